@@ -225,6 +225,16 @@ void FileList::journalPlacements(PlacementStage stage, const QVector<QPair<QStri
         journalPlacement(stage, placement.first, placement.second);
 }
 
+void FileList::setPlacedStamps(PlacedStamps stamps)
+{
+    placed_stamps_ = std::move(stamps);
+}
+
+QHash<QString, QString> FileList::placedStamps() const
+{
+    return placed_stamps_ ? placed_stamps_() : QHash<QString, QString>();
+}
+
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
 {
     const auto it = data_.constFind(path);

@@ -12,6 +12,8 @@
 //   FAKE_WAIT_FOR             then wait until a file of this path exists
 //   FAKE_CRASH                then die of SIGSEGV when set to anything but "" or "0"
 //   FAKE_EXIT                 the exit code (0 without it)
+//   FAKE_APPEND_TO            before all that, append a line to this file, as a script that
+//                             rewrites a file of the project
 //
 // Named "brk_x64" it writes the archive of "-o <archive> <folder>": the folder's sorted listing,
 // only its first half when the exit code is not 0; an archive it cannot write makes it exit with 1.
@@ -156,6 +158,10 @@ int main(int argc, char **argv)
     if (argc > 1)
         firstArgument = argv[1];
     appendRecord(argc, argv);
+    if (const char *appended = setting("APPEND_TO"); appended && *appended) {
+        std::ofstream file(appended, std::ios::binary | std::ios::app);
+        file << "rewritten by " << programName << "\n";
+    }
 
     emit(STDOUT_FILENO, "STDOUT");
     emit(STDERR_FILENO, "STDERR");

@@ -77,9 +77,12 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), name = config.name, &list = *task.registry()] {
-        return CsProj::compileProject(root, name, list);
-    }));
+    // The build writes its output into the project, over files the run may have placed there.
+    task.append(std::make_unique<CheckedStep>(
+        [root = task.rootPath(), name = config.name, &list = *task.registry()] {
+            return CsProj::compileProject(root, name, list);
+        },
+        CheckedStep::Programs::MayWrite));
 }
 
 } // namespace Pr::Private

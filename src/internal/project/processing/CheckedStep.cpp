@@ -2,8 +2,9 @@
 
 namespace Pr::Private {
 
-CheckedStep::CheckedStep(std::function<bool()> action)
+CheckedStep::CheckedStep(std::function<bool()> action, Programs programs)
     : m_action(std::move(action))
+    , m_programs(programs)
 {
 }
 
@@ -15,6 +16,11 @@ void CheckedStep::run()
 bool CheckedStep::hasFailed() const
 {
     return m_failed;
+}
+
+bool CheckedStep::letsProgramsWrite() const
+{
+    return m_programs == Programs::MayWrite;
 }
 
 } // namespace Pr::Private

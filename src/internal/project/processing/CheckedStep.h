@@ -11,13 +11,19 @@ namespace Pr::Private {
 class CheckedStep : public Task
 {
 public:
-    explicit CheckedStep(std::function<bool()> action);
+    // Whether the action runs programs that may rewrite files of the project (see
+    // Task::letsProgramsWrite).
+    enum class Programs { None, MayWrite };
+
+    explicit CheckedStep(std::function<bool()> action, Programs programs = Programs::None);
 
     void run() override;
     bool hasFailed() const override;
+    bool letsProgramsWrite() const override;
 
 private:
     std::function<bool()> m_action;
+    Programs m_programs;
     bool m_failed = false;
 };
 

@@ -23,6 +23,7 @@ public:
 
     void run() override;
     bool hasFailed() const override;
+    bool letsProgramsWrite() const override { return true; }
 
 private:
     QString m_interpreter;
@@ -45,6 +46,7 @@ public:
 
     void run() override;
     bool hasFailed() const override;
+    bool letsProgramsWrite() const override { return true; }
 
 private:
     QString m_interpreter;
@@ -68,6 +70,7 @@ public:
 
     void run() override;
     bool hasFailed() const override;
+    bool letsProgramsWrite() const override { return true; }
 
 private:
     QString m_interpreter;

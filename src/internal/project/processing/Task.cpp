@@ -17,6 +17,11 @@ bool Task::hasFailed() const
     return false;
 }
 
+bool Task::letsProgramsWrite() const
+{
+    return false;
+}
+
 AsyncTask::AsyncTask(QObject *parent)
     : Task(parent)
 {

@@ -27,6 +27,9 @@ public:
     // A subtask: whether its run failed. An asynchronous task: whether it failed, readable when
     // finished arrives.
     virtual bool hasFailed() const;
+    // A subtask: whether its run lets programs (the SDK's scripts, a build) rewrite files of the
+    // project beside the door, so that what they leave of a file the run placed is the run's own.
+    virtual bool letsProgramsWrite() const;
 };
 
 // A task that works in the background and ends with exactly one of finished or cancelled, as its

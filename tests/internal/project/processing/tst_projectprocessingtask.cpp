@@ -160,7 +160,12 @@ private:
     mutable QSemaphore m_begun;
 };
 
+// What happens to a file a run placed while the run goes on.
+enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Meanwhile)
 
 class tst_ProjectProcessingTask : public QObject
 {
@@ -195,6 +200,16 @@ class tst_ProjectProcessingTask : public QObject
         for (int i = 1; i <= count; ++i)
             task->append(std::make_unique<StepTask>(m_completed, 0, i == gated ? &m_gate : nullptr));
         return task;
+    }
+
+    // Ends the task's steps as a run's end does, stamping and saving the project, and runs it.
+    void stampSaveAndRun(ProjectProcessingTask &task, const Pr::Project &project)
+    {
+        task.appendComputeHashesTask();
+        task.appendSaveProjectFile(project, root() + "/game.project");
+        Observer observer(task);
+        task.run();
+        observer.waitForEnd();
     }
 
     // Calls one append operation by a short name, as the builders would call it.
@@ -1117,11 +1132,7 @@ private Q_SLOTS:
         const auto runOnce = [&](std::unique_ptr<FileList> list) {
             auto task = makeTask(m_fs, std::move(list));
             task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
-            task->appendComputeHashesTask();
-            task->appendSaveProjectFile(project, root() + "/game.project");
-            Observer observer(*task);
-            task->run();
-            observer.waitForEnd();
+            stampSaveAndRun(*task, project);
             return task;
         };
         auto earlier = std::make_unique<FileList>();
@@ -1139,6 +1150,83 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/launch.sh"), "src/f" "echo the user's line\n");
         QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
         QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
+    }
+
+    // A file the user edits after the run placed it, while the run still goes on, is their change:
+    // the next run keeps it and writes its version beside it. One only touched still holds what
+    // the run wrote, where the run took the digest of that as it wrote it. What the run's own
+    // programs (an upgrade script) make of a file it placed is the program's.
+    void anEditWhileTheRunGoesOnIsKept_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("edited, a file copied alone") << "launch.sh" << Meanwhile::Edit << true;
+        QTest::newRow("edited, a small file of a folder") << "data/small" << Meanwhile::Edit << true;
+        QTest::newRow("edited, a large file of a folder") << "data/large" << Meanwhile::Edit << true;
+        QTest::newRow("touched, a small file of a folder") << "data/small" << Meanwhile::Touch << false;
+        QTest::newRow("rewritten by a script, a file copied alone") << "launch.sh" << Meanwhile::Script << false;
+        QTest::newRow("rewritten by a script, a small file of a folder") << "data/small" << Meanwhile::Script << false;
+        QTest::newRow("rewritten by a script, a large file of a folder") << "data/large" << Meanwhile::Script << false;
+        QTest::newRow("edited after a script") << "launch.sh" << Meanwhile::ScriptThenEdit << true;
+    }
+
+    void anEditWhileTheRunGoesOnIsKept()
+    {
+        QFETCH(QString, placed);
+        QFETCH(Meanwhile, meanwhile);
+        QFETCH(bool, kept);
+        Fakes::SdkTree sdk;
+        QVERIFY(sdk.isValid());
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/dir/small", "p/"}));
+        QVERIFY(Fakes::writeFile(source("dir/large"), QByteArray(256 * 1024, 'x')));
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000003";
+        const QString file = root() + "/" + placed;
+        const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit;
+        bool changed = false;
+        const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
+            auto task = makeTask(m_fs, std::move(list));
+            task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+            task->appendCopyDir(Pr::Private::CopySource(source("dir")), "data", "t", nullptr, true);
+            if (first && script)
+                task->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
+                                               Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
+            if (first && meanwhile != Meanwhile::Script) {
+                task->append([&] {
+                    if (meanwhile == Meanwhile::Touch)
+                        Pr::Private::touchFile(file, QDateTime::currentDateTime().addSecs(60),
+                                               QFileDevice::FileModificationTime);
+                    changed = meanwhile == Meanwhile::Touch
+                                  ? QFileInfo(file).lastModified() > QDateTime::currentDateTime().addSecs(30)
+                                  : appendTo(file, "the user's line\n");
+                });
+            }
+            stampSaveAndRun(*task, project);
+            return task;
+        };
+        qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
+        const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
+        const auto first = runOnce(std::make_unique<FileList>(), true);
+        QVERIFY(!first->hasFailed());
+        QVERIFY(changed || meanwhile == Meanwhile::Script);
+        const QByteArray program = Fakes::readFile(source(placed == "launch.sh" ? "f" : "dir/" + placed.mid(5)));
+        const QByteArray left = Fakes::readFile(file);
+        QCOMPARE(left.startsWith(program + (script ? "rewritten by brs_x64\n" : "")), true);
+
+        qunsetenv("FAKE_BRS_X64_APPEND_TO");
+        const auto second = runOnce(std::make_unique<FileList>(*first->registry()), false);
+        QVERIFY(!second->hasFailed());
+        if (kept) {
+            QCOMPARE(Fakes::readFile(file), left);
+            QVERIFY(left.endsWith("the user's line\n"));
+            QCOMPARE(Fakes::readFile(file + ".new"), program);
+            QCOMPARE(second->keptChanges(), (QVector<QPair<QString, QString>>{{placed, placed + ".new"}}));
+        } else {
+            QCOMPARE(Fakes::readFile(file), program);
+            QVERIFY(!QFileInfo::exists(file + ".new"));
+            QCOMPARE(second->keptChanges(), (QVector<QPair<QString, QString>>{}));
+        }
     }
 
     void actionWithoutCallableIsSkipped()

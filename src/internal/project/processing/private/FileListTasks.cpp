@@ -77,14 +77,17 @@ void ComputeHashesTask::run()
         QByteArray name;
         QString recorded;
         QByteArray digest;
+        QString placed;
         tl::optional<StampAndDigest> taken;
     };
+    const QHash<QString, QString> placed = m_fileList.placedStamps();
     QVector<Entry> entries;
     entries.reserve(m_fileList.size());
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? m_root : m_root + QLatin1Char('/') + it.key().left(slash),
-                        QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest, {}});
+                        QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest,
+                        it->hash.isEmpty() ? placed.value(it.key()) : QString(), {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of
     // many thousand files is as many stats and reads, shared by the copy workers.
@@ -98,7 +101,7 @@ void ComputeHashesTask::run()
             Entry &entry = all[index];
             if (index == first || entry.folder != all[index - 1].folder)
                 folder = Fs::Descriptor(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
-            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, SMALL_FILE);
+            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed, SMALL_FILE);
         }
     });
     // The large files one by one on the workers: several in one folder are not read one after the
@@ -111,7 +114,7 @@ void ComputeHashesTask::run()
     shareAmongWorkers(copyWorkers(), int(large.size()), [&](int index) {
         Entry &entry = all[large.at(index)];
         const Fs::Descriptor folder(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
-        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest,
+        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed,
                                     std::numeric_limits<qint64>::max());
     });
     for (const Entry &entry : qAsConst(entries)) {

@@ -110,6 +110,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             [&journal](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
                 journal->notePlacements(stage, placements);
             });
+        state_->fileList.setPlacedStamps([&journal] { return journal->placedStamps(); });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -128,6 +129,8 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                 if (qobject_cast<const SaveProjectTask *>(&task))
                     project_file_failed_ = true;
             }
+            if (journal && task.letsProgramsWrite())
+                journal->retakePlaced();
         }
         done += ran;
         if (cancelled_.load())
@@ -143,6 +146,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     }
     state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
+    state_->fileList.setPlacedStamps({});
     const bool ended = !cancelled_.load() && !project_file_failed_.load();
     const bool rollsBack = rollback_ && !ended;
     // A rollback takes back what the run made: its journal goes first, as nothing it names is

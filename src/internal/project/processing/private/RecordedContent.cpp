@@ -51,23 +51,28 @@ bool mayHoldRecorded(const QString &stamp, off_t size)
 } // namespace
 
 tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const QString &stamp,
-                                           const QByteArray &digest, qint64 largest)
+                                           const QByteArray &digest, const QString &placed, qint64 largest)
 {
     struct stat status {};
     if (folder < 0 || ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return StampAndDigest();
+    // Changed since this run placed it: a folder or the like in its place keeps no stamp, as ever.
+    const StampAndDigest asPlaced{placed, digest};
+    const QString present = ComputeHashesTask::stampOf(status);
+    if (stamp.isEmpty() && !placed.isEmpty() && !present.isEmpty() && present != placed)
+        return asPlaced;
     const bool regular = S_ISREG(status.st_mode);
     if (stamp.isEmpty() && !regular)
-        return StampAndDigest{ComputeHashesTask::stampOf(status), {}};
+        return StampAndDigest{present, {}};
     // Written by this run, which took the digest of what it wrote on the way.
     if (stamp.isEmpty() && !digest.isEmpty())
-        return StampAndDigest{ComputeHashesTask::stampOf(status), digest};
+        return StampAndDigest{present, digest};
     const bool renewal = !stamp.isEmpty() && !digest.isEmpty();
     const bool toRead = regular
                         && (stamp.isEmpty()
                             || (renewal ? ComputeHashesTask::changedSince(status, stamp)
                                               && mayHoldRecorded(stamp, status.st_size)
-                                        : ComputeHashesTask::stampOf(status) == stamp));
+                                        : present == stamp));
     if (!toRead)
         return StampAndDigest();
     if (status.st_size > largest)
@@ -79,11 +84,12 @@ tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, c
     const QByteArray read = digestOf(file.get(), now);
     if (read.isEmpty())
         return StampAndDigest();
+    const QString readStamp = ComputeHashesTask::stampOf(now);
     if (stamp.isEmpty())
-        return StampAndDigest{ComputeHashesTask::stampOf(now), read};
+        return placed.isEmpty() || readStamp == placed ? StampAndDigest{readStamp, read} : asPlaced;
     if (renewal)
-        return read == digest ? StampAndDigest{ComputeHashesTask::stampOf(now), digest} : StampAndDigest();
-    return ComputeHashesTask::stampOf(now) == stamp ? StampAndDigest{stamp, read} : StampAndDigest();
+        return read == digest ? StampAndDigest{readStamp, digest} : StampAndDigest();
+    return readStamp == stamp ? StampAndDigest{stamp, read} : StampAndDigest();
 }
 
 bool isChangedSince(int folder, const QString &name, const struct stat &status, const QString &stamp,

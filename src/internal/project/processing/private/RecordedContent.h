@@ -25,11 +25,14 @@ struct StampAndDigest
 // the run took as it wrote the file, where it took one); for a
 // file whose stamp changed but that holds the recorded content, its present stamp; for a file still
 // matching a stamp recorded without a digest, its digest. Both taken from the descriptor opened to
-// read it, and nothing where the file changed while it was read. An empty stamp where nothing is to
-// be recorded. No value for a regular file larger than `largest` bytes that would be read: the
-// caller reads those apart, a few at a time.
+// read it, and nothing where the file changed while it was read. An entry without a stamp that
+// no longer is as the run placed it, with the stamp `placed`, was changed since by someone else:
+// it is recorded as the run left it, which it no longer matches, with the digest the run took as
+// it wrote it, if any, so that the next run keeps it as the user's change. An empty stamp where
+// nothing is to be recorded. No value for a regular file larger than `largest` bytes that would be
+// read: the caller reads those apart, a few at a time.
 tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const QString &stamp,
-                                           const QByteArray &digest, qint64 largest);
+                                           const QByteArray &digest, const QString &placed, qint64 largest);
 
 // Whether the entry `name` of the open folder, whose status lstat gave, is no longer what the
 // program recorded with the stamp and digest: its stamp differs, and, where it is a regular file

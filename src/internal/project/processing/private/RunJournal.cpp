@@ -268,6 +268,7 @@ bool RunJournal::takeOver(FileList &list)
                 list.clearHash(path);
             else
                 list.add(path);
+            m_placed.insert(path, landed->placed);
         } else if (now || list.getHash(path)) {
             // Only a file or a link there is kept as the user's: an entry added for anything
             // else would have the untagged removal delete it.
@@ -309,14 +310,45 @@ bool RunJournal::takeOver(FileList &list)
 void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements)
 {
     QByteArray lines;
+    QVector<QPair<QString, PlacedState>> placed;
     for (const auto &[path, temporary] : placements) {
         // Nothing is there yet to be looked at before it is written.
         const tl::optional<PlacedState> state =
             stage == FileList::PlacementStage::Written ? PlacedState::of(temporary) : tl::nullopt;
         lines += state ? placedLine(path, *state, temporary) : writingLine(path, temporary);
+        if (state)
+            placed.append({path, *state});
     }
     if (!lines.isEmpty())
         append(lines);
+    if (placed.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (const auto &[path, state] : qAsConst(placed))
+        m_placed.insert(path, state);
+}
+
+void RunJournal::retakePlaced()
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_placed.begin(); it != m_placed.end();) {
+        if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
+            *it = *now;
+            ++it;
+        } else {
+            it = m_placed.erase(it);
+        }
+    }
+}
+
+QHash<QString, QString> RunJournal::placedStamps()
+{
+    QMutexLocker lock(&m_mutex);
+    QHash<QString, QString> stamps;
+    stamps.reserve(m_placed.size());
+    for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it)
+        stamps.insert(it.key(), it->stamp());
+    return stamps;
 }
 
 bool RunJournal::append(const QByteArray &lines)

@@ -6,6 +6,7 @@
 
 #include <tl/optional.hpp>
 
+#include <QHash>
 #include <QMutex>
 #include <QPair>
 #include <QString>
@@ -65,6 +66,12 @@ public:
     // and about to be renamed to the path, the state of the file or link there (Written). Safe on
     // several threads at once. Only after takeOver; a journal that cannot be written is logged once.
     void notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements);
+    // The stamp of what this run last placed at each path, the program's files it took over from
+    // a killed run included. Safe on several threads at once.
+    QHash<QString, QString> placedStamps();
+    // Takes what is now at each path this run placed as what it placed there: programs of the
+    // run's own rewrote them.
+    void retakePlaced();
     // The run ended with its project file saved: its writes are on record there.
     void close();
 
@@ -88,6 +95,8 @@ private:
     // The journal this run made, written through this descriptor only.
     Fs::Descriptor m_file;
     bool m_warned = false;
+    // What this run last placed at each path, for placedStamps.
+    QHash<QString, PlacedState> m_placed;
 };
 
 } // namespace Pr::Private
