@@ -161,7 +161,7 @@ private:
 };
 
 // What happens to a file a run placed while the run goes on.
-enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit };
+enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit, EditThenScript };
 
 } // namespace
 
@@ -1169,6 +1169,9 @@ private Q_SLOTS:
         QTest::newRow("rewritten by a script, a small file of a folder") << "data/small" << Meanwhile::Script << false;
         QTest::newRow("rewritten by a script, a large file of a folder") << "data/large" << Meanwhile::Script << false;
         QTest::newRow("edited after a script") << "launch.sh" << Meanwhile::ScriptThenEdit << true;
+        QTest::newRow("edited before a script that leaves it") << "launch.sh" << Meanwhile::EditThenScript << true;
+        QTest::newRow("edited before a script, a large file of a folder") << "data/large" << Meanwhile::EditThenScript
+                                                                          << true;
     }
 
     void anEditWhileTheRunGoesOnIsKept()
@@ -1183,15 +1186,20 @@ private Q_SLOTS:
         Pr::Project project;
         project.id = "d1e0a6f0-0000-4000-8000-000000000003";
         const QString file = root() + "/" + placed;
+        // The script rewrites the file, unless it only runs after the user's edit.
         const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit;
+        const bool scriptRuns = script || meanwhile == Meanwhile::EditThenScript;
         bool changed = false;
         const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
             auto task = makeTask(m_fs, std::move(list));
             task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
             task->appendCopyDir(Pr::Private::CopySource(source("dir")), "data", "t", nullptr, true);
-            if (first && script)
+            const auto appendScript = [&] {
                 task->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
                                                Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
+            };
+            if (first && script)
+                appendScript();
             if (first && meanwhile != Meanwhile::Script) {
                 task->append([&] {
                     if (meanwhile == Meanwhile::Touch)
@@ -1202,10 +1210,13 @@ private Q_SLOTS:
                                   : appendTo(file, "the user's line\n");
                 });
             }
+            if (first && meanwhile == Meanwhile::EditThenScript)
+                appendScript();
             stampSaveAndRun(*task, project);
             return task;
         };
-        qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
+        if (script)
+            qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
         const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
         const auto first = runOnce(std::make_unique<FileList>(), true);
         QVERIFY(!first->hasFailed());
