@@ -121,6 +121,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
     for (std::size_t done = 0; started && done < count;) {
+        // An edit made before the programs start stays the user's whatever they do.
+        const QSet<QString> changedBefore =
+            journal && tasks_[done]->letsProgramsWrite() ? journal->changedSincePlaced() : QSet<QString>();
         const std::size_t ran = runFrom(done);
         for (std::size_t i = done; i < done + ran; ++i) {
             const Task &task = *tasks_[i];
@@ -130,7 +133,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                     project_file_failed_ = true;
             }
             if (journal && task.letsProgramsWrite())
-                journal->retakePlaced();
+                journal->retakePlaced(changedBefore);
         }
         done += ran;
         if (cancelled_.load())

@@ -328,11 +328,24 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<QP
         m_placed.insert(path, state);
 }
 
-void RunJournal::retakePlaced()
+QSet<QString> RunJournal::changedSincePlaced()
+{
+    QMutexLocker lock(&m_mutex);
+    QSet<QString> changed;
+    for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it) {
+        if (!(PlacedState::of(Fs::join(m_root, it.key())) == *it))
+            changed.insert(it.key());
+    }
+    return changed;
+}
+
+void RunJournal::retakePlaced(const QSet<QString> &changedBefore)
 {
     QMutexLocker lock(&m_mutex);
     for (auto it = m_placed.begin(); it != m_placed.end();) {
-        if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
+        if (changedBefore.contains(it.key())) {
+            ++it;
+        } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
             *it = *now;
             ++it;
         } else {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -69,9 +70,12 @@ public:
     // The stamp of what this run last placed at each path, the program's files it took over from
     // a killed run included. Safe on several threads at once.
     QHash<QString, QString> placedStamps();
-    // Takes what is now at each path this run placed as what it placed there: programs of the
-    // run's own rewrote them.
-    void retakePlaced();
+    // The paths this run placed that are no longer as it placed them: changed by someone else
+    // before programs of the run's own start, which cannot tell their rewrites from such a change.
+    QSet<QString> changedSincePlaced();
+    // Takes what is now at each path this run placed as what it placed there, but for the paths
+    // `changedBefore`: programs of the run's own rewrote them.
+    void retakePlaced(const QSet<QString> &changedBefore);
     // The run ended with its project file saved: its writes are on record there.
     void close();
 
