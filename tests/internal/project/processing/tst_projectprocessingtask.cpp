@@ -1240,6 +1240,43 @@ private Q_SLOTS:
         }
     }
 
+    // What the run's own script made of a file the run placed is the program's also when the run
+    // is stopped before its end, as a kill stops it: the next run takes it over as such and
+    // writes its version in its place, with nothing kept as the user's.
+    void aScriptsRewriteOutlivesAStop()
+    {
+        Fakes::SdkTree sdk;
+        QVERIFY(sdk.isValid());
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000004";
+        const QString file = root() + "/launch.sh";
+        qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
+        const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
+        auto stopped = makeTask(m_fs, std::make_unique<FileList>());
+        stopped->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        stopped->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
+                                          Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
+        stopped->append([&stopped] { stopped->cancel(); });
+        stopped->appendComputeHashesTask();
+        stopped->appendSaveProjectFile(project, root() + "/game.project");
+        Observer observer(*stopped);
+        stopped->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), 1);
+        QCOMPARE(Fakes::readFile(file), "src/frewritten by brs_x64\n");
+        QVERIFY(QFileInfo::exists(root() + "/.quillory-written"));
+
+        qunsetenv("FAKE_BRS_X64_APPEND_TO");
+        auto next = makeTask(m_fs, std::make_unique<FileList>());
+        next->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        stampSaveAndRun(*next, project);
+        QVERIFY(!next->hasFailed());
+        QCOMPARE(Fakes::readFile(file), "src/f");
+        QVERIFY(!QFileInfo::exists(file + ".new"));
+        QCOMPARE(next->keptChanges(), (QVector<QPair<QString, QString>>{}));
+    }
+
     void actionWithoutCallableIsSkipped()
     {
         auto task = makeTask(m_fs);
