@@ -107,8 +107,8 @@ QByteArray placedLine(const QString &path, const PlacedState &state, const QStri
 {
     return PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
         + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
-        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path) + ' '
-        + encoded(Fs::getFilename(temporary)) + '\n';
+        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
+        + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n';
 }
 
 QByteArray writingLine(const QString &path, const QString &temporary)
@@ -341,17 +341,25 @@ QSet<QString> RunJournal::changedSincePlaced()
 
 void RunJournal::retakePlaced(const QSet<QString> &changedBefore)
 {
-    QMutexLocker lock(&m_mutex);
-    for (auto it = m_placed.begin(); it != m_placed.end();) {
-        if (changedBefore.contains(it.key())) {
-            ++it;
-        } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
-            *it = *now;
-            ++it;
-        } else {
-            it = m_placed.erase(it);
+    // On record too: a kill after the programs ran leaves their rewrites for the program's.
+    QByteArray lines;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_placed.begin(); it != m_placed.end();) {
+            if (changedBefore.contains(it.key())) {
+                ++it;
+            } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
+                if (!(*now == *it))
+                    lines += placedLine(it.key(), *now, QString());
+                *it = *now;
+                ++it;
+            } else {
+                it = m_placed.erase(it);
+            }
         }
     }
+    if (!lines.isEmpty())
+        append(lines);
 }
 
 QHash<QString, QString> RunJournal::placedStamps()

@@ -74,7 +74,7 @@ public:
     // before programs of the run's own start, which cannot tell their rewrites from such a change.
     QSet<QString> changedSincePlaced();
     // Takes what is now at each path this run placed as what it placed there, but for the paths
-    // `changedBefore`: programs of the run's own rewrote them.
+    // `changedBefore`: programs of the run's own rewrote them. Journaled, for a kill after them.
     void retakePlaced(const QSet<QString> &changedBefore);
     // The run ended with its project file saved: its writes are on record there.
     void close();
