@@ -1240,6 +1240,41 @@ private Q_SLOTS:
         }
     }
 
+    // A file the user edits after the run placed it stays theirs also where the run writes it a
+    // second time, a copy again or a fill: that write goes beside it, and the next run keeps it.
+    void anEditBeforeASecondWriteOfThePathIsKept_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("copied again") << "copy";
+        QTest::newRow("filled") << "fill";
+    }
+
+    void anEditBeforeASecondWriteOfThePathIsKept()
+    {
+        QFETCH(QString, second);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000005";
+        const QString file = root() + "/launch.sh";
+        auto first = makeTask(m_fs, std::make_unique<FileList>());
+        first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        first->append([&] { QVERIFY(appendTo(file, "the user's line\n")); });
+        if (second == "copy")
+            first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        else
+            first->appendReplaceInFile("launch.sh", "src", "filled");
+        stampSaveAndRun(*first, project);
+        QVERIFY(!first->hasFailed());
+        QVERIFY(Fakes::readFile(file).endsWith("the user's line\n"));
+
+        auto next = makeTask(m_fs, std::make_unique<FileList>(*first->registry()));
+        next->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        stampSaveAndRun(*next, project);
+        QVERIFY(!next->hasFailed());
+        QVERIFY(Fakes::readFile(file).endsWith("the user's line\n"));
+        QCOMPARE(Fakes::readFile(file + ".new"), "src/f");
+    }
+
     // What the run's own script made of a file the run placed is the program's also when the run
     // is stopped before its end, as a kill stops it: the next run takes it over as such and
     // writes its version in its place, with nothing kept as the user's.
