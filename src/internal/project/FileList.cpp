@@ -225,14 +225,14 @@ void FileList::journalPlacements(PlacementStage stage, const QVector<QPair<QStri
         journalPlacement(stage, placement.first, placement.second);
 }
 
-void FileList::setPlacedStamps(PlacedStamps stamps)
+void FileList::setPlacedStamp(PlacedStamp stamp)
 {
-    placed_stamps_ = std::move(stamps);
+    placed_stamp_ = std::move(stamp);
 }
 
-QHash<QString, QString> FileList::placedStamps() const
+QString FileList::placedStamp(const QString &path) const
 {
-    return placed_stamps_ ? placed_stamps_() : QHash<QString, QString>();
+    return placed_stamp_ ? placed_stamp_(path) : QString();
 }
 
 tl::expected<QString, Error> FileList::getHash(const QString &path) const

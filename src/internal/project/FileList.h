@@ -104,12 +104,13 @@ public:
         std::function<void(PlacementStage stage, const QVector<QPair<QString, QString>> &placements)>;
     void setPlacementsJournal(PlacementsJournal journal);
     void journalPlacements(PlacementStage stage, const QVector<QPair<QString, QString>> &placements) const;
-    // The stamp each path had as this run last placed it there, as its journal knows it: one that
-    // differs at the end of the run was changed since, by someone else. Given by the run that
-    // keeps a journal, called on the list's thread. Never saved; none without a journal.
-    using PlacedStamps = std::function<QHash<QString, QString>()>;
-    void setPlacedStamps(PlacedStamps stamps);
-    QHash<QString, QString> placedStamps() const;
+    // The stamp the path had as this run last placed it there, as its journal knows it: one that
+    // differs was changed since, by someone else, also before the run writes it again. Given by
+    // the run that keeps a journal, safe on several threads at once. Never saved; empty without a
+    // journal or a placement.
+    using PlacedStamp = std::function<QString(const QString &path)>;
+    void setPlacedStamp(PlacedStamp stamp);
+    QString placedStamp(const QString &path) const;
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -135,7 +136,7 @@ private:
     QSet<QString> kept_until_placed_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
-    PlacedStamps placed_stamps_;
+    PlacedStamp placed_stamp_;
 };
 
 } // namespace Pr::Private

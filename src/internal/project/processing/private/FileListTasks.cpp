@@ -80,14 +80,13 @@ void ComputeHashesTask::run()
         QString placed;
         tl::optional<StampAndDigest> taken;
     };
-    const QHash<QString, QString> placed = m_fileList.placedStamps();
     QVector<Entry> entries;
     entries.reserve(m_fileList.size());
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? m_root : m_root + QLatin1Char('/') + it.key().left(slash),
                         QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest,
-                        it->hash.isEmpty() ? placed.value(it.key()) : QString(), {}});
+                        it->hash.isEmpty() ? m_fileList.placedStamp(it.key()) : QString(), {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of
     // many thousand files is as many stats and reads, shared by the copy workers.

@@ -110,7 +110,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             [&journal](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
                 journal->notePlacements(stage, placements);
             });
-        state_->fileList.setPlacedStamps([&journal] { return journal->placedStamps(); });
+        state_->fileList.setPlacedStamp([&journal](const QString &path) { return journal->placedStamp(path); });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -149,7 +149,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     }
     state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
-    state_->fileList.setPlacedStamps({});
+    state_->fileList.setPlacedStamp({});
     const bool ended = !cancelled_.load() && !project_file_failed_.load();
     const bool rollsBack = rollback_ && !ended;
     // A rollback takes back what the run made: its journal goes first, as nothing it names is

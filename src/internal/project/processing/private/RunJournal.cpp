@@ -362,14 +362,11 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore)
         append(lines);
 }
 
-QHash<QString, QString> RunJournal::placedStamps()
+QString RunJournal::placedStamp(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
-    QHash<QString, QString> stamps;
-    stamps.reserve(m_placed.size());
-    for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it)
-        stamps.insert(it.key(), it->stamp());
-    return stamps;
+    const auto it = m_placed.constFind(path);
+    return it == m_placed.cend() ? QString() : it->stamp();
 }
 
 bool RunJournal::append(const QByteArray &lines)

@@ -67,9 +67,9 @@ public:
     // and about to be renamed to the path, the state of the file or link there (Written). Safe on
     // several threads at once. Only after takeOver; a journal that cannot be written is logged once.
     void notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements);
-    // The stamp of what this run last placed at each path, the program's files it took over from
-    // a killed run included. Safe on several threads at once.
-    QHash<QString, QString> placedStamps();
+    // The stamp of what this run last placed at the path, the program's files it took over from
+    // a killed run included; empty for one it did not place. Safe on several threads at once.
+    QString placedStamp(const QString &path);
     // The paths this run placed that are no longer as it placed them: changed by someone else
     // before programs of the run's own start, which cannot tell their rewrites from such a change.
     QSet<QString> changedSincePlaced();
@@ -99,7 +99,7 @@ private:
     // The journal this run made, written through this descriptor only.
     Fs::Descriptor m_file;
     bool m_warned = false;
-    // What this run last placed at each path, for placedStamps.
+    // What this run last placed at each path, for placedStamp.
     QHash<QString, PlacedState> m_placed;
 };
 

@@ -1,5 +1,6 @@
 #include "UserChanges.h"
 
+#include "FileListTasks.h"
 #include "RecordedContent.h"
 
 #include <project/Logging.h>
@@ -37,6 +38,11 @@ bool isChangedByUser(int folder, const struct stat &status, const QString &relat
     // by someone else.
     if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
         return true;
+    // Placed by this run, not stamped yet: changed when no longer as the run placed it.
+    if (stamp->isEmpty()) {
+        const QString placed = list.placedStamp(relative);
+        return !placed.isEmpty() && ComputeHashesTask::stampOf(status) != placed;
+    }
     return isChangedSince(folder, QFileInfo(relative).fileName(), status, *stamp, list.getDigest(relative));
 }
 
