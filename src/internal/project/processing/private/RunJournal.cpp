@@ -320,12 +320,7 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<QP
             placed.append({path, *state});
     }
     if (!lines.isEmpty())
-        append(lines);
-    if (placed.isEmpty())
-        return;
-    QMutexLocker lock(&m_mutex);
-    for (const auto &[path, state] : qAsConst(placed))
-        m_placed.insert(path, state);
+        append(lines, placed);
 }
 
 QSet<QString> RunJournal::changedSincePlaced()
@@ -369,9 +364,12 @@ QString RunJournal::placedStamp(const QString &path)
     return it == m_placed.cend() ? QString() : it->stamp();
 }
 
-bool RunJournal::append(const QByteArray &lines)
+bool RunJournal::append(const QByteArray &lines, const QVector<QPair<QString, PlacedState>> &placed)
 {
     QMutexLocker lock(&m_mutex);
+    // In the same hold of the lock as the write: the copy workers place files all the time.
+    for (const auto &[path, state] : placed)
+        m_placed.insert(path, state);
     // Through the descriptor of the journal this run made: whatever came to stand at its name
     // since is never written.
     if (m_file.get() < 0 || ::write(m_file.get(), lines.constData(), size_t(lines.size())) != lines.size()) {

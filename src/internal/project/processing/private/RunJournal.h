@@ -80,7 +80,8 @@ public:
     void close();
 
 private:
-    bool append(const QByteArray &lines);
+    // Writes the lines, and notes what they say was placed at each path for placedStamp.
+    bool append(const QByteArray &lines, const QVector<QPair<QString, PlacedState>> &placed = {});
     // The temporary file or link a "writing" line names, when a kill left it there.
     tl::optional<QString> leftTemporary(const QByteArray &line) const;
     // Removes the journals that a kill left half-written under their temporary names.
