@@ -414,6 +414,23 @@ private Q_SLOTS:
         QCOMPARE(list.getDigest("l"), QByteArray());
     }
 
+    // A recorded folder that a link leading out took the place of gives no stamp and no digest of
+    // what lies outside: nothing there is read. A link that stays in the project is followed.
+    void stampsAreTakenOnlyInsideTheProject()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "p/inside/g", "p/out -> outside", "p/near -> p/inside"}));
+        FileList list;
+        list.add("out/f", "t");
+        list.add("near/g", "t");
+
+        Pr::Private::ComputeHashesTask(root(), list).run();
+
+        QCOMPARE(list.getHash("out/f").value(), QString());
+        QCOMPARE(list.getDigest("out/f"), QByteArray());
+        QCOMPARE(list.getHash("near/g").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/inside/g")));
+        QVERIFY(!list.getDigest("near/g").isEmpty());
+    }
+
     void stampsOfRecordedFiles()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/"}));

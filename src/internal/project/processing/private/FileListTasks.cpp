@@ -4,6 +4,7 @@
 #include "UntaggedRemoval.h"
 
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <fs/ConfinedPath.h>
 
@@ -14,7 +15,6 @@
 #include <limits>
 #include <tuple>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace Pr::Private {
@@ -58,7 +58,9 @@ namespace {
 
 // Read on the worker that meets them; larger ones are shared out one at a time.
 constexpr qint64 SMALL_FILE = 1 << 20;
-constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// A recorded folder is reached as the door reaches it: a link that took its place and leads out
+// gets nothing outside read.
+constexpr char STAMPING[] = "Stamping";
 
 // Files and links are stamped; folders and anything else are not.
 bool isStamped(const struct stat &status)
@@ -84,7 +86,7 @@ void ComputeHashesTask::run()
     entries.reserve(m_fileList.size());
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
-        entries.append({it.key(), slash < 0 ? m_root : m_root + QLatin1Char('/') + it.key().left(slash),
+        entries.append({it.key(), slash < 0 ? QString() : it.key().left(slash),
                         QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest,
                         it->hash.isEmpty() ? m_fileList.placedStamp(it.key()) : QString(), {}});
     }
@@ -99,7 +101,7 @@ void ComputeHashesTask::run()
         for (int index = first; index < end; ++index) {
             Entry &entry = all[index];
             if (index == first || entry.folder != all[index - 1].folder)
-                folder = Fs::Descriptor(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
+                folder = openProjectFolder(m_root, entry.folder, STAMPING);
             entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed, SMALL_FILE);
         }
     });
@@ -112,7 +114,7 @@ void ComputeHashesTask::run()
     }
     shareAmongWorkers(copyWorkers(), int(large.size()), [&](int index) {
         Entry &entry = all[large.at(index)];
-        const Fs::Descriptor folder(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
+        const Fs::Descriptor folder = openProjectFolder(m_root, entry.folder, STAMPING);
         entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed,
                                     std::numeric_limits<qint64>::max());
     });
