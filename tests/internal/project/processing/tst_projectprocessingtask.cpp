@@ -1258,13 +1258,16 @@ private Q_SLOTS:
         const QString file = root() + "/launch.sh";
         auto first = makeTask(m_fs, std::make_unique<FileList>());
         first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
-        first->append([&] { QVERIFY(appendTo(file, "the user's line\n")); });
+        // On the run's worker: checked once the run ended.
+        bool edited = false;
+        first->append([&] { edited = appendTo(file, "the user's line\n"); });
         if (second == "copy")
             first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
         else
             first->appendReplaceInFile("launch.sh", "src", "filled");
         stampSaveAndRun(*first, project);
         QVERIFY(!first->hasFailed());
+        QVERIFY(edited);
         QVERIFY(Fakes::readFile(file).endsWith("the user's line\n"));
 
         auto next = makeTask(m_fs, std::make_unique<FileList>(*first->registry()));
