@@ -79,6 +79,15 @@ Fs::Descriptor openPlacedFolder(const QString &root, const QString &placed)
 
 Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, const char *operation)
 {
+    // Most folders have no link on their way: opened from the root with none followed, they are
+    // what the walk would find, at a fraction of its cost. A path with a link, or not there, is
+    // walked.
+    const Fs::Descriptor rootFolder = openRoot(QDir::cleanPath(root));
+    if (rootFolder.get() >= 0) {
+        Fs::Descriptor direct = Fs::openBelow(rootFolder.get(), relative, O_PATH | O_DIRECTORY);
+        if (direct.get() >= 0)
+            return direct;
+    }
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Followed, operation);
     return placed ? openPlacedFolder(root, *placed) : Fs::Descriptor();
 }
