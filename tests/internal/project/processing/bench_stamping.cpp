@@ -1,8 +1,9 @@
 // Stamps the recorded files of a project of many folders, as the end of every project task run
 // does: 20,000 one-file folders four deep, first with nothing recorded (each file is read for its
 // digest), then again with every stamp recorded (a look at each file only). Compared with an lstat
-// of each file by its path, the least that taking a stamp costs. Prints the median wall time of
-// five rounds of each and the ratios.
+// of each file by its path, the least that taking a stamp costs, and, in the same run, with find
+// printing each file's time and size and with find reading each file whole. Prints the median wall
+// time of five rounds of each and the ratios.
 
 #include <project/FileList.h>
 #include <project/processing/private/FileListTasks.h>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -38,6 +40,16 @@ QStringList makeTree(const QString &root)
         files << folder + QStringLiteral("/f.h");
     }
     return files;
+}
+
+// The shell command run to its end with success.
+bool shell(const QString &command)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 FileList listOf(const QStringList &files)
@@ -69,6 +81,10 @@ int main(int argc, char *argv[])
         }
         return true;
     });
+    const qint64 findStat = Bench::medianMicroseconds(
+        ROUNDS, [&] { return shell(QStringLiteral("find '%1' -type f -printf '%T@ %s\\n'").arg(root)); });
+    const qint64 findRead = Bench::medianMicroseconds(
+        ROUNDS, [&] { return shell(QStringLiteral("find '%1' -type f -exec cat {} + > /dev/null").arg(root)); });
     const qint64 first = Bench::medianMicroseconds(ROUNDS, [&] {
         FileList list = listOf(files);
         ComputeHashesTask(root, list).run();
@@ -81,7 +97,7 @@ int main(int argc, char *argv[])
         ComputeHashesTask(root, list).run();
         return !list.getHash(files.first()).value().isEmpty();
     });
-    if (lstats < 0 || first < 0 || again < 0) {
+    if (lstats < 0 || findStat < 0 || findRead < 0 || first < 0 || again < 0) {
         out << "a run failed\n";
         return 1;
     }
@@ -93,6 +109,8 @@ int main(int argc, char *argv[])
     };
     out << FOLDERS << " folders of one file, four deep; median of " << ROUNDS << " rounds\n";
     out << row(QStringLiteral("lstat of each file"), lstats);
+    out << row(QStringLiteral("find -printf time and size"), findStat);
+    out << row(QStringLiteral("find -exec cat, each file read"), findRead);
     out << row(QStringLiteral("stamps, nothing recorded"), first);
     out << row(QStringLiteral("stamps, all recorded"), again);
     return 0;
