@@ -889,10 +889,10 @@ private Q_SLOTS:
         // was written but not yet in place.
         QHash<QString, int> beforeWriting;
         QHash<QString, int> beforeLanding;
-        list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
+        list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
-            for (const auto &[relative, temporary] : placements) {
+            for (const auto &[relative, temporary, identity] : placements) {
                 if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
                 else if (stage == FileList::PlacementStage::Written

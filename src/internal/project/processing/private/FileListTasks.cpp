@@ -77,9 +77,7 @@ void ComputeHashesTask::run()
         QString path;
         QString folder;
         QByteArray name;
-        QString recorded;
-        QByteArray digest;
-        QString placed;
+        RecordedEntry recorded;
         tl::optional<StampAndDigest> taken;
     };
     QVector<Entry> entries;
@@ -87,8 +85,8 @@ void ComputeHashesTask::run()
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? QString() : it.key().left(slash),
-                        QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest,
-                        it->hash.isEmpty() ? m_fileList.placedStamp(it.key()) : QString(), {}});
+                        QFile::encodeName(it.key().mid(slash + 1)),
+                        RecordedEntry{it->hash, it->digest, it->saved, m_fileList.placed(it.key())}, {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of
     // many thousand files is as many stats and reads, shared by the copy workers.
@@ -96,13 +94,17 @@ void ComputeHashesTask::run()
         return std::tie(lhs.folder, lhs.name) < std::tie(rhs.folder, rhs.name);
     });
     Entry *const all = entries.data();
+    // What stands behind a link of the user's is none of the program's to stamp.
+    const auto openStampedFolder = [this](const QString &folder) {
+        return openProjectFolder(m_root, folder, STAMPING, m_fileList);
+    };
     shareRuns(copyWorkers(), int(entries.size()), [&](int first, int end) {
         Fs::Descriptor folder;
         for (int index = first; index < end; ++index) {
             Entry &entry = all[index];
             if (index == first || entry.folder != all[index - 1].folder)
-                folder = openProjectFolder(m_root, entry.folder, STAMPING);
-            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed, SMALL_FILE);
+                folder = openStampedFolder(entry.folder);
+            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, SMALL_FILE);
         }
     });
     // The large files one by one on the workers: several in one folder are not read one after the
@@ -114,9 +116,8 @@ void ComputeHashesTask::run()
     }
     shareAmongWorkers(copyWorkers(), int(large.size()), [&](int index) {
         Entry &entry = all[large.at(index)];
-        const Fs::Descriptor folder = openProjectFolder(m_root, entry.folder, STAMPING);
-        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed,
-                                    std::numeric_limits<qint64>::max());
+        const Fs::Descriptor folder = openStampedFolder(entry.folder);
+        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, std::numeric_limits<qint64>::max());
     });
     for (const Entry &entry : qAsConst(entries)) {
         if (!entry.taken || entry.taken->stamp.isEmpty())

@@ -1,9 +1,9 @@
 #include "UntaggedRemoval.h"
 
 #include "AfterSourceCheck.h"
-#include "RecordedContent.h"
 
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <project/Logging.h>
@@ -56,18 +56,21 @@ QString folderOf(const QString &relative)
     return separator < 0 ? QString() : relative.left(separator);
 }
 
-// The folder that holds a recorded path, opened by the door; invalid when it is missing or no
-// longer a folder of the project.
+// The folder that holds a recorded path, opened by the door; invalid when it is missing, no
+// longer a folder of the project, or reached through a link of the user's, whose entries are theirs.
 struct HoldingFolder
 {
     Fs::Descriptor descriptor;
     bool missing = false;
+    bool users = false;
 
-    static HoldingFolder of(const QString &root, const QString &relative)
+    static HoldingFolder of(const QString &root, const QString &relative, const FileList &list)
     {
         errno = 0;
-        HoldingFolder folder{openProjectFolder(root, folderOf(relative), "removeUntagged")};
+        HoldingFolder folder{openProjectFolder(root, folderOf(relative), "removeUntagged", list)};
         folder.missing = folder.descriptor.get() < 0 && errno == ENOENT;
+        folder.users = folder.descriptor.get() < 0 && !folder.missing
+                       && folderLeadsThroughUsersLink(root, folderOf(relative), list);
         return folder;
     }
 };
@@ -170,8 +173,9 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         if (entry.outcome == Outcome::Refused) {
             return;
         } else if (folder.descriptor.get() < 0) {
-            // Missing, or swapped for a link since the record was found inside the root.
-            entry.outcome = folder.missing ? Outcome::Missing : Outcome::Stayed;
+            // Missing, reached through the user's link, or swapped for a link since the record was
+            // found inside the root.
+            entry.outcome = folder.missing ? Outcome::Missing : folder.users ? Outcome::Changed : Outcome::Stayed;
             return;
         } else if (::fstatat(folder.descriptor.get(), QFile::encodeName(name).constData(), &status,
                              AT_SYMLINK_NOFOLLOW)
@@ -179,8 +183,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
             entry.outcome = Outcome::Missing;
             return;
         }
-        if (isChangedSince(folder.descriptor.get(), name, status, list.getHash(relative).value_or(QString()),
-                           list.getDigest(relative))) {
+        if (ownerOf(folder.descriptor.get(), relative, status, list) == Owner::User) {
             entry.outcome = Outcome::Changed;
             return;
         }
@@ -213,7 +216,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         const bool refused = std::all_of(held.begin(), held.end(), [&](int i) {
             return entries[size_t(i)].outcome == Outcome::Refused;
         });
-        const HoldingFolder folder = refused ? HoldingFolder() : HoldingFolder::of(root, paths.at(held.first()));
+        const HoldingFolder folder = refused ? HoldingFolder() : HoldingFolder::of(root, paths.at(held.first()), list);
         for (int i : held) {
             remove(folder, i, false);
             if (progress) {
@@ -224,7 +227,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     });
     for (int i = 0; i < total; ++i) {
         if (entries[size_t(i)].outcome == Outcome::Later)
-            remove(HoldingFolder::of(root, paths.at(i)), i, true);
+            remove(HoldingFolder::of(root, paths.at(i), list), i, true);
     }
 
     QStringList undeleted;
