@@ -145,15 +145,15 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     }
     const bool ended = !cancelled_.load() && !project_file_failed_.load();
     const bool rollsBack = rollback_ && !ended;
-    // A rollback takes back what the run made, judged by what its journal knows it placed: the
-    // journal goes once it is done, as nothing it names is left for a later run to judge.
+    // A rollback takes back what the run made: the journal's file goes first, as nothing it names
+    // is left for a later run to judge, and what it knows the run placed judges what is taken back.
+    if (journal && started && (ended || rollsBack))
+        journal->close();
     if (rollsBack)
         rollback_();
     state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
     state_->fileList.setPlacedIdentity({});
-    if (journal && started && (ended || rollsBack))
-        journal->close();
     rolled_back_ = rollsBack;
 }
 

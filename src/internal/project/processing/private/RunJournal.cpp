@@ -296,9 +296,12 @@ bool RunJournal::takeOver(FileList &list)
             // What the killed run placed is what the program last placed there: a file or link
             // touched or copied since that still holds it stays the program's. One it took no
             // digest of reads as the user's once its time changed.
+            // A project file saved after the placement holds its identity where the journal has none.
+            const bool savedSince = list.getHash(path).value_or(QString()) == landed->placed.stamp();
+            const QByteArray identity = landed->digest.isEmpty() && savedSince ? list.getDigest(path) : landed->digest;
             list.add(path);
             list.setHash(path, landed->placed.stamp());
-            list.setDigest(path, landed->digest);
+            list.setDigest(path, identity);
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }

@@ -80,7 +80,8 @@ public:
     // (Task::programsMayRewrite) as what it placed there, with the identity of its content, but
     // for the paths `changedBefore`. Journaled, for a kill after them.
     void retakePlaced(const QSet<QString> &changedBefore, const Task &step);
-    // The run ended with its project file saved: its writes are on record there.
+    // The run ended with its project file saved, or is taken back: its writes are on record there,
+    // or go. What it placed is still told by placed().
     void close();
 
 private:
