@@ -188,8 +188,12 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
                                        const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
     const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    errno = 0;
     const Fs::Descriptor parent =
         openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), "copyDirectory", list);
+    // Refused, and said so: only a folder not made yet is made below.
+    if (parent.get() < 0 && errno != ENOENT)
+        return tl::nullopt;
     struct stat status {};
     const bool occupied = parent.get() >= 0
                           && ::fstatat(parent.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &status,
@@ -197,7 +201,7 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
                                  == 0;
     const bool users = occupied && !S_ISDIR(status.st_mode) && ownerOf(parent.get(), relative, status, list) != Owner::Program;
     const QString placed = users ? sideFileOf(parent.get(), relative, list) : relative;
-    if (placed.isEmpty())
+    if (users && placed.isEmpty())
         return tl::nullopt;
     const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");
     if (!made)

@@ -188,6 +188,8 @@ private Q_SLOTS:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
 
         FileList list;
+        // What an earlier run placed there.
+        list.add("a/f");
         QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "a/f", list, m_fs, OsType::Linux));
 
         QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
@@ -287,12 +289,14 @@ private Q_SLOTS:
                                "source/a/b/m -> ./up/../outside/secret"}
                 << QStringList{"d/", "d/a/", "d/a/b/", "d/a/b/up -> ../.."}
                 << QStringList{"d t L", "d/a t L", "d/a/b t L", "d/a/b/up t L"} << 1 << false << workers;
-            // Inside where it comes from, out of the project through what the project holds.
+            // Inside where it comes from, out of the project through what the project holds. The
+            // user's link stays, and the folder the copy brings goes beside it.
             row("link leading out where it lands")
                 << QStringList{"outside/secret", "source/p/", "source/outside/secret",
                                "source/m -> ./p/../outside/secret", "project/d/p -> ./.."}
-                << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./.."}
-                << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L"} << 1 << false << workers;
+                << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./..", "d/p.new/"}
+                << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L", "d/p.new t L"} << 1
+                << false << workers;
             row("destination link replaced")
                 << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
                 << QStringList{"d/", "d/f"}
@@ -810,6 +814,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "source/real", "source/f -> ./real",
                                                 "project/f -> outside/f", "project/g -> outside/f"}));
         FileList list;
+        // Links of the program's own, as a run that failed after placing them leaves them.
+        list.add("f");
+        list.add("g");
         QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs, OsType::Linux));
         QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "g", list, m_fs,
                                                      OsType::Linux));
@@ -953,6 +960,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, expected);
         QVERIFY(Fakes::writeFile(path("f"), content));
         Pr::Private::FileList list;
+        list.add("f");
         QVERIFY(Pr::Private::replaceInProjectFile(m_tmp->path(), "f", list,
                                                   {{QByteArray(), "zzz"}, {"LONGLONG", "L"}, {"L", "s"}}));
         QCOMPARE(Fakes::readFile(path("f")), expected);

@@ -20,6 +20,12 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <project/processing/EntryOwner.h>
+
+#include <climits>
+
+#include <unistd.h>
+
 #include <QTest>
 
 #include <memory>
@@ -411,17 +417,28 @@ private Q_SLOTS:
         QVERIFY(!taken.getDigest("same").isEmpty());
         QCOMPARE(list.getDigest("changed"), QByteArray());
         QCOMPARE(list.getHash("changed").value(), changedStamp);
-        QCOMPARE(list.getDigest("l"), QByteArray());
+        // A link is known by its text.
+        char target[PATH_MAX] = {};
+        const ssize_t size = ::readlink(QFile::encodeName(path("p/l")).constData(), target, sizeof target);
+        QVERIFY(size > 0);
+        QCOMPARE(list.getDigest("l"), Pr::Private::linkIdentity(QByteArray(target, int(size))));
     }
 
     // A recorded folder that a link leading out took the place of gives no stamp and no digest of
-    // what lies outside: nothing there is read. A link that stays in the project is followed.
+    // what lies outside: nothing there is read. A link of the program's that stays in the project
+    // is followed; one of the user's is not: what lies behind it is theirs.
     void stampsAreTakenOnlyInsideTheProject()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "p/inside/g", "p/out -> outside", "p/near -> p/inside"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "p/inside/g", "p/out -> outside", "p/near -> p/inside",
+                                                "p/theirs -> p/inside"}));
         FileList list;
         list.add("out/f", "t");
+        list.add("near", "t");
         list.add("near/g", "t");
+        list.add("theirs/g", "t");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        QVERIFY(!list.getDigest("near").isEmpty());
+        list.clearHash("near/g");
 
         Pr::Private::ComputeHashesTask(root(), list).run();
 
@@ -429,6 +446,8 @@ private Q_SLOTS:
         QCOMPARE(list.getDigest("out/f"), QByteArray());
         QCOMPARE(list.getHash("near/g").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/inside/g")));
         QVERIFY(!list.getDigest("near/g").isEmpty());
+        QCOMPARE(list.getHash("theirs/g").value(), QString());
+        QCOMPARE(list.getDigest("theirs/g"), QByteArray());
     }
 
     void stampsOfRecordedFiles()
@@ -480,6 +499,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(path("f.xml"), content));
         Fakes::LogCapture log;
         FileList list;
+        // Placed by the program, as the file a step sets an attribute of is.
+        list.add("f.xml", "t");
         Pr::Private::SetXmlAttributeTask(m_tmp->path(), path("f.xml"), list, query, "new").run();
         QCOMPARE(Fakes::readFile(path("f.xml")), expected);
         const QStringList warnings = log.texts(QtWarningMsg, "Project");

@@ -491,6 +491,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
+        // What the run fills an earlier run placed.
+        for (const char *placed : {"conf.txt", "pairs.txt", "app.xml"})
+            list->add(placed, "placed before");
 
         auto task = makeTask(m_fs, std::move(list));
         task->appendCreateDir("made/deep", "created");
@@ -1165,7 +1168,10 @@ private Q_SLOTS:
         QTest::newRow("edited, a small file of a folder") << "data/small" << Meanwhile::Edit << true;
         QTest::newRow("edited, a large file of a folder") << "data/large" << Meanwhile::Edit << true;
         QTest::newRow("touched, a small file of a folder") << "data/small" << Meanwhile::Touch << false;
-        QTest::newRow("rewritten by a script, a file copied alone") << "launch.sh" << Meanwhile::Script << false;
+        // The content script is given the data folder: what changes elsewhere while it runs is
+        // not its rewrite.
+        QTest::newRow("changed while a script runs, outside the folder it rewrites") << "launch.sh"
+                                                                                   << Meanwhile::Script << true;
         QTest::newRow("rewritten by a script, a small file of a folder") << "data/small" << Meanwhile::Script << false;
         QTest::newRow("rewritten by a script, a large file of a folder") << "data/large" << Meanwhile::Script << false;
         QTest::newRow("edited after a script") << "launch.sh" << Meanwhile::ScriptThenEdit << true;
@@ -1230,7 +1236,7 @@ private Q_SLOTS:
         QVERIFY(!second->hasFailed());
         if (kept) {
             QCOMPARE(Fakes::readFile(file), left);
-            QVERIFY(left.endsWith("the user's line\n"));
+            QVERIFY(left.endsWith(meanwhile == Meanwhile::Script ? "rewritten by brs_x64\n" : "the user's line\n"));
             QCOMPARE(Fakes::readFile(file + ".new"), program);
             QCOMPARE(second->keptChanges(), (QVector<QPair<QString, QString>>{{placed, placed + ".new"}}));
         } else {
@@ -1285,14 +1291,15 @@ private Q_SLOTS:
     {
         Fakes::SdkTree sdk;
         QVERIFY(sdk.isValid());
-        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/data/"}));
         Pr::Project project;
         project.id = "d1e0a6f0-0000-4000-8000-000000000004";
-        const QString file = root() + "/launch.sh";
+        // In the data folder, which the content script rewrites.
+        const QString file = root() + "/data/launch.sh";
         qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
         const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
         auto stopped = makeTask(m_fs, std::make_unique<FileList>());
-        stopped->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        stopped->appendCopyFile(Pr::Private::CopySource(source("f")), "data/launch.sh", "t");
         stopped->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
                                           Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
         stopped->append([&stopped] { stopped->cancel(); });
@@ -1307,7 +1314,7 @@ private Q_SLOTS:
 
         qunsetenv("FAKE_BRS_X64_APPEND_TO");
         auto next = makeTask(m_fs, std::make_unique<FileList>());
-        next->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        next->appendCopyFile(Pr::Private::CopySource(source("f")), "data/launch.sh", "t");
         stampSaveAndRun(*next, project);
         QVERIFY(!next->hasFailed());
         QCOMPARE(Fakes::readFile(file), "src/f");
@@ -1419,6 +1426,9 @@ private Q_SLOTS:
         const QStringList outside = Fakes::snapshotTree(parent() + "/outside");
 
         auto task = makeTask(m_fs);
+        // Links the program placed: a link of the user's is not followed at all.
+        task->registry()->add("data");
+        task->registry()->add("inner");
         Fakes::LogCapture log;
         appendByName(*task, operation, path, source(operation == "copyDir" ? "worlds/w" : ""));
         Observer observer(*task);
@@ -1455,6 +1465,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/real/old", "p/data -> ./real"}));
 
         auto task = makeTask(m_fs);
+        // The program's own link: one of the user's is not followed.
+        task->registry()->add("data");
         appendByName(*task, operation, path, source(""));
         Observer observer(*task);
         task->run();
@@ -1531,9 +1543,11 @@ private Q_SLOTS:
                 << 1 << 300 << manyContents;
             QTest::addRow("same destination twice, %d workers", workers)
                 << workers << QStringList{} << QStringList{"a:x", "b:x"} << 0 << 1 << QStringList{"x=src/b"};
+            // The record knows the first copy under the name it was written by: at the other
+            // name stands what the record does not name, which the second copy goes beside.
             QTest::addRow("one file under two names, %d workers", workers)
                 << workers << QStringList{"p/real/", "p/alias -> ./real"}
-                << QStringList{"a:alias/x", "b:real/x"} << 0 << 2 << QStringList{"real/x=src/b"};
+                << QStringList{"a:alias/x", "b:real/x"} << 0 << 4 << QStringList{"real/x=src/a", "real/x.new=src/b"};
             QTest::addRow("link leading out, %d workers", workers)
                 << workers << QStringList{"out/x", "p/l -> ../out"}
                 << QStringList{"a:l/x", "b:y", "c:l/z"} << 2 << 1 << QStringList{"y=src/b"};
@@ -1558,6 +1572,11 @@ private Q_SLOTS:
         Pr::Private::setCopyWorkers(workers);
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         auto task = makeTask(m_fs);
+        // The project's links are the program's own.
+        for (const QString &entry : project) {
+            if (entry.contains(" -> ./") && entry.startsWith("p/"))
+                task->registry()->add(entry.section(" -> ", 0, 0).mid(2));
+        }
         for (const QString &copy : copies)
             task->appendCopyFile(Pr::Private::CopySource(source(copy.section(':', 0, 0))), copy.section(':', 1), "t");
 
