@@ -182,6 +182,18 @@ private:
         return id;
     }
 
+    // Records the file below the folder as the program records what it placed: with the stamp and
+    // the digest of its content.
+    static void recordAsPlaced(Pr::Private::FileList &files, const QString &folder, const QString &entry,
+                               const QString &tag)
+    {
+        const QString path = Fs::join(folder, entry);
+        const QFileInfo placed(path);
+        files.add(entry, tag);
+        files.setHash(entry, QString::number(placed.lastModified().toMSecsSinceEpoch()) + QString::number(placed.size()));
+        files.setDigest(entry, Fs::contentDigest(Fakes::readFile(path)));
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(m_fixture.emplace().dir.isValid()); }
     // The file system the jobs read outlives them, as in the program, which waits for them at quit.
@@ -1073,10 +1085,12 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(folder, {"bin/Game_x64", "data/Game/world", "launch_release.sh", "notes.txt",
                                          "source/main.cpp"}));
         Pr::Private::FileList files;
-        files.add("bin/Game_x64", "binaries");
-        files.add("launch_release.sh", "launcher_console");
-        files.add("data/Game/world", "project_data");
-        files.add("source/main.cpp", "project_sources");
+        const QVector<QPair<QString, QString>> generated{{"bin/Game_x64", "binaries"},
+                                                         {"launch_release.sh", "launcher_console"},
+                                                         {"data/Game/world", "project_data"},
+                                                         {"source/main.cpp", "project_sources"}};
+        for (const auto &[entry, tag] : generated)
+            recordAsPlaced(files, folder, entry, tag);
         const QString file = f.writeProject(folder, "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, {}, files);
         // The home folder outlives the row: what the row made there goes.
         const auto forget = qScopeGuard([&] {
@@ -1153,11 +1167,8 @@ private Q_SLOTS:
         // Recorded as the program placed them: each with the stamp and the digest of its content.
         Pr::Private::FileList files;
         for (const QString &entry : pack) {
-            const QString path = Fs::join(folder, entry);
-            const QFileInfo placed(path);
             files.addRecursively(entry, "samples_pack");
-            files.setHash(entry, QString::number(placed.lastModified().toMSecsSinceEpoch()) + QString::number(placed.size()));
-            files.setDigest(entry, Fs::contentDigest(Fakes::readFile(path)));
+            recordAsPlaced(files, folder, entry, "samples_pack");
         }
         const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
