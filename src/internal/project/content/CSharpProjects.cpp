@@ -77,12 +77,16 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    // The build writes its output into the project, over files the run may have placed there.
+    // The build writes its output into the project's binaries and intermediate folders, over files
+    // the run may have placed there; nothing else it leaves changed is its own.
     task.append(std::make_unique<CheckedStep>(
         [root = task.rootPath(), name = config.name, &list = *task.registry()] {
             return CsProj::compileProject(root, name, list);
         },
-        CheckedStep::Programs::MayWrite));
+        CheckedStep::Programs::MayWrite,
+        [](const QString &relative) {
+            return relative.startsWith(QLatin1String("bin/")) || relative.startsWith(QLatin1String("obj/"));
+        }));
 }
 
 } // namespace Pr::Private

@@ -83,7 +83,9 @@ bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, c
 
 QByteArray linkIdentity(const QByteArray &target)
 {
-    return Fs::contentDigest(target);
+    // Apart from the digest of a file holding the same text: a file put in the place of the
+    // program's link is another entry, whatever it holds.
+    return Fs::contentDigest(QByteArrayLiteral("\0link\0") + target);
 }
 
 QByteArray identityOf(int folder, const QByteArray &name, const struct stat &status)

@@ -175,42 +175,6 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
     return complete;
 }
 
-// Makes the folder of the relative path for a copy, through the door: where an entry of the user's
-// stands at its place (a link, a file), the folder goes beside it, named as a kept change, and
-// nothing goes through or over the user's entry. The path made and its place relative to the root.
-struct PlacedFolder
-{
-    QString path;
-    QString relative;
-};
-
-tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
-                                       const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
-{
-    const int slash = relative.lastIndexOf(QLatin1Char('/'));
-    errno = 0;
-    const Fs::Descriptor parent =
-        openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), "copyDirectory", list);
-    // Refused, and said so: only a folder not made yet is made below.
-    if (parent.get() < 0 && errno != ENOENT)
-        return tl::nullopt;
-    struct stat status {};
-    const bool occupied = parent.get() >= 0
-                          && ::fstatat(parent.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &status,
-                                       AT_SYMLINK_NOFOLLOW)
-                                 == 0;
-    const bool users = occupied && !S_ISDIR(status.st_mode) && ownerOf(parent.get(), relative, status, list) != Owner::Program;
-    const QString placed = users ? sideFileOf(parent.get(), relative, list) : relative;
-    if (users && placed.isEmpty())
-        return tl::nullopt;
-    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");
-    if (!made)
-        return tl::nullopt;
-    if (users)
-        recordKeptChange(list, relative, placed, tag, os);
-    return PlacedFolder{*made, placed};
-}
-
 // Whether nothing is at the entry found, not even a link.
 bool isMissingBelow(const Fs::FoundEntry &entry)
 {
@@ -342,6 +306,37 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
     return placeFile(root, relative, list, [](const QString &temporary) {
         return QFile(temporary).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     });
+}
+
+tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
+                                       const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    errno = 0;
+    const Fs::Descriptor parent =
+        openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), "copyDirectory", list);
+    // Refused, and said so: only a folder not made yet is made below.
+    if (parent.get() < 0 && errno != ENOENT)
+        return tl::nullopt;
+    struct stat status {};
+    const bool occupied = parent.get() >= 0
+                          && ::fstatat(parent.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &status,
+                                       AT_SYMLINK_NOFOLLOW)
+                                 == 0;
+    const bool users = occupied && !S_ISDIR(status.st_mode) && ownerOf(parent.get(), relative, status, list) != Owner::Program;
+    const QString placed = users ? sideFileOf(parent.get(), relative, list) : relative;
+    if (users && placed.isEmpty())
+        return tl::nullopt;
+    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");
+    if (!made)
+        return tl::nullopt;
+    if (users)
+        recordKeptChange(list, relative, placed, tag, os);
+    // A folder is the program's as a folder: a stamp left from a file the program had there would
+    // take it for the user's.
+    else if (!list.getHash(placed).value_or(QString()).isEmpty())
+        list.clearHash(placed);
+    return PlacedFolder{*made, placed};
 }
 
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,

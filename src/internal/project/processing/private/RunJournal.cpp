@@ -136,6 +136,22 @@ QByteArray writingLine(const QString &path, const QString &temporary)
     return WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n';
 }
 
+// What a journal that came with a copy of this project's folder tells: the content the killed run
+// placed at each path, which is the program's at a recorded place or one the copy holds something
+// at, whatever the copy's times.
+void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
+                    const QStringList &order, FileList &list)
+{
+    for (const QString &path : order) {
+        const JournalEntry &last = entries[path].constLast();
+        if (last.digest.isEmpty() || !(list.getHash(path) || PlacedState::of(Fs::join(root, path))))
+            continue;
+        list.add(path);
+        list.setHash(path, last.placed.stamp());
+        list.setDigest(path, last.digest);
+    }
+}
+
 } // namespace
 
 tl::optional<QString> RunJournal::leftTemporary(const QByteArray &line) const
@@ -233,9 +249,14 @@ bool RunJournal::takeOver(FileList &list)
     // alone, or a first line of another form, name what may be anyone's. Such a one is replaced
     // by this run's, never written into: its name may be a second name of a file elsewhere.
     const bool current = !lines.isEmpty() && lines[0] == FIRST_LINE;
-    const bool ours = found == Found::Read && lines.size() >= 3 && (current || lines[0] == EARLIER_FIRST_LINE)
-        && lines[1] == "project " + encoded(m_projectId) && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
-    if (found != Found::Nothing && !ours)
+    const bool thisProjects = found == Found::Read && lines.size() >= 3
+        && (current || lines[0] == EARLIER_FIRST_LINE) && lines[1] == "project " + encoded(m_projectId);
+    const bool ours = thisProjects && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
+    // One that came with a copy of this project's folder tells what the killed run placed by its
+    // content alone, as the project file beside it does: no state of a file there, no temporary
+    // it names, is this folder's.
+    const bool copied = thisProjects && !ours && current;
+    if (found != Found::Nothing && !ours && !copied)
         warnOnce(QStringLiteral("A record of written files that is not this project's was removed (%1)").arg(m_path));
     // Each path with its entries in the order they were written.
     QHash<QString, QVector<JournalEntry>> entries;
@@ -244,8 +265,10 @@ bool RunJournal::takeOver(FileList &list)
     // that a kill of this take-over too leaves each of them named.
     QStringList leftTemporaries;
     QByteArray writing;
-    for (int i = 3; ours && i < lines.size(); ++i) {
+    for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
+        if (copied && !line.startsWith(PLACED + ' '))
+            continue;
         if (line.startsWith(WRITING + ' ')) {
             if (const tl::optional<QString> temporary = leftTemporary(line)) {
                 leftTemporaries << *temporary;
@@ -262,7 +285,9 @@ bool RunJournal::takeOver(FileList &list)
         ofPath.append(*entry);
     }
     QByteArray carried;
-    for (const QString &path : qAsConst(order)) {
+    if (copied)
+        takeOverCopied(m_root, entries, order, list);
+    for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
         // landed left it: one still under its temporary name was killed before its rename.

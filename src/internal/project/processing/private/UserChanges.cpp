@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 
 namespace Pr::Private {
 
@@ -26,6 +29,21 @@ bool isChangedByUser(int folder, const QString &relative, const FileList &list)
     return ownerOf(folder, relative, list) == Owner::User;
 }
 
+namespace {
+
+// Whether a file or link written at the place would have to replace a folder: the program's own
+// folder too may hold the user's entries, which no rename takes along.
+bool holdsAFolder(int folder, const QString &relative)
+{
+    struct stat status {};
+    return ::fstatat(folder, QFile::encodeName(QFileInfo(relative).fileName()).constData(), &status,
+                     AT_SYMLINK_NOFOLLOW)
+               == 0
+           && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
 QString sideFileOf(int folder, const QString &relative, const FileList &list)
 {
     for (int n = 1; n <= MAX_SIDE_FILES; ++n) {
@@ -39,7 +57,7 @@ QString sideFileOf(int folder, const QString &relative, const FileList &list)
 
 QString placeOfCopy(int folder, const QString &relative, const FileList &list)
 {
-    if (!isChangedByUser(folder, relative, list))
+    if (!holdsAFolder(folder, relative) && !isChangedByUser(folder, relative, list))
         return relative;
     const QString side = sideFileOf(folder, relative, list);
     if (side.isEmpty())
