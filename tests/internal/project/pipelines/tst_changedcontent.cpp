@@ -13,11 +13,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
@@ -119,6 +121,22 @@ const QString COPIED_FOLDER_FILE = QStringLiteral("gcs.csv");
 // A link of the SDK, and one in its folder of links.
 const QString SDK_LINK = QStringLiteral("include/Brakmor.hpp");
 const QString SDK_LINK_IN_FOLDER = QStringLiteral("include/links/Engine.h");
+// A file the program writes twice, its copy and then its fill.
+const QString LAUNCH_SCRIPT = QStringLiteral("launch_release.sh");
+
+bool appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+// Whether this process holds the file open, as a read of it does.
+bool isOpen(const QString &path)
+{
+    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    return std::any_of(descriptors.cbegin(), descriptors.cend(),
+                       [&path](const QFileInfo &descriptor) { return descriptor.symLinkTarget() == path; });
+}
 
 // The lines of a snapshot at the place or below it.
 QStringList linesAt(const QStringList &snapshot, const QString &place)
@@ -482,6 +500,145 @@ private Q_SLOTS:
         // Away from the user's places, the project is what the task makes of an untouched one.
         QCOMPARE(besidePlaces(after, users), besidePlaces(reference, users));
         QVERIFY2(keptAsNamed(keptChanges(seen), kept), qPrintable("kept: " + keptChanges(seen).join(", ")));
+    }
+
+    // A creation cancelled once it kept a file the user saved meanwhile at a place it writes
+    // takes back only what is its own: the user's file stays as the user left it, and the
+    // program's version beside it goes with the rest of the run.
+    void aCancelledCreationLeavesTheUsersFile_data()
+    {
+        QTest::addColumn<bool>("beforeItsCopy");
+        QTest::newRow("saved before the creation writes the place") << true;
+        QTest::newRow("edited once placed, before the second write") << false;
+    }
+
+    void aCancelledCreationLeavesTheUsersFile()
+    {
+        QFETCH(bool, beforeItsCopy);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path(QStringLiteral("cancelled-%1/demo").arg(int(beforeItsCopy)));
+        const QString id = QStringLiteral("p-cancelled");
+        const QString place = root + '/' + LAUNCH_SCRIPT;
+        QMutex mutex;
+        QStringList users;
+        bool cancelled = false;
+        QThread *const testThread = QThread::currentThread();
+        // Between the check of a place and its write, on the run's own threads.
+        Pr::Private::setAfterDestinationCheck([&] {
+            if (QThread::currentThread() == testThread)
+                return;
+            QMutexLocker locked(&mutex);
+            if (users.isEmpty()) {
+                const bool placed = QFileInfo(place).isFile();
+                if (beforeItsCopy ? !placed && Fakes::writeFile(place, "the user's script\n")
+                                  : placed && appendTo(place, "the user's line\n")) {
+                    users = linesAt(Fakes::snapshotTree(root), LAUNCH_SCRIPT);
+                }
+            } else if (!cancelled && QFileInfo::exists(place + ".new")) {
+                cancelled = true;
+                QMetaObject::invokeMethod(&manager, [&manager, id] { manager.cancelTask(id); },
+                                          Qt::BlockingQueuedConnection);
+            }
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterDestinationCheck({}); });
+
+        QVERIFY(manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt));
+        QVERIFY(seen.waitForEnds());
+        Pr::Private::setAfterDestinationCheck({});
+
+        QVERIFY2(cancelled, "no side file came beside the user's; it holds: " + Fakes::readFile(place));
+        QCOMPARE(seen.seen.count("taskCancelled " + id), 1);
+        QCOMPARE(Fakes::snapshotTree(root), users);
+    }
+
+    // An edit the user saves while an upgrade's script runs, to a file that script is not given,
+    // is the user's: the next configure keeps it and writes the program's version beside it.
+    void anEditWhileAnUpgradeScriptRunsIsKept_data()
+    {
+        QTest::addColumn<int>("migration");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("content migration, a program") << int(Pr::MigrationFlags::Content) << EDITOR;
+        QTest::newRow("source migration, a header") << int(Pr::MigrationFlags::Source) << NEW_HEADER;
+    }
+
+    void anEditWhileAnUpgradeScriptRunsIsKept()
+    {
+        QFETCH(int, migration);
+        QFETCH(QString, edited);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString tag = QStringLiteral("script-%1").arg(migration);
+        const QString root = path(tag + "/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        // The script says it started, then waits for the user's save.
+        const QString started = path(tag + "/started");
+        const QString go = path(tag + "/go");
+        qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(started));
+        qputenv("FAKE_BRS_X64_WAIT_FOR", QFile::encodeName(go));
+        const auto noScriptHold = qScopeGuard([] {
+            qunsetenv("FAKE_BRS_X64_APPEND_TO");
+            qunsetenv("FAKE_BRS_X64_WAIT_FOR");
+        });
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QVERIFY(manager.createConfigureProjectTask(Fakes::projectRequest(root, saved->project.id, "fake-sdk-56"),
+                                                   root + '/' + PROJECT_FILE, saved->project, saved->files,
+                                                   Pr::MigrationFlags(migration), false));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 60000));
+        const QByteArray programs = Fakes::readFile(root + '/' + edited);
+        QVERIFY(!programs.isEmpty());
+        QVERIFY(appendTo(root + '/' + edited, "the user's line\n"));
+        const QStringList users = linesAt(Fakes::snapshotTree(root), edited);
+        QVERIFY(Fakes::writeFile(go, {}));
+        QVERIFY(seen.waitForEnds());
+        QCOMPARE(seen.seen.count("taskFinished p-row"), 3);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root, QStringLiteral("fake-sdk-56")));
+
+        QCOMPARE(keptChanges(seen), QStringList({QStringLiteral("%1=>%1.new").arg(edited)}));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), edited), users);
+        QCOMPARE(Fakes::readFile(root + '/' + edited + ".new"), programs);
+    }
+
+    // An edit saved while the end of a run reads a file the run placed, to stamp it, is the
+    // user's: the record keeps a stamp the edit does not match, so the next configure with
+    // another SDK and Keep Data both keep the file as the user left it.
+    void anEditWhileTheEndOfARunReadsAFileIsKept()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("read-at-the-end/demo");
+        // What the packer made is read only by the end of the run, for its digest.
+        const QString archive = QStringLiteral("data/core.brk");
+        // Packed anew, not copied from the SDK's cache of an earlier run's archives.
+        QVERIFY(QDir(m_fixture.sdkTree.filePath(".cache")).removeRecursively());
+        QMutex mutex;
+        QStringList users;
+        Pr::Private::setAfterContentRead([&] {
+            QMutexLocker locked(&mutex);
+            if (!users.isEmpty() || !isOpen(root + '/' + archive))
+                return;
+            if (appendTo(root + '/' + archive, "the user's line\n"))
+                users = linesAt(Fakes::snapshotTree(root), archive);
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
+        QVERIFY(!create(manager, seen, root).isEmpty());
+        Pr::Private::setAfterContentRead({});
+        QVERIFY(!users.isEmpty());
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QVERIFY(!saved->files.getHash(archive).value_or(QString()).isEmpty());
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root, QStringLiteral("fake-sdk-56")));
+        QCOMPARE(keptChanges(seen), QStringList({QStringLiteral("%1=>%1.new").arg(archive)}));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
+        QVERIFY(QFileInfo(root + '/' + archive + ".new").isFile());
+
+        QVERIFY(keepData(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
     }
 
     // The upgrade's own backup holds the project as it was, with the times of its copy: Keep Data

@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -161,7 +162,9 @@ private:
 };
 
 // What happens to a file a run placed while the run goes on.
-enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit, EditThenScript };
+// ScriptThenAllTouched: rewritten by a script, and once the run ended every file of the project
+// touched, as a copy or a restore of the folder does.
+enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit, EditThenScript, ScriptThenAllTouched };
 
 } // namespace
 
@@ -1174,6 +1177,10 @@ private Q_SLOTS:
                                                                                    << Meanwhile::Script << true;
         QTest::newRow("rewritten by a script, a small file of a folder") << "data/small" << Meanwhile::Script << false;
         QTest::newRow("rewritten by a script, a large file of a folder") << "data/large" << Meanwhile::Script << false;
+        QTest::newRow("rewritten by a script, a small file of a folder, all touched after the run")
+            << "data/small" << Meanwhile::ScriptThenAllTouched << false;
+        QTest::newRow("rewritten by a script, a large file of a folder, all touched after the run")
+            << "data/large" << Meanwhile::ScriptThenAllTouched << false;
         QTest::newRow("edited after a script") << "launch.sh" << Meanwhile::ScriptThenEdit << true;
         QTest::newRow("edited before a script that leaves it") << "launch.sh" << Meanwhile::EditThenScript << true;
         QTest::newRow("edited before a script, a large file of a folder") << "data/large" << Meanwhile::EditThenScript
@@ -1193,7 +1200,8 @@ private Q_SLOTS:
         project.id = "d1e0a6f0-0000-4000-8000-000000000003";
         const QString file = root() + "/" + placed;
         // The script rewrites the file, unless it only runs after the user's edit.
-        const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit;
+        const bool allTouched = meanwhile == Meanwhile::ScriptThenAllTouched;
+        const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit || allTouched;
         const bool scriptRuns = script || meanwhile == Meanwhile::EditThenScript;
         bool changed = false;
         const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
@@ -1206,7 +1214,7 @@ private Q_SLOTS:
             };
             if (first && script)
                 appendScript();
-            if (first && meanwhile != Meanwhile::Script) {
+            if (first && meanwhile != Meanwhile::Script && !allTouched) {
                 task->append([&] {
                     if (meanwhile == Meanwhile::Touch)
                         Pr::Private::touchFile(file, QDateTime::currentDateTime().addSecs(60),
@@ -1226,12 +1234,18 @@ private Q_SLOTS:
         const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
         const auto first = runOnce(std::make_unique<FileList>(), true);
         QVERIFY(!first->hasFailed());
-        QVERIFY(changed || meanwhile == Meanwhile::Script);
+        QVERIFY(changed || meanwhile == Meanwhile::Script || allTouched);
         const QByteArray program = Fakes::readFile(source(placed == "launch.sh" ? "f" : "dir/" + placed.mid(5)));
         const QByteArray left = Fakes::readFile(file);
         QCOMPARE(left.startsWith(program + (script ? "rewritten by brs_x64\n" : "")), true);
 
         qunsetenv("FAKE_BRS_X64_APPEND_TO");
+        if (allTouched) {
+            QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                Pr::Private::touchFile(it.next(), QDateTime::currentDateTime().addSecs(3600),
+                                       QFileDevice::FileModificationTime);
+        }
         const auto second = runOnce(std::make_unique<FileList>(*first->registry()), false);
         QVERIFY(!second->hasFailed());
         if (kept) {
