@@ -62,10 +62,10 @@ private:
     // The one step that the builder queued for the Config; running it says whether it did its work.
     std::function<bool()> queuedStep(
         void (*builder)(Pr::Private::IProjectProcessingTask &, const Pr::Config &),
-        const Pr::Config &config)
+        const Pr::Config &config, const QStringList &placed = {})
     {
-        // Kept with the step: the step writes into the recorder's file list.
-        const auto recorder = std::make_shared<Fakes::RecordingBuilder>(m_project.recorder());
+        // Kept with the step: the step writes into the recorder's file list, which holds `placed`.
+        const auto recorder = std::make_shared<Fakes::RecordingBuilder>(m_project.recorderListing(placed));
         builder(*recorder, config);
         if (recorder->operations() != QStringList{"append"})
             return {};
@@ -210,8 +210,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, fixed);
         QVERIFY(Fakes::writeFile(csproj(), content));
+        // Placed by the run, as the project's own C# project is before its fix-up.
         const std::function<bool()> fixup = queuedStep(Pr::Private::appendFixupCsprojTask,
-                                                       configOf(AppApi::Cs_Dnc));
+                                                       configOf(AppApi::Cs_Dnc), {"App.csproj"});
         QVERIFY(fixup);
 
         QVERIFY(fixup());
