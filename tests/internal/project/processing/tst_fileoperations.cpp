@@ -1,5 +1,6 @@
 #include <project/pipelines/private/CreationFolder.h>
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
@@ -195,6 +196,40 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
         QVERIFY(QFileInfo(path("project/a/f")).lastModified() >= before);
         QCOMPARE(records(list), QStringList{"a/f t L"});
+    }
+
+    // The program's folder may hold the user's files: a file the next run brings at its place goes
+    // beside it, and nothing of theirs goes.
+    void aFileGoesBesideAFolderInItsPlace()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/d/mine.h"}));
+        FileList list;
+        list.add("d");
+        const QStringList mine = Fakes::snapshotTree(path("project/d"));
+
+        QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "d", list, m_fs,
+                                            OsType::Linux));
+
+        QCOMPARE(Fakes::snapshotTree(path("project/d")), mine);
+        QCOMPARE(Fakes::readFile(path("project/d.new")), QByteArray("source/f"));
+        QCOMPARE(list.diversions(), (QVector<QPair<QString, QString>>{{"d", "d.new"}}));
+    }
+
+    // A folder the program makes where its record held a file of its own is its folder: no stamp
+    // of that file is left to take it for the user's later.
+    void aFolderTheProgramMakesHoldsNoStamp()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/"}));
+        FileList list;
+        list.add("d", "t");
+        list.setHash("d", "17000000000003");
+
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false,
+                                           OsType::Linux, 1));
+
+        QCOMPARE(list.getHash("d").value(), QString());
+        const Fs::Descriptor project(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(Pr::Private::ownerOf(project.get(), "d", list), Pr::Private::Owner::Program);
     }
 
     void copyFileFailureRecordsNothing()

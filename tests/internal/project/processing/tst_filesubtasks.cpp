@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 
 #include <climits>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QTest>
@@ -448,6 +450,75 @@ private Q_SLOTS:
         QVERIFY(!list.getDigest("near/g").isEmpty());
         QCOMPARE(list.getHash("theirs/g").value(), QString());
         QCOMPARE(list.getDigest("theirs/g"), QByteArray());
+    }
+
+    // Whose an entry is, by what the record holds of what the program placed there and what stands
+    // there now: the program's only where kind and content are what it placed.
+    void theJudgeSaysWhoseAnEntryIs_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("owner");
+        const int program = int(Pr::Private::Owner::Program);
+        const int user = int(Pr::Private::Owner::User);
+        QTest::newRow("file touched") << "file" << "touched" << program;
+        QTest::newRow("file edited, same size") << "file" << "edited" << user;
+        QTest::newRow("link made again with its text") << "link" << "link again" << program;
+        QTest::newRow("link retargeted") << "link" << "other link" << user;
+        QTest::newRow("link replaced by a file holding its text") << "link" << "file of its text" << user;
+        QTest::newRow("folder") << "folder" << "folder" << program;
+        QTest::newRow("a file where the program had a folder") << "folder" << "file" << user;
+        QTest::newRow("a link where the program had a folder") << "folder" << "other link" << user;
+        QTest::newRow("a folder where the program had a file") << "file" << "folder" << user;
+        QTest::newRow("a file at a place the record does not name") << "nothing" << "file" << user;
+        QTest::newRow("the same, in a list an earlier program saved without one") << "unlisted" << "file" << program;
+        QTest::newRow("nothing there") << "file" << "nothing" << int(Pr::Private::Owner::Nobody);
+    }
+
+    void theJudgeSaysWhoseAnEntryIs()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, now);
+        QFETCH(int, owner);
+        QVERIFY(QDir().mkpath(root()));
+        const QString entry = path("p/e");
+        const QByteArray target = "./t";
+        if (placed == "file")
+            QVERIFY(Fakes::writeFile(entry, "abc"));
+        else if (placed == "link")
+            QVERIFY(QFile::link(target, entry));
+        else if (placed == "folder")
+            QVERIFY(QDir().mkpath(entry));
+        // Recorded as a saved project file holds it after the run that placed it.
+        FileList list;
+        if (placed == "unlisted")
+            list.markUnlisted();
+        if (placed == "file" || placed == "link" || placed == "folder") {
+            list.add("e", "t");
+            Pr::Private::ComputeHashesTask(root(), list).run();
+            QJsonArray saved = FileList::toJson(list);
+            list = FileList::fromJson(saved).value();
+        }
+        QTest::qWait(5);
+        if (now == "touched") {
+            Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        } else if (now == "edited") {
+            QVERIFY(Fakes::writeFile(entry, "abd"));
+        } else if (now != "folder" || placed != "folder") {
+            QVERIFY(QFile::remove(entry) || QDir(entry).removeRecursively() || !QFileInfo::exists(entry));
+            if (now == "link again")
+                QVERIFY(QFile::link(target, entry));
+            else if (now == "other link")
+                QVERIFY(QFile::link("./u", entry));
+            else if (now == "file of its text")
+                QVERIFY(Fakes::writeFile(entry, target));
+            else if (now == "file")
+                QVERIFY(Fakes::writeFile(entry, "abc"));
+            else if (now == "folder")
+                QVERIFY(QDir().mkpath(entry));
+        }
+        const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
 
     void stampsOfRecordedFiles()
