@@ -2587,12 +2587,12 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+477"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2603,7 +2603,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2637,17 +2637,22 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
@@ -2731,7 +2736,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2756,7 +2761,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>

@@ -2579,12 +2579,12 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+477"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
@@ -2595,7 +2595,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2621,17 +2621,22 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
@@ -2715,7 +2720,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2740,7 +2745,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>

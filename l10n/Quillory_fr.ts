@@ -2579,12 +2579,12 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+477"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2595,7 +2595,7 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
@@ -2621,17 +2621,22 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Vos modifications ont été conservées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
@@ -2715,7 +2720,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2740,7 +2745,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>

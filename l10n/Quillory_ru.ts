@@ -2581,12 +2581,12 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+477"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2597,7 +2597,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2625,17 +2625,22 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
@@ -2719,7 +2724,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2744,7 +2749,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>

@@ -2577,12 +2577,12 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+477"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2593,7 +2593,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2617,17 +2617,22 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
@@ -2711,7 +2716,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2736,7 +2741,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>

@@ -190,6 +190,18 @@ QString FileList::writtenPath(const QString &path) const
     return diverted_.value(path, path);
 }
 
+void FileList::keepInPlace(const QString &path)
+{
+    kept_in_place_.insert(path);
+}
+
+QStringList FileList::keptInPlace() const
+{
+    QStringList kept(kept_in_place_.begin(), kept_in_place_.end());
+    kept.sort();
+    return kept;
+}
+
 void FileList::keepUntilPlaced(const QString &path)
 {
     kept_until_placed_.insert(path);

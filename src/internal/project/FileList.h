@@ -92,6 +92,11 @@ public:
     QString writtenPath(const QString &path) const;
     // Each diverted path with its side file, sorted by path.
     QVector<QPair<QString, QString>> diversions() const;
+    // A recorded path the run would have removed that is the user's: it stays where it is, and the
+    // run names it with the changes it kept. Known to this run only; never saved.
+    void keepInPlace(const QString &path);
+    // Those paths, sorted.
+    QStringList keptInPlace() const;
     // A path that a later step of this run places anew: the untagged removal leaves it, so that
     // what stands there stays until its new version lands. Known to this run only; never saved.
     void keepUntilPlaced(const QString &path);
@@ -157,6 +162,7 @@ private:
     Data data_;
     QHash<QString, QString> diverted_;
     QSet<QString> kept_until_placed_;
+    QSet<QString> kept_in_place_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
     PlacedIdentity placed_identity_;

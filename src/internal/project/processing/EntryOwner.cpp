@@ -109,12 +109,15 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
 {
     const bool fileOrLink = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
     const QByteArray name = judgedEntryName(relative);
-    // Placed by this run: the program's while it is as the run placed it.
-    const FileList::Placed placed = list.placed(relative);
-    if (!placed.stamp.isEmpty())
-        return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
-                                                                                           : Owner::User;
     const tl::expected<QString, Error> stamp = list.getHash(relative);
+    // Placed by this run, which records what it places without a stamp until its end: the
+    // program's while it is as the run placed it.
+    if (!stamp || stamp->isEmpty()) {
+        const FileList::Placed placed = list.placed(relative);
+        if (!placed.stamp.isEmpty())
+            return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
+                                                                                               : Owner::User;
+    }
     if (!stamp)
         return list.isUnlisted() && fileOrLink ? Owner::Program : Owner::User;
     // The program records folders without a stamp, and stamps every file and link it records by

@@ -157,7 +157,10 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
     // Seen before the decision: what the user does while the decision reads the place is
     // something else at landing.
     const Occupant atPlace = Occupant::of(folder, lastNameOf(relative));
-    QString written = !sameLink.isEmpty() && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink
+    // Where nothing stands, nothing is anyone's: the rename at landing refuses what comes there since.
+    QString written = !atPlace.present
+                              || (!sameLink.isEmpty()
+                                  && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink)
                           ? relative
                           : placeOfCopy(folder, relative, list);
     if (written.isEmpty())

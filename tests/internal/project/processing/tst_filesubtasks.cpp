@@ -521,6 +521,24 @@ private Q_SLOTS:
         QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
 
+    // What the removal leaves as the user's is named with the run's kept changes.
+    void theRemovalNamesWhatItKeeps()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mine", "p/theirs"}));
+        FileList list;
+        for (const char *file : {"mine", "theirs"})
+            list.add(file);
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        for (const char *file : {"mine", "theirs"})
+            list.removeTags(file);
+        QVERIFY(Fakes::writeFile(path("p/mine"), "the user's text"));
+
+        Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
+
+        QCOMPARE(Fakes::listTree(root()), QStringList{"mine"});
+        QCOMPARE(list.keptInPlace(), QStringList{"mine"});
+    }
+
     void stampsOfRecordedFiles()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/"}));

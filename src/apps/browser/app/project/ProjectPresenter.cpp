@@ -558,16 +558,35 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
     const QModelIndex row = m_projectModel.getIndex(project_id);
     if (kept.isEmpty() || !row.isValid())
         return;
+    // Those with the program's version beside them, then those the run would have removed.
+    QVector<QPair<QString, QString>> beside;
+    QStringList inPlace;
+    for (const auto &[file, side] : kept) {
+        if (side.isEmpty())
+            inPlace << file;
+        else
+            beside.append({file, side});
+    }
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
+    QStringList paragraphs;
     // Each path on a line of its own, so that a narrow dialog wraps none of them.
-    const QString list = listedInAMessage(kept.size(), [&kept](int index) {
-        const auto &[file, side] = kept.at(index);
-        return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
-    });
-    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
-    m_notifier.warning(QObject::tr("Your Changes Were Kept"),
-                       QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
-                                   "program's versions were written beside them:%2")
-                           .arg(name.toHtmlEscaped(), list));
+    if (!beside.isEmpty()) {
+        const QString list = listedInAMessage(beside.size(), [&beside](int index) {
+            const auto &[file, side] = beside.at(index);
+            return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
+        });
+        paragraphs << QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
+                                  "program's versions were written beside them:%2")
+                          .arg(name, list);
+    }
+    if (!inPlace.isEmpty()) {
+        const QString list =
+            listedInAMessage(inPlace.size(), [&inPlace](int index) { return isolatedPath(inPlace.at(index)); });
+        paragraphs << QObject::tr("These files of <b>%1</b> are yours, and were left where the program would "
+                                  "have removed them:%2")
+                          .arg(name, list);
+    }
+    m_notifier.warning(QObject::tr("Your Changes Were Kept"), paragraphs.join(QStringLiteral("<br><br>")));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)

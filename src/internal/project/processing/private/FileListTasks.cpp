@@ -32,7 +32,7 @@ void RmTagTask::run()
     m_fileList.purgeTag(m_tag);
 }
 
-RmUntaggedTask::RmUntaggedTask(QString root, const FileList &fileList, const Fs::IFileSystem &fs)
+RmUntaggedTask::RmUntaggedTask(QString root, FileList &fileList, const Fs::IFileSystem &fs)
     : m_root(std::move(root))
     , m_fileList(fileList)
     , m_fs(fs)
@@ -43,7 +43,10 @@ RmUntaggedTask::~RmUntaggedTask() = default;
 
 void RmUntaggedTask::run()
 {
-    removeUntagged(m_root, m_fileList, m_fs);
+    QStringList kept;
+    removeUntagged(m_root, m_fileList, m_fs, {}, &kept);
+    for (const QString &path : qAsConst(kept))
+        m_fileList.keepInPlace(path);
 }
 
 ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList)
@@ -86,7 +89,10 @@ void ComputeHashesTask::run()
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? QString() : it.key().left(slash),
                         QFile::encodeName(it.key().mid(slash + 1)),
-                        RecordedEntry{it->hash, it->digest, it->saved, m_fileList.placed(it.key())}, {}});
+                        RecordedEntry{it->hash, it->digest, it->saved,
+                                      // What the run placed has no stamp until now.
+                                      it->hash.isEmpty() ? m_fileList.placed(it.key()) : FileList::Placed()},
+                        {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of
     // many thousand files is as many stats and reads, shared by the copy workers.

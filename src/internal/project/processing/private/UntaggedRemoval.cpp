@@ -136,7 +136,7 @@ bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QH
 }
 
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
-                           const std::function<void(int done, int total)> &progress)
+                           const std::function<void(int done, int total)> &progress, QStringList *kept)
 {
     QStringList paths = list.findUntagged();
     // A file that a later step places anew, such as a packed archive, stays until its new version
@@ -241,6 +241,8 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         } else if (entry.outcome == Outcome::Changed) {
             qCInfo(log_cat).noquote()
                 << QStringLiteral("Recorded file changed by the user is kept (%1)").arg(relative);
+            if (kept)
+                kept->append(relative);
         } else if (entry.outcome == Outcome::Removed || entry.outcome == Outcome::Stayed) {
             if (entry.outcome == Outcome::Stayed)
                 undeleted.append(relative);

@@ -460,6 +460,12 @@ private Q_SLOTS:
                 named += QString::fromUtf8("<br>\u2066%1\u2069<br>new version: \u2066%1.new\u2069").arg(file);
         }
         QTest::newRow("twelve, ten named") << twelve << named + QStringLiteral("<br>and 2 more");
+        // What the run would have removed stays where it is, with no version beside it.
+        QTest::newRow("one beside, one left in place")
+            << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}, {"include/<old>.h", ""}}
+            << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
+                                 "<br><br>These files of <b>Game</b> are yours, and were left where the program "
+                                 "would have removed them:<br>\u2066include/&lt;old&gt;.h\u2069");
     }
 
     void keptChangesAreNamedInAMessage()
