@@ -64,15 +64,21 @@ Ui.Popup {
                     .arg(SdkUtils.text(dialog.upgradeTarget.version))
                   : qsTr("%1 will be removed from this computer.").arg(dialog.sdkName)
         }
+        // A Column puts its items at its left in either direction of writing: each box is placed
+        // against the title's side itself, and is never wider than the dialog.
         Ui.UCheckBox {
             id: removeDemosAndDocs
             objectName: "removeDemosAndDocs"
+            x: LayoutMirroring.enabled ? parent.width - width : 0
+            width: Math.min(implicitWidth, parent.width)
             text: qsTr("Remove demo projects and documentation")
         }
         // The projects made from the SDK's samples packs stay unless asked for.
         Ui.UCheckBox {
             id: removeSampleProjects
             objectName: "removeSampleProjects"
+            x: LayoutMirroring.enabled ? parent.width - width : 0
+            width: Math.min(implicitWidth, parent.width)
             visible: !dialog.upgrading
             text: qsTr("Remove sample projects (may contain your modifications)")
             onCheckedChanged: {

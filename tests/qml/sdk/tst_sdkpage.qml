@@ -129,7 +129,15 @@ Item {
             page.requestUninstall("gantry-2.19.0", "Gantry Pro 2.19.0", false)
             dialog = page.removalDialog
             tryCompare(dialog, "opened", true)
+            // The dialog lays itself out as the window does, which this stage does not reach.
+            dialog.rightToLeft = data.code === "ar"
             compare(TextFit.problems(dialog.contentItem), [])
+            // Each box stands against the title's side: the right one in Arabic.
+            var boxes = ["removeDemosAndDocs", "removeSampleProjects"]
+            for (var i = 0; i < boxes.length; ++i) {
+                var box = findChild(dialog.contentItem, boxes[i])
+                compare(data.code === "ar" ? box.parent.width - box.x - box.width : box.x, 0, boxes[i])
+            }
             // With the sample projects it deletes named, in the smallest window too.
             mouseClick(findChild(dialog.contentItem, "removeSampleProjects"))
             Bro.Project.sampleProjectsFound("gantry-2.19.0", sampleProjects)
