@@ -185,6 +185,17 @@ QStringList usersEntries(const QString &root, const FileList &list, const QStrin
         return {};
     const Fs::TreeListing listing = Fs::listTreeBelow(top.get(), root, {});
     const QSet<QString> skipped(left.begin(), left.end());
+    // The folders on the way to what the program recorded, made with it where they were missing:
+    // what they hold is judged entry by entry.
+    QSet<QString> onTheWay;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        for (int slash = it.key().lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = it.key().lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            if (onTheWay.contains(it.key().left(slash)))
+                break;
+            onTheWay.insert(it.key().left(slash));
+        }
+    }
     QStringList users;
     // The folders named already: what they hold goes with them.
     QSet<QString> named;
@@ -201,8 +212,10 @@ QStringList usersEntries(const QString &root, const FileList &list, const QStrin
         const int slash = entry.relative.lastIndexOf(QLatin1Char('/'));
         const Fs::Descriptor folder = Fs::openBelow(top.get(), slash < 0 ? QString() : entry.relative.left(slash),
                                                     O_PATH | O_DIRECTORY);
-        if (ownerOf(folder.get(), entry.relative, list) != Owner::User)
+        if ((entry.kind == Fs::TreeEntry::Kind::Folder && onTheWay.contains(entry.relative))
+            || ownerOf(folder.get(), entry.relative, list) != Owner::User) {
             continue;
+        }
         users << entry.relative;
         if (entry.kind == Fs::TreeEntry::Kind::Folder)
             named.insert(entry.relative);

@@ -2,6 +2,7 @@
 #include "PipelineFixture.h"
 
 #include <project/pipelines/ProjectTaskManager.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/private/AfterSourceCheck.h>
 
 #include <fakes/fs/FileTree.h>
@@ -639,6 +640,27 @@ private Q_SLOTS:
 
         QVERIFY(keepData(manager, seen, root));
         QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
+    }
+
+    // What the judge names as the user's in a project made by the program: nothing at first, then
+    // exactly what the user added or changed; the folders the creation made on its way are its own.
+    void theUsersEntriesOfAProjectAreWhatTheyAddedOrChanged()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("users-entries/demo");
+        QVERIFY(!create(manager, seen, root).isEmpty());
+        const QStringList left{PROJECT_FILE, QStringLiteral(".quillory-written")};
+        auto saved = readProject(root);
+        QVERIFY(saved);
+        QCOMPARE(Pr::Private::usersEntries(root, saved->files, left), QStringList());
+
+        QVERIFY(Fakes::writeFile(root + "/notes.txt", "the user's note"));
+        QVERIFY(Fakes::makeTree(root, {"mine/a.txt", "mine/b.txt"}));
+        QVERIFY(appendTo(root + '/' + EDITOR, "the user's line\n"));
+
+        QCOMPARE(Pr::Private::usersEntries(root, saved->files, left),
+                 QStringList({EDITOR, QStringLiteral("mine"), QStringLiteral("notes.txt")}));
     }
 
     // The upgrade's own backup holds the project as it was, with the times of its copy: Keep Data
