@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -183,7 +184,6 @@ QStringList usersEntries(const QString &root, const FileList &list, const QStrin
     const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (top.get() < 0)
         return {};
-    const Fs::TreeListing listing = Fs::listTreeBelow(top.get(), root, {});
     const QSet<QString> skipped(left.begin(), left.end());
     // The folders on the way to what the program recorded, made with it where they were missing:
     // what they hold is judged entry by entry.
@@ -197,28 +197,45 @@ QStringList usersEntries(const QString &root, const FileList &list, const QStrin
         }
     }
     QStringList users;
-    // The folders named already: what they hold goes with them.
-    QSet<QString> named;
-    const auto insideNamed = [&named](const QString &relative) {
-        for (int slash = relative.indexOf(QLatin1Char('/')); slash > 0; slash = relative.indexOf(QLatin1Char('/'), slash + 1)) {
-            if (named.contains(relative.left(slash)))
-                return true;
-        }
-        return false;
-    };
-    for (const Fs::TreeEntry &entry : listing.entries) {
-        if (skipped.contains(entry.relative) || insideNamed(entry.relative))
-            continue;
-        const int slash = entry.relative.lastIndexOf(QLatin1Char('/'));
-        const Fs::Descriptor folder = Fs::openBelow(top.get(), slash < 0 ? QString() : entry.relative.left(slash),
-                                                    O_PATH | O_DIRECTORY);
-        if ((entry.kind == Fs::TreeEntry::Kind::Folder && onTheWay.contains(entry.relative))
-            || ownerOf(folder.get(), entry.relative, list) != Owner::User) {
+    // Every entry a removal of the whole folder meets, pipes, devices, dangling links and names
+    // that are no text among them; folders of the program's entered one after the other from the
+    // top, never through a link.
+    QStringList folders{QString()};
+    while (!folders.isEmpty()) {
+        const QString folderPath = folders.takeFirst();
+        const int fd = Fs::openBelow(top.get(), folderPath, O_RDONLY | O_DIRECTORY).release();
+        DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (!dir) {
+            if (fd >= 0)
+                ::close(fd);
             continue;
         }
-        users << entry.relative;
-        if (entry.kind == Fs::TreeEntry::Kind::Folder)
-            named.insert(entry.relative);
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray raw(entry->d_name);
+            if (raw == "." || raw == "..")
+                continue;
+            const QString name = QFile::decodeName(raw);
+            const QString relative = folderPath.isEmpty() ? name : folderPath + QLatin1Char('/') + name;
+            struct stat status {};
+            if (skipped.contains(relative)
+                || ::fstatat(::dirfd(dir), raw.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                continue;
+            }
+            const bool folder = S_ISDIR(status.st_mode);
+            // A name the program never writes is the user's, and is not entered.
+            const bool text = QFile::encodeName(name) == raw;
+            if (text && folder && onTheWay.contains(relative)) {
+                folders << relative;
+                continue;
+            }
+            if (text && ownerOf(::dirfd(dir), relative, status, list) != Owner::User) {
+                if (folder)
+                    folders << relative;
+                continue;
+            }
+            users << relative;
+        }
+        ::closedir(dir);
     }
     std::sort(users.begin(), users.end());
     return users;

@@ -42,10 +42,11 @@ bool leadsThroughUsersLink(const QString &root, const QString &relative, const F
 // The same for the folder at the relative path, which itself may be such a link.
 bool folderLeadsThroughUsersLink(const QString &root, const QString &folder, const FileList &list);
 
-// The user's entries below the root, relative to it and sorted: files and links that are not the
-// program's, and the user's folders that hold nothing of the program's, once each (what such a
-// folder holds is not named apart). Links are never entered. The names in `left` (such as the
-// project file and the run's own records) are not counted.
+// The user's entries below the root, relative to it and sorted: every entry that is not the
+// program's (files, links, pipes, devices, names that are no text), and the user's folders that
+// hold nothing of the program's, once each (what such a folder holds is not named apart). Links
+// are never entered. The names in `left` (such as the project file and the run's own records) are
+// not counted.
 QStringList usersEntries(const QString &root, const FileList &list, const QStringList &left = {});
 
 } // namespace Pr::Private

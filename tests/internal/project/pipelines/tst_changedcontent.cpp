@@ -8,6 +8,8 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <fs/ContentDigest.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
@@ -26,6 +28,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -642,6 +645,29 @@ private Q_SLOTS:
         QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
     }
 
+    // A journal of this project that came with a copy of another folder tells what its run placed
+    // only at the places the project file records: a file of the user's it names is theirs still.
+    void aCopiedJournalClaimsNothingTheRecordDoesNotName()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("copied-journal/demo");
+        const QString id = create(manager, seen, root);
+        QVERIFY(!id.isEmpty());
+        const QByteArray note = "the user's note";
+        QVERIFY(Fakes::writeFile(root + "/notes.txt", note));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
+                                 "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
+                                     + QByteArray::number(note.size()) + " 1 0 " + Fs::contentDigest(note)
+                                     + " notes.txt\n"));
+        const QStringList before = linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt"));
+
+        QVERIFY(configure(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt")), before);
+        QVERIFY(keepData(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt")), before);
+    }
+
     // What the judge names as the user's in a project made by the program: nothing at first, then
     // exactly what the user added or changed; the folders the creation made on its way are its own.
     void theUsersEntriesOfAProjectAreWhatTheyAddedOrChanged()
@@ -658,9 +684,19 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(root + "/notes.txt", "the user's note"));
         QVERIFY(Fakes::makeTree(root, {"mine/a.txt", "mine/b.txt"}));
         QVERIFY(appendTo(root + '/' + EDITOR, "the user's line\n"));
+        // What a removal of the whole folder meets too: a pipe, a link leading nowhere, a name that
+        // is no text.
+        QCOMPARE(::mkfifo(QFile::encodeName(root + "/bin/my.pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link("/nonexistent/assets", root + "/assets"));
+        const int noText = ::open((QFile::encodeName(root) + "/caf\xe9.cpp").constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(noText >= 0);
+        ::close(noText);
 
-        QCOMPARE(Pr::Private::usersEntries(root, saved->files, left),
-                 QStringList({EDITOR, QStringLiteral("mine"), QStringLiteral("notes.txt")}));
+        const QStringList users = Pr::Private::usersEntries(root, saved->files, left);
+        QCOMPARE(users.size(), 6);
+        QCOMPARE(users.filter(QRegularExpression("^(assets|bin/Editor_x64|bin/my.pipe|mine|notes.txt)$")),
+                 QStringList({QStringLiteral("assets"), EDITOR, QStringLiteral("bin/my.pipe"), QStringLiteral("mine"),
+                              QStringLiteral("notes.txt")}));
     }
 
     // The upgrade's own backup holds the project as it was, with the times of its copy: Keep Data

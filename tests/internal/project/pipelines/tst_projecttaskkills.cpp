@@ -416,13 +416,17 @@ private Q_SLOTS:
     void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched_data()
     {
         QTest::addColumn<bool>("copied");
-        QTest::newRow("every file touched") << false;
-        QTest::newRow("copied with cp -r") << true;
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("every file touched") << false << "QUILLORY_STOP_AFTER_RENAME";
+        QTest::newRow("copied with cp -r") << true << "QUILLORY_STOP_AFTER_RENAME";
+        // The copy holds the temporary the kill left: the completing run removes it.
+        QTest::newRow("killed before a rename, copied with cp -r") << true << "QUILLORY_STOP_BEFORE_RENAME";
     }
 
     void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched()
     {
         QFETCH(bool, copied);
+        QFETCH(QString, moment);
         Fakes::SdkTree::Description earlier;
         earlier.internalVersion = 55;
         earlier.version = QStringLiteral("2.18.0");
@@ -437,8 +441,9 @@ private Q_SLOTS:
             QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
         QCOMPARE(run("upgrade", reference), 0);
 
-        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QFileInfo(editor).fileName()));
-        QCOMPARE(Fakes::readFile(root + '/' + editor), "the editor of the next SDK");
+        QVERIFY(runKilledAt("upgrade", root, moment, QFileInfo(editor).fileName()));
+        if (moment == "QUILLORY_STOP_AFTER_RENAME")
+            QCOMPARE(Fakes::readFile(root + '/' + editor), "the editor of the next SDK");
         if (copied) {
             QVERIFY(QDir().rename(root, path("projects/original")));
             QCOMPARE(QProcess::execute("cp", {"-r", path("projects/original"), root}), 0);

@@ -521,22 +521,31 @@ private Q_SLOTS:
         QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
 
-    // What the removal leaves as the user's is named with the run's kept changes.
+    // What the removal leaves as the user's is named with the run's kept changes: an edited file,
+    // and a link the user put in the place of a recorded folder, as itself, not what the record
+    // names behind it.
     void theRemovalNamesWhatItKeeps()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mine", "p/theirs"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mine", "p/theirs", "p/d/y.h"}));
         FileList list;
-        for (const char *file : {"mine", "theirs"})
-            list.add(file);
+        for (const char *entry : {"mine", "theirs", "d", "d/y.h"})
+            list.add(entry, "t");
         Pr::Private::ComputeHashesTask(root(), list).run();
-        for (const char *file : {"mine", "theirs"})
-            list.removeTags(file);
+        // As the next run reads it from the project file.
+        list = FileList::fromJson(FileList::toJson(list)).value();
+        for (const char *entry : {"mine", "theirs", "d", "d/y.h"})
+            list.removeTags(entry);
         QVERIFY(Fakes::writeFile(path("p/mine"), "the user's text"));
+        QVERIFY(QDir(path("p/d")).removeRecursively());
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mylib/x.h", "p/d -> p/mylib"}));
 
         Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
 
-        QCOMPARE(Fakes::listTree(root()), QStringList{"mine"});
-        QCOMPARE(list.keptInPlace(), QStringList{"mine"});
+        QVERIFY(QFileInfo(path("p/d")).isSymLink());
+        QVERIFY(QFileInfo(path("p/mylib/x.h")).isFile());
+        QVERIFY(QFileInfo(path("p/mine")).isFile());
+        QVERIFY(!QFileInfo::exists(path("p/theirs")));
+        QCOMPARE(list.keptInPlace(), (QStringList{"d", "mine"}));
     }
 
     void stampsOfRecordedFiles()

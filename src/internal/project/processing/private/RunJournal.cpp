@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -137,16 +139,27 @@ QByteArray writingLine(const QString &path, const QString &temporary)
 }
 
 // What a journal that came with a copy of this project's folder tells: the content the killed run
-// placed at each path, which is the program's at a recorded place or one the copy holds something
-// at, whatever the copy's times.
+// placed at each path the project file records as a file or link of the program's, which is the
+// program's whatever the copy's times; no more than the record beside it could claim. The
+// temporaries it names that the copy holds are the killed run's, to be removed.
 void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
-                    const QStringList &order, FileList &list)
+                    const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing)
 {
     for (const QString &path : order) {
+        for (const JournalEntry &entry : entries[path]) {
+            const QString temporary = Fs::join(Fs::getPath(Fs::join(root, path)), entry.temporary);
+            if (isTemporaryName(entry.temporary) && PlacedState::of(temporary)) {
+                leftTemporaries << temporary;
+                writing += writingLine(path, entry.temporary);
+            }
+        }
         const JournalEntry &last = entries[path].constLast();
-        if (last.digest.isEmpty() || !(list.getHash(path) || PlacedState::of(Fs::join(root, path))))
+        // A stamp of the program's is all digits; a record the user's entry holds is not.
+        const QString recorded = list.getHash(path).value_or(QString());
+        if (last.digest.isEmpty() || recorded.isEmpty()
+            || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })) {
             continue;
-        list.add(path);
+        }
         list.setHash(path, last.placed.stamp());
         list.setDigest(path, last.digest);
     }
@@ -253,8 +266,9 @@ bool RunJournal::takeOver(FileList &list)
         && (current || lines[0] == EARLIER_FIRST_LINE) && lines[1] == "project " + encoded(m_projectId);
     const bool ours = thisProjects && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
     // One that came with a copy of this project's folder tells what the killed run placed by its
-    // content alone, as the project file beside it does: no state of a file there, no temporary
-    // it names, is this folder's.
+    // content alone, and only at the places the project file beside it records: no state of a
+    // file there is this folder's, and the temporaries it names are the copies of the killed
+    // run's, which go.
     const bool copied = thisProjects && !ours && current;
     if (found != Found::Nothing && !ours && !copied)
         warnOnce(QStringLiteral("A record of written files that is not this project's was removed (%1)").arg(m_path));
@@ -267,8 +281,6 @@ bool RunJournal::takeOver(FileList &list)
     QByteArray writing;
     for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
-        if (copied && !line.startsWith(PLACED + ' '))
-            continue;
         if (line.startsWith(WRITING + ' ')) {
             if (const tl::optional<QString> temporary = leftTemporary(line)) {
                 leftTemporaries << *temporary;
@@ -286,7 +298,7 @@ bool RunJournal::takeOver(FileList &list)
     }
     QByteArray carried;
     if (copied)
-        takeOverCopied(m_root, entries, order, list);
+        takeOverCopied(m_root, entries, order, list, leftTemporaries, writing);
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that

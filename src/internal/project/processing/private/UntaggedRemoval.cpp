@@ -173,9 +173,10 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         if (entry.outcome == Outcome::Refused) {
             return;
         } else if (folder.descriptor.get() < 0) {
-            // Missing, reached through the user's link, or swapped for a link since the record was
-            // found inside the root.
-            entry.outcome = folder.missing ? Outcome::Missing : folder.users ? Outcome::Changed : Outcome::Stayed;
+            // Missing, reached through the user's link (which is named itself, as the record of
+            // the folder it took the place of), or swapped for a link since the record was found
+            // inside the root.
+            entry.outcome = folder.missing || folder.users ? Outcome::Missing : Outcome::Stayed;
             return;
         } else if (::fstatat(folder.descriptor.get(), QFile::encodeName(name).constData(), &status,
                              AT_SYMLINK_NOFOLLOW)
