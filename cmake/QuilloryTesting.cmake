@@ -20,6 +20,13 @@ function(quillory_add_test name)
     add_test(NAME ${name}:${function} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> ${function})
     _quillory_test_properties(${name}:${function} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
   endforeach()
+  # A function the list leaves out would run nowhere.
+  if(ARG_FUNCTIONS)
+    list(JOIN ARG_FUNCTIONS "," run)
+    add_test(NAME ${name}:functions COMMAND "${QUILLORY_TEST_WRAPPER}" "${CMAKE_COMMAND}"
+             "-DPROGRAM=$<TARGET_FILE:${name}>" "-DRUN=${run}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckTestFunctions.cmake")
+    _quillory_test_properties(${name}:functions "" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  endif()
 endfunction()
 
 # quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...])

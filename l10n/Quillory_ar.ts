@@ -2160,7 +2160,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
         <source>Folder: %1</source>
         <translation>المجلد: %1</translation>
     </message>
@@ -2567,7 +2567,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2587,12 +2587,12 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2603,7 +2603,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2637,18 +2637,23 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -2711,12 +2716,32 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="-456"/>
+        <location line="+53"/>
+        <source>These sample projects were deleted with their folders:%1</source>
+        <translation>حُذفت مشاريع الأمثلة هذه مع مجلداتها:%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sample Projects Deleted</source>
+        <translation>حُذفت مشاريع الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These sample projects were not deleted, or not whole:%1</source>
+        <translation>لم تُحذف مشاريع الأمثلة هذه، أو لم تُحذف بالكامل:%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Projects Not Deleted</source>
+        <translation>لم تُحذف مشاريع الأمثلة</translation>
+    </message>
+    <message>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-358"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
@@ -2726,7 +2751,7 @@
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+367"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2736,7 +2761,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
@@ -2747,7 +2772,7 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2777,7 +2802,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -3376,7 +3401,29 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
+        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1 (%2): تعذّر تحديد أيٍّ من ملفاته يخصك؛ ستُحذف كلها</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2): none of its files are your own</source>
+        <translation>%1 (%2): لا يحتوي على أي ملف يخصك</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <translation>
+            <numerusform>%1 (%2): لن يُحذف معه أي ملف أو مجلد يخصك</numerusform>
+            <numerusform>%1 (%2): سيُحذف معه ملف أو مجلد واحد يخصك</numerusform>
+            <numerusform>%1 (%2): سيُحذف معه ملفان أو مجلدان يخصانك</numerusform>
+            <numerusform>%1 (%2): ستُحذف معه %n ملفات أو مجلدات تخصك</numerusform>
+            <numerusform>%1 (%2): سيُحذف معه %n ملفًا أو مجلدًا يخصك</numerusform>
+            <numerusform>%1 (%2): سيُحذف معه %n ملف أو مجلد يخصك</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Upgrade SDK</source>
         <translation>ترقية SDK</translation>
     </message>
@@ -3386,7 +3433,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إلغاء تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>سيُستبدل %1 بالإصدار %2.</translation>
     </message>
@@ -3401,7 +3448,27 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إزالة مشاريع العروض التوضيحية والوثائق</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>إزالة مشاريع الأمثلة (قد تحتوي على تعديلاتك)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Looking for the sample projects and your files in them…</source>
+        <translation>جارٍ البحث عن مشاريع الأمثلة وملفاتك فيها…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK has no sample projects on this computer.</source>
+        <translation>لا توجد على هذا الحاسوب مشاريع أمثلة من حزمة SDK هذه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These projects will be deleted with their folders:</source>
+        <translation>ستُحذف هذه المشاريع مع مجلداتها:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3414,11 +3481,6 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Remove sample projects</source>
-        <translation>إزالة مشاريع الأمثلة</translation>
     </message>
 </context>
 <context>

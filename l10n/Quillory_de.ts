@@ -2160,7 +2160,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
@@ -2559,7 +2559,7 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
@@ -2579,12 +2579,12 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
@@ -2595,7 +2595,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2621,18 +2621,23 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
@@ -2695,12 +2700,32 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-456"/>
+        <location line="+53"/>
+        <source>These sample projects were deleted with their folders:%1</source>
+        <translation>Diese Beispielprojekte wurden mit ihren Ordnern gelöscht:%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sample Projects Deleted</source>
+        <translation>Beispielprojekte gelöscht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These sample projects were not deleted, or not whole:%1</source>
+        <translation>Diese Beispielprojekte wurden nicht oder nicht vollständig gelöscht:%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Projects Not Deleted</source>
+        <translation>Beispielprojekte nicht gelöscht</translation>
+    </message>
+    <message>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-358"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
@@ -2710,7 +2735,7 @@
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+367"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2720,7 +2745,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
@@ -2731,7 +2756,7 @@
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
@@ -2761,7 +2786,7 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
@@ -3360,7 +3385,25 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
+        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1 (%2): Welche seiner Dateien Ihnen gehören, lässt sich nicht feststellen; alle werden gelöscht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2): none of its files are your own</source>
+        <translation>%1 (%2): Keine seiner Dateien gehört Ihnen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <translation>
+            <numerusform>%1 (%2): %n eigene Datei oder eigener Ordner wird mitgelöscht</numerusform>
+            <numerusform>%1 (%2): %n eigene Dateien oder Ordner werden mitgelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Upgrade SDK</source>
         <translation>SDK aktualisieren</translation>
     </message>
@@ -3370,7 +3413,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>SDK deinstallieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 wird durch Version %2 ersetzt.</translation>
     </message>
@@ -3385,7 +3428,27 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Demoprojekte und Dokumentation entfernen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Beispielprojekte entfernen (können Ihre Änderungen enthalten)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Looking for the sample projects and your files in them…</source>
+        <translation>Beispielprojekte und Ihre Dateien darin werden gesucht…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK has no sample projects on this computer.</source>
+        <translation>Zu diesem SDK gibt es auf diesem Computer keine Beispielprojekte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These projects will be deleted with their folders:</source>
+        <translation>Diese Projekte werden mit ihren Ordnern gelöscht:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3398,11 +3461,6 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Remove sample projects</source>
-        <translation>Beispielprojekte entfernen</translation>
     </message>
 </context>
 <context>

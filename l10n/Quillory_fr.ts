@@ -2160,7 +2160,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
     </message>
@@ -2559,7 +2559,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2579,12 +2579,12 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2595,7 +2595,7 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
@@ -2621,18 +2621,23 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Vos modifications ont été conservées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -2695,12 +2700,32 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="-456"/>
+        <location line="+53"/>
+        <source>These sample projects were deleted with their folders:%1</source>
+        <translation>Ces projets d’exemple ont été supprimés avec leurs dossiers :%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sample Projects Deleted</source>
+        <translation>Projets d’exemple supprimés</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These sample projects were not deleted, or not whole:%1</source>
+        <translation>Ces projets d’exemple n’ont pas été supprimés, ou pas entièrement :%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Projects Not Deleted</source>
+        <translation>Projets d’exemple non supprimés</translation>
+    </message>
+    <message>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-358"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
@@ -2710,7 +2735,7 @@
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+367"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
@@ -2720,7 +2745,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2731,7 +2756,7 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2761,7 +2786,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -3360,7 +3385,25 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
+        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1 (%2) : impossible de savoir lesquels de ses fichiers sont les vôtres ; tous seront supprimés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2): none of its files are your own</source>
+        <translation>%1 (%2) : aucun de ses fichiers n’est le vôtre</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <translation>
+            <numerusform>%1 (%2) : %n de vos propres fichiers ou dossiers sera supprimé avec lui</numerusform>
+            <numerusform>%1 (%2) : %n de vos propres fichiers ou dossiers seront supprimés avec lui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Upgrade SDK</source>
         <translation>Mettre à niveau le SDK</translation>
     </message>
@@ -3370,7 +3413,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Désinstaller le SDK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 sera remplacé par la version %2.</translation>
     </message>
@@ -3385,7 +3428,27 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Supprimer les projets de démo et la documentation</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Supprimer les projets d’exemple (peuvent contenir vos modifications)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Looking for the sample projects and your files in them…</source>
+        <translation>Recherche des projets d’exemple et de vos fichiers qu’ils contiennent…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK has no sample projects on this computer.</source>
+        <translation>Ce SDK n’a aucun projet d’exemple sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These projects will be deleted with their folders:</source>
+        <translation>Ces projets seront supprimés avec leurs dossiers :</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3398,11 +3461,6 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Remove sample projects</source>
-        <translation>Supprimer les projets d’exemple</translation>
     </message>
 </context>
 <context>

@@ -2160,7 +2160,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
         <source>Folder: %1</source>
         <translation>Папка: %1</translation>
     </message>
@@ -2561,7 +2561,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2581,12 +2581,12 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2597,7 +2597,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2625,18 +2625,23 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -2699,12 +2704,32 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="-456"/>
+        <location line="+53"/>
+        <source>These sample projects were deleted with their folders:%1</source>
+        <translation>Эти проекты из примеров удалены вместе с их папками:%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sample Projects Deleted</source>
+        <translation>Проекты из примеров удалены</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These sample projects were not deleted, or not whole:%1</source>
+        <translation>Эти проекты из примеров не удалены или удалены не полностью:%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Projects Not Deleted</source>
+        <translation>Проекты из примеров не удалены</translation>
+    </message>
+    <message>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-358"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
@@ -2714,7 +2739,7 @@
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+367"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2724,7 +2749,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2735,7 +2760,7 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2765,7 +2790,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -3364,7 +3389,26 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
+        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1 (%2): не удаётся определить, какие из его файлов ваши; все они будут удалены</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2): none of its files are your own</source>
+        <translation>%1 (%2): среди его файлов нет ваших</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <translation>
+            <numerusform>%1 (%2): вместе с ним будет удалён %n ваш файл или папка</numerusform>
+            <numerusform>%1 (%2): вместе с ним будут удалены %n ваших файла или папки</numerusform>
+            <numerusform>%1 (%2): вместе с ним будут удалены %n ваших файлов или папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Upgrade SDK</source>
         <translation>Обновление SDK</translation>
     </message>
@@ -3374,7 +3418,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Удаление SDK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 будет заменён версией %2.</translation>
     </message>
@@ -3389,7 +3433,27 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Удалить демопроекты и документацию</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>Удалить проекты из примеров (могут содержать ваши изменения)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Looking for the sample projects and your files in them…</source>
+        <translation>Поиск проектов из примеров и ваших файлов в них…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK has no sample projects on this computer.</source>
+        <translation>На этом компьютере нет проектов из примеров этого SDK.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These projects will be deleted with their folders:</source>
+        <translation>Эти проекты будут удалены вместе с их папками:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3402,11 +3466,6 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Remove sample projects</source>
-        <translation>Удалить проекты из примеров</translation>
     </message>
 </context>
 <context>

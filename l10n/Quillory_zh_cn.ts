@@ -2160,7 +2160,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
         <source>Folder: %1</source>
         <translation>文件夹：%1</translation>
     </message>
@@ -2557,7 +2557,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2577,12 +2577,12 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+475"/>
+        <location line="+489"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2593,7 +2593,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-67"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2617,18 +2617,23 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
+        <location line="+7"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -2691,12 +2696,32 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="-456"/>
+        <location line="+53"/>
+        <source>These sample projects were deleted with their folders:%1</source>
+        <translation>以下示例项目已连同其文件夹一起删除：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sample Projects Deleted</source>
+        <translation>示例项目已删除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These sample projects were not deleted, or not whole:%1</source>
+        <translation>以下示例项目未被删除或未完全删除：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Projects Not Deleted</source>
+        <translation>示例项目未删除</translation>
+    </message>
+    <message>
+        <location line="-536"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-358"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
@@ -2706,7 +2731,7 @@
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+367"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2716,7 +2741,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+442"/>
+        <location line="+461"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2727,7 +2752,7 @@
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2757,7 +2782,7 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -3356,7 +3381,24 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
+        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1（%2）：无法判断其中哪些文件是您自己的；所有文件都将被删除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2): none of its files are your own</source>
+        <translation>%1（%2）：其中没有您自己的文件</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <translation>
+            <numerusform>%1（%2）：其中 %n 个您自己的文件或文件夹将随之删除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Upgrade SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -3366,7 +3408,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>卸载 SDK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 将被替换为版本 %2。</translation>
     </message>
@@ -3381,7 +3423,27 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>删除演示项目和文档</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>Remove sample projects (may contain your modifications)</source>
+        <translation>删除示例项目（可能包含您的修改）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Looking for the sample projects and your files in them…</source>
+        <translation>正在查找示例项目及其中您自己的文件…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK has no sample projects on this computer.</source>
+        <translation>此计算机上没有该 SDK 的示例项目。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These projects will be deleted with their folders:</source>
+        <translation>以下项目将连同其文件夹一起删除：</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3394,11 +3456,6 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>Remove sample projects</source>
-        <translation>删除示例项目</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
@@ -13,25 +14,43 @@ Ui.Popup {
 
     implicitWidth: 480
 
-    Row {
+    // In a low window a long message scrolls, the button staying in view.
+    Flickable {
+        id: scroll
+        objectName: "messageScroll"
         width: parent.width
-        spacing: 2 * Theme.Metrics.grid
-        Ui.ColorIcon {
-            id: mark
-            objectName: "levelMark"
-            width: 24
-            height: 24
-            source: popup.level >= 2 ? "qrc:/icons/warning-triangle.svg"
-                                     : "qrc:/icons/info-icon.svg"
-            color: Theme.Palette.levelColor(popup.level)
-        }
-        Ui.TextWordWrap {
-            id: body
-            objectName: "messageText"
-            width: parent.width - mark.width - parent.spacing
-            font.pixelSize: Theme.Typography.body1
+        height: Math.min(contentHeight, Math.max(0, popup.bodyRoom))
+        contentHeight: message.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: T.ScrollBar { id: scrollBar; policy: T.ScrollBar.AsNeeded }
+
+        Row {
+            id: message
+            // Against the title's side, in either direction of writing, clear of the scroll bar.
+            x: LayoutMirroring.enabled ? scroll.width - width : 0
+            width: scroll.width - (scrollBar.visible ? Theme.Metrics.scrollBarWidth + Theme.Metrics.grid : 0)
+            spacing: 2 * Theme.Metrics.grid
+            Ui.ColorIcon {
+                id: mark
+                objectName: "levelMark"
+                width: 24
+                height: 24
+                source: popup.level >= 2 ? "qrc:/icons/warning-triangle.svg"
+                                         : "qrc:/icons/info-icon.svg"
+                color: Theme.Palette.levelColor(popup.level)
+            }
+            Ui.TextWordWrap {
+                id: body
+                objectName: "messageText"
+                width: parent.width - mark.width - parent.spacing
+                font.pixelSize: Theme.Typography.body1
+            }
         }
     }
+
+    // The popup shows one message after another: each begins at its top.
+    onAboutToShow: scroll.contentY = 0
 
     buttons: Ui.UHButton {
         objectName: "okButton"

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "SdkUtils.js" as SdkUtils
 
@@ -15,6 +17,22 @@ Ui.Popup {
     // The catalogue record that replaces the SDK; undefined for an uninstall.
     property var upgradeTarget
     readonly property bool upgrading: upgradeTarget !== undefined && upgradeTarget !== null
+    // The projects the ticked box deletes, each with its name, its folder and how many of its
+    // entries are the user's; null until the project list's answer for this SDK arrives.
+    property var sampleProjects: null
+
+    // A project's line: its user's files go with the folder, so they are counted.
+    function sampleProjectLine(project) {
+        var name = "<b>" + Js.Str.isolated(Js.Str.escapeHtml(project.name)) + "</b>"
+        var folder = Js.Str.wholePath(Js.Str.escapeHtml(project.folder))
+        if (project.usersEntries < 0)
+            return qsTr("%1 (%2): which of its files are your own cannot be told; all of them will be deleted")
+                   .arg(name).arg(folder)
+        if (project.usersEntries === 0)
+            return qsTr("%1 (%2): none of its files are your own").arg(name).arg(folder)
+        return qsTr("%1 (%2): %n file(s) or folder(s) of your own will be deleted with it", "", project.usersEntries)
+               .arg(name).arg(folder)
+    }
 
     objectName: upgrading ? "upgradeSdkDialog" : "uninstallSdkDialog"
     title: upgrading ? qsTr("Upgrade SDK") : qsTr("Uninstall SDK")
@@ -25,6 +43,15 @@ Ui.Popup {
     onAboutToShow: {
         removeDemosAndDocs.checked = Bro.Sdk.isLastSdkOfVersion(sdkId)
         removeSampleProjects.checked = false
+        sampleProjects = null
+    }
+
+    Connections {
+        target: Bro.Project
+        function onSampleProjectsFound(sdk_id, projects) {
+            if (sdk_id === SdkUtils.text(dialog.sdkId))
+                dialog.sampleProjects = projects
+        }
     }
 
     Column {
@@ -37,17 +64,66 @@ Ui.Popup {
                     .arg(SdkUtils.text(dialog.upgradeTarget.version))
                   : qsTr("%1 will be removed from this computer.").arg(dialog.sdkName)
         }
+        // A Column puts its items at its left in either direction of writing: each box is placed
+        // against the title's side itself, and is never wider than the dialog.
         Ui.UCheckBox {
             id: removeDemosAndDocs
             objectName: "removeDemosAndDocs"
+            x: LayoutMirroring.enabled ? parent.width - width : 0
+            width: Math.min(implicitWidth, parent.width)
             text: qsTr("Remove demo projects and documentation")
         }
         // The projects made from the SDK's samples packs stay unless asked for.
         Ui.UCheckBox {
             id: removeSampleProjects
             objectName: "removeSampleProjects"
+            x: LayoutMirroring.enabled ? parent.width - width : 0
+            width: Math.min(implicitWidth, parent.width)
             visible: !dialog.upgrading
-            text: qsTr("Remove sample projects")
+            text: qsTr("Remove sample projects (may contain your modifications)")
+            onCheckedChanged: {
+                if (checked && dialog.sampleProjects === null)
+                    Bro.Project.findSampleProjects(SdkUtils.text(dialog.sdkId))
+            }
+        }
+        Ui.TextWordWrap {
+            objectName: "sampleProjectsHeading"
+            width: parent.width
+            visible: removeSampleProjects.visible && removeSampleProjects.checked
+            text: dialog.sampleProjects === null
+                  ? qsTr("Looking for the sample projects and your files in them…")
+                  : dialog.sampleProjects.length === 0
+                    ? qsTr("This SDK has no sample projects on this computer.")
+                    : qsTr("These projects will be deleted with their folders:")
+        }
+        // In a low window the lines scroll, the buttons staying in view.
+        Flickable {
+            id: sampleProjectsFlick
+            objectName: "sampleProjectsFlick"
+            width: parent.width
+            visible: removeSampleProjects.visible && removeSampleProjects.checked && dialog.sampleProjects !== null
+                     && dialog.sampleProjects.length > 0
+            height: visible ? Math.min(contentHeight, Math.max(0, dialog.bodyRoom - y)) : 0
+            contentHeight: sampleProjectLines.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: T.ScrollBar { id: sampleProjectsScrollBar; policy: T.ScrollBar.AsNeeded }
+            Column {
+                id: sampleProjectLines
+                // Against the title's side, in either direction of writing.
+                x: LayoutMirroring.enabled ? sampleProjectsFlick.width - width : 0
+                width: parent.width - (sampleProjectsScrollBar.visible
+                                       ? Theme.Metrics.scrollBarWidth + Theme.Metrics.grid : 0)
+                spacing: Theme.Metrics.grid
+                Repeater {
+                    model: dialog.sampleProjects !== null ? dialog.sampleProjects : []
+                    Ui.TextWordWrap {
+                        objectName: "sampleProject_" + index
+                        width: parent.width
+                        text: dialog.sampleProjectLine(modelData)
+                    }
+                }
+            }
         }
     }
     buttons: [

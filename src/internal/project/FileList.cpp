@@ -156,6 +156,8 @@ void FileList::clearHash(const QString &path)
     if (it != data_.end()) {
         it->hash.clear();
         it->digest.clear();
+        // Recorded anew by this run, to be stamped at its end.
+        it->saved = false;
     }
 }
 
@@ -164,6 +166,12 @@ void FileList::setDigest(const QString &path, QByteArray digest)
     const auto it = data_.find(path);
     BASE_ASSERT(it != data_.end(), return);
     it->digest = std::move(digest);
+}
+
+bool FileList::isSaved(const QString &path) const
+{
+    const auto it = data_.constFind(path);
+    return it != data_.cend() && it->saved;
 }
 
 QByteArray FileList::getDigest(const QString &path) const
@@ -180,6 +188,18 @@ void FileList::divert(const QString &path, const QString &sideFile)
 QString FileList::writtenPath(const QString &path) const
 {
     return diverted_.value(path, path);
+}
+
+void FileList::keepInPlace(const QString &path)
+{
+    kept_in_place_.insert(path);
+}
+
+QStringList FileList::keptInPlace() const
+{
+    QStringList kept(kept_in_place_.begin(), kept_in_place_.end());
+    kept.sort();
+    return kept;
 }
 
 void FileList::keepUntilPlaced(const QString &path)
@@ -202,18 +222,12 @@ void FileList::setPlacementJournal(PlacementJournal journal)
     placement_journal_ = std::move(journal);
 }
 
-void FileList::journalPlacement(PlacementStage stage, const QString &path, const QString &temporary) const
-{
-    if (placement_journal_)
-        placement_journal_(stage, path, temporary);
-}
-
 void FileList::setPlacementsJournal(PlacementsJournal journal)
 {
     placements_journal_ = std::move(journal);
 }
 
-void FileList::journalPlacements(PlacementStage stage, const QVector<QPair<QString, QString>> &placements) const
+void FileList::journalPlacements(PlacementStage stage, const QVector<Placement> &placements) const
 {
     if (placements.isEmpty())
         return;
@@ -221,18 +235,26 @@ void FileList::journalPlacements(PlacementStage stage, const QVector<QPair<QStri
         placements_journal_(stage, placements);
         return;
     }
-    for (const auto &placement : placements)
-        journalPlacement(stage, placement.first, placement.second);
+    if (!placement_journal_)
+        return;
+    for (const Placement &placement : placements)
+        placement_journal_(stage, placement.path, placement.temporary);
 }
 
-void FileList::setPlacedStamp(PlacedStamp stamp)
+void FileList::journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
+                                const QByteArray &digest) const
 {
-    placed_stamp_ = std::move(stamp);
+    journalPlacements(stage, {Placement{path, temporary, digest}});
 }
 
-QString FileList::placedStamp(const QString &path) const
+void FileList::setPlacedIdentity(PlacedIdentity identity)
 {
-    return placed_stamp_ ? placed_stamp_(path) : QString();
+    placed_identity_ = std::move(identity);
+}
+
+FileList::Placed FileList::placed(const QString &path) const
+{
+    return placed_identity_ ? placed_identity_(path) : Placed();
 }
 
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
@@ -317,6 +339,7 @@ tl::expected<FileList, Error> FileList::fromJson(const QJsonArray &array)
         for (const QJsonValue &os : object.value(QLatin1String("os")).toArray())
             node.os.add(Utils::osTypeFromString(os.toString().toLatin1()));
         node.hash = object.value(QLatin1String("hash")).toString();
+        node.saved = true;
         // One of no known form tells nothing of the content: the stamp alone judges the file.
         const QByteArray digest = object.value(QLatin1String(DIGEST_MEMBER)).toString().toLatin1();
         if (!node.hash.isEmpty() && Fs::isContentDigest(digest))

@@ -36,6 +36,9 @@ public:
         // The content's digest (Fs::contentDigest) taken with the stamp; empty when none was.
         QByteArray digest;
         Utils::OsSet os;
+        // Read from a project file, where the program saves a stamp for every file and link it
+        // records: one saved without a stamp is a folder's record.
+        bool saved = false;
     };
     using Data = QHash<QString, Node>;
 
@@ -72,6 +75,8 @@ public:
     // Empty for an unlisted path.
     QByteArray getDigest(const QString &path) const;
     tl::expected<QString, Error> getHash(const QString &path) const;
+    // Whether the path's record was read from a project file (Node::saved).
+    bool isSaved(const QString &path) const;
 
     void addOs(const QString &path, Utils::OsType os);
     // Marks the path and its ancestors up to the first one that is not listed.
@@ -87,30 +92,53 @@ public:
     QString writtenPath(const QString &path) const;
     // Each diverted path with its side file, sorted by path.
     QVector<QPair<QString, QString>> diversions() const;
+    // A recorded path the run would have removed that is the user's: it stays where it is, and the
+    // run names it with the changes it kept. Known to this run only; never saved.
+    void keepInPlace(const QString &path);
+    // Those paths, sorted.
+    QStringList keptInPlace() const;
     // A path that a later step of this run places anew: the untagged removal leaves it, so that
     // what stands there stays until its new version lands. Known to this run only; never saved.
     void keepUntilPlaced(const QString &path);
     const QSet<QString> &keptUntilPlaced() const { return kept_until_placed_; }
-    // Journals a path with the temporary name beside it that its file is written under: before
-    // the file is written there (Writing), and again before it is renamed to the path (Written).
-    // Given by the run that keeps a journal, called on any thread. Never saved.
+    // Journals a path with the temporary name beside it that its entry is written under: before
+    // the entry is written there (Writing), and again before it is renamed to the path (Written),
+    // then with the digest of what was written where the writer took one. Given by the run that
+    // keeps a journal, called on any thread. Never saved.
     enum class PlacementStage { Writing, Written };
+    struct Placement
+    {
+        QString path;
+        QString temporary;
+        QByteArray digest;
+    };
     using PlacementJournal = std::function<void(PlacementStage stage, const QString &path, const QString &temporary)>;
     void setPlacementJournal(PlacementJournal journal);
-    void journalPlacement(PlacementStage stage, const QString &path, const QString &temporary) const;
-    // The same for several paths, each with its temporary name, in one write of the journal; where
-    // the run gives none, each path goes to the placement journal in turn.
-    using PlacementsJournal =
-        std::function<void(PlacementStage stage, const QVector<QPair<QString, QString>> &placements)>;
+    // Several paths in one write of the journal; where the run gives no such journal, each path
+    // goes to the one above in turn.
+    using PlacementsJournal = std::function<void(PlacementStage stage, const QVector<Placement> &placements)>;
     void setPlacementsJournal(PlacementsJournal journal);
-    void journalPlacements(PlacementStage stage, const QVector<QPair<QString, QString>> &placements) const;
-    // The stamp the path had as this run last placed it there, as its journal knows it: one that
-    // differs was changed since, by someone else, also before the run writes it again. Given by
-    // the run that keeps a journal, safe on several threads at once. Never saved; empty without a
-    // journal or a placement.
-    using PlacedStamp = std::function<QString(const QString &path)>;
-    void setPlacedStamp(PlacedStamp stamp);
-    QString placedStamp(const QString &path) const;
+    void journalPlacements(PlacementStage stage, const QVector<Placement> &placements) const;
+    void journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
+                          const QByteArray &digest = QByteArray()) const;
+    // What this run last placed at the path, as its journal knows it: the stamp it had then (one
+    // that differs was changed since, by someone else, also before the run writes it again) and
+    // the digest of what was placed (a file's bytes, a link's text), where the run took one. Given
+    // by the run that keeps a journal, safe on several threads at once. Never saved; empty without
+    // a journal or a placement.
+    struct Placed
+    {
+        QString stamp;
+        QByteArray digest;
+    };
+    using PlacedIdentity = std::function<Placed(const QString &path)>;
+    void setPlacedIdentity(PlacedIdentity identity);
+    Placed placed(const QString &path) const;
+    QString placedStamp(const QString &path) const { return placed(path).stamp; }
+    // A list read from a project file that has none, as an earlier program saved it: it recorded
+    // nothing, so an entry at a place it does not name tells nothing of whose it is.
+    void markUnlisted() { unlisted_ = true; }
+    bool isUnlisted() const { return unlisted_; }
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -134,9 +162,11 @@ private:
     Data data_;
     QHash<QString, QString> diverted_;
     QSet<QString> kept_until_placed_;
+    QSet<QString> kept_in_place_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
-    PlacedStamp placed_stamp_;
+    PlacedIdentity placed_identity_;
+    bool unlisted_ = false;
 };
 
 } // namespace Pr::Private

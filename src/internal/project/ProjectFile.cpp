@@ -533,7 +533,10 @@ tl::expected<Project, Error> Project::fromJson(const QJsonObject &object)
 tl::expected<Private::FileList, Error> Project::extractFileList(const QJsonObject &object)
 {
     const QJsonObject settings = readObject(object, QLatin1String("project_settings"));
-    return Private::FileList::fromJson(readArray(settings, QLatin1String("files")));
+    tl::expected<Private::FileList, Error> files = Private::FileList::fromJson(readArray(settings, QLatin1String("files")));
+    if (files && !settings.contains(QLatin1String("files")))
+        files->markUnlisted();
+    return files;
 }
 
 tl::expected<ImportInfo, Error> ImportInfo::fromJson(const QJsonObject &object)

@@ -597,11 +597,12 @@ private Q_SLOTS:
         QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
     }
 
-    // However many pictures there are, the warm-up holds only a few answers at a time; the others
+    // However many pictures there are, the warm-up holds at most four answers at a time; the others
     // wait their turn and still come.
     void cacheWarmingRunsAFewAtOnce()
     {
-        const int cap = Net::CacheWarmer::MAX_REQUESTS_AT_ONCE;
+        // The number itself, not the constant: a constant raised to hundreds would still pass.
+        const int cap = 4;
         const int count = 3 * cap;
         HoldingServices services(count);
         QCOMPARE(services.urls.size(), count);

@@ -71,8 +71,8 @@ private:
     SdkPageFixture::Page &m_page;
 };
 
-// The SDK page's QML over the real presenter, package service and registry, the session and the
-// self-update page being stand-ins.
+// The SDK page's QML over the real presenter, package service and registry, the session, the
+// self-update page and the project list being stand-ins.
 class SdkPageSetup : public Fakes::QuickSetup
 {
     Q_OBJECT
@@ -114,6 +114,8 @@ protected:
         qmlRegisterSingletonType(
             QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../browser/standins/Browser.qml")),
             browser.uri, browser.versionMajor, browser.versionMinor, "Browser");
+        qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins/Project.qml")),
+                                 browser.uri, browser.versionMajor, browser.versionMinor, "Project");
     }
 
     void prepareEngine(QQmlEngine &engine) override

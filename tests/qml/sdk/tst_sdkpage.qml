@@ -129,6 +129,23 @@ Item {
             page.requestUninstall("gantry-2.19.0", "Gantry Pro 2.19.0", false)
             dialog = page.removalDialog
             tryCompare(dialog, "opened", true)
+            // The dialog lays itself out as the window does, which this stage does not reach.
+            dialog.rightToLeft = data.code === "ar"
+            compare(TextFit.problems(dialog.contentItem), [])
+            // Each box stands against the title's side: the right one in Arabic.
+            var boxes = ["removeDemosAndDocs", "removeSampleProjects"]
+            for (var i = 0; i < boxes.length; ++i) {
+                var box = findChild(dialog.contentItem, boxes[i])
+                compare(data.code === "ar" ? box.parent.width - box.x - box.width : box.x, 0, boxes[i])
+            }
+            // With the sample projects it deletes named, in the smallest window too.
+            mouseClick(findChild(dialog.contentItem, "removeSampleProjects"))
+            Bro.Project.sampleProjectsFound("gantry-2.19.0", sampleProjects)
+            tryVerify(function () { return findChild(dialog.contentItem, "sampleProject_2") !== null })
+            compare(TextFit.problems(dialog.contentItem), [])
+            root.width = 1024
+            root.height = 640
+            tryVerify(function () { return dialog.y >= 0 && dialog.y + dialog.height <= root.height })
             compare(TextFit.problems(dialog.contentItem), [])
             dialog.close()
             tryCompare(dialog, "visible", false)
@@ -300,17 +317,43 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
-        // The projects made from the SDK's samples packs go only when asked for.
+        // The projects made from the SDK's samples packs go only when asked for, and the box names
+        // each with its folder and the user's files that go with it, once the project list has
+        // read them; an answer for another SDK is not shown.
         function test_uninstallRemovesSampleProjectsWhenTicked() {
+            Bro.Project.reset()
             var removals = samplesRemovalSpy.createObject(page, { target: Bro.Sdk, signalName: "requestSamplesRemoval" })
             page.requestUninstall("tessel-2.18.1", "SDK", false)
             var dialog = page.removalDialog
             tryCompare(dialog, "opened", true)
             var box = findChild(dialog.contentItem, "removeSampleProjects")
+            var heading = findChild(dialog.contentItem, "sampleProjectsHeading")
             verify(box.visible)
             verify(!box.checked)
+            compare(box.text, "Remove sample projects (may contain your modifications)")
+            verify(!heading.visible)
+            compare(Bro.Project.asked, [])
             mouseClick(box)
             verify(box.checked)
+            compare(Bro.Project.asked, ["tessel-2.18.1"])
+            verify(heading.visible)
+            compare(heading.text, "Looking for the sample projects and your files in them…")
+            Bro.Project.sampleProjectsFound("gantry-2.19.0", sampleProjects.slice(0, 1))
+            compare(findChild(dialog.contentItem, "sampleProject_0"), null)
+            Bro.Project.sampleProjectsFound("tessel-2.18.1", sampleProjects)
+            compare(heading.text, "These projects will be deleted with their folders:")
+            var shown = []
+            for (var i = 0; i < sampleProjects.length; ++i) {
+                var line = findChild(dialog.contentItem, "sampleProject_" + i)
+                verify(line && line.visible)
+                shown.push(line.text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " "))
+            }
+            compare(shown, [
+                "<b>Basics</b> (/home/user/BRAKMOR Projects/basics): 2 files or folders of your own will be deleted with it",
+                "<b>Lights &amp; Shadows</b> (/home/user/BRAKMOR Projects/lights): 1 file or folder of your own will be deleted with it",
+                "<b>Terrain</b> (/home/user/BRAKMOR Projects/terrain): none of its files are your own",
+                "<b>Water</b> (/home/user/BRAKMOR Projects/water): which of its files are your own cannot be told; all of them will be deleted",
+            ])
             mouseClick(findChild(dialog, "confirmButton"))
             tryCompare(removals, "count", 1)
             compare(removals.signalArguments[0][0], "tessel-2.18.1")
@@ -407,4 +450,12 @@ Item {
         id: samplesRemovalSpy
         SignalSpy {}
     }
+    // The project list's answer for an SDK with four sample projects: two with files of the
+    // user's, one without, one whose file list could not be read.
+    readonly property var sampleProjects: [
+        { name: "Basics", folder: "/home/user/BRAKMOR Projects/basics", usersEntries: 2 },
+        { name: "Lights & Shadows", folder: "/home/user/BRAKMOR Projects/lights", usersEntries: 1 },
+        { name: "Terrain", folder: "/home/user/BRAKMOR Projects/terrain", usersEntries: 0 },
+        { name: "Water", folder: "/home/user/BRAKMOR Projects/water", usersEntries: -1 },
+    ]
 }

@@ -217,6 +217,55 @@ TestCase {
         compare(lone, [])
     }
 
+    function test_longMessageScrolls_data() {
+        return [
+            { tag: "en", code: "en" },
+            { tag: "ar", code: "ar" },
+        ]
+    }
+    // A message of many lines in the smallest window: the popup stays inside the window with its
+    // button, and the text scrolls, beginning at its top each time the popup opens.
+    function test_longMessageScrolls(data) {
+        verify(Translations.use(data.code))
+        window.width = 1024
+        window.height = 640
+        tryCompare(window.contentItem, "height", 640)
+        var lines = []
+        for (var i = 0; i < 40; ++i)
+            lines.push("\u2066include/plugins/Brakmor/Part" + i + "/Part" + i + ".h\u2069")
+        Notify.message(2, "Long", "These files:<br>" + lines.join("<br>"))
+        var popup = window.messages.popup
+        tryCompare(popup, "opened", true)
+        tryCompare(popup.parent, "height", 640)
+        var ok = findChild(popup.contentItem, "okButton")
+        var text = findChild(popup.contentItem, "messageText")
+        // Once the text is laid out, whatever its length, the popup and its button are in the
+        // window.
+        tryVerify(function () { return popup.implicitHeight > text.height / 2 })
+        tryVerify(function () {
+            var okInPopup = ok.mapToItem(popup.contentItem, 0, 0)
+            return popup.y >= 0 && popup.y + popup.height <= window.height
+                    && okInPopup.y >= 0 && okInPopup.y + ok.height <= popup.availableHeight
+        })
+        var scroll = findChild(popup.contentItem, "messageScroll")
+        verify(scroll.height < text.height)
+        // Against the title's side, the scroll bar on the other.
+        var mark = findChild(popup.contentItem, "levelMark")
+        tryVerify(function () {
+            var markInScroll = mark.mapToItem(scroll, 0, 0)
+            return data.code === "ar" ? Math.abs(markInScroll.x + mark.width - scroll.width) <= 1
+                                      : Math.abs(markInScroll.x) <= 1
+        })
+        scroll.contentY = scroll.contentHeight - scroll.height
+        popup.close()
+        tryCompare(popup, "opened", false)
+        Notify.message(2, "Again", lines.join("<br>"))
+        tryCompare(popup, "opened", true)
+        compare(scroll.contentY, 0)
+        popup.close()
+        verify(Translations.use("en"))
+    }
+
     function test_closing_data() {
         return [
             { tag: "to tray", tray: true, setting: true, hidden: true, closeRequests: 0 },

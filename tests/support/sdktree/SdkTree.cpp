@@ -80,8 +80,11 @@ QStringList editorFiles()
 
 QStringList headerFiles()
 {
-    return {"include/Brakmor.h", "include/BrakmorEngine.h", "extern/include/SDL2/SDL.h",
-            "extern/lib/windows/x64/SDL2.lib", "utils/natvis/Brakmor.natvis"};
+    // Links as SDKs ship them: a header under a second name, and a folder of links that lead
+    // back into the headers; the project gets them as links.
+    return {"include/Brakmor.h", "include/BrakmorEngine.h", "include/Brakmor.hpp -> ./Brakmor.h",
+            "include/links/Brakmor.h -> ../Brakmor.h", "include/links/Engine.h -> ../BrakmorEngine.h",
+            "extern/include/SDL2/SDL.h", "extern/lib/windows/x64/SDL2.lib", "utils/natvis/Brakmor.natvis"};
 }
 
 QStringList libraryFiles(const SdkTree::Description &description)

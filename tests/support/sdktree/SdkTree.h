@@ -27,7 +27,7 @@ public:
     enum class Part {
         Engine = 0x1,     // engine library, its debug files, the "development" folder's copies
         Editor = 0x2,     // editor, editor core library, application launchers
-        Headers = 0x4,    // include, extern (SDL), utils/natvis
+        Headers = 0x4,    // include (with a link and a folder of links), extern (SDL), utils/natvis
         Libraries = 0x8,  // Qt, sound, VR, shader compiler, geodata
         UserBinaries = 0x10, // prebuilt applications and command-line tools
         CSharp = 0x20,    // wrapper library, assemblies, property generator

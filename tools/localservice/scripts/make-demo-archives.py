@@ -451,6 +451,16 @@ class Program(str):
     """The content of a file that the archive marks executable."""
 
 
+class Link(str):
+    """A symbolic link whose target, relative to its folder, is the text."""
+
+
+# The links of the headers (Fakes::SdkTree's Headers part), by path.
+HEADER_LINKS = {"include/Brakmor.hpp": Link("./Brakmor.h"),
+                "include/links/Brakmor.h": Link("../Brakmor.h"),
+                "include/links/Engine.h": Link("../BrakmorEngine.h")}
+
+
 def sdk_tree(package_id, version, source_upgrades):
     """The files of a full Linux SDK of the internal version, by path."""
     paths = (engine_files() + editor_files() + header_files() + library_files(version) + user_binary_files()
@@ -462,6 +472,7 @@ def sdk_tree(package_id, version, source_upgrades):
     files.update({path.relative_to(SDK_TREE_TEMPLATES).as_posix(): path.read_bytes()
                   for path in sorted(SDK_TREE_TEMPLATES.rglob("*")) if path.is_file()})
     files.update({path: Program(PROGRAM_STAND_IN) for path in SDK_PROGRAMS})
+    files.update(HEADER_LINKS)
     return files
 
 
@@ -674,7 +685,7 @@ def folders_of(paths):
 
 def zip_bytes(top, files):
     """A zip of the files below one top-level folder, folders first, with fixed times and modes
-    (programs 0755)."""
+    (programs 0755, links with their target as content)."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
         for folder in [""] + folders_of(files):
@@ -683,7 +694,8 @@ def zip_bytes(top, files):
             archive.writestr(info, b"")
         for path in sorted(files):
             info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
-            info.external_attr = (0o100755 if isinstance(files[path], Program) else 0o100644) << 16
+            mode = 0o120777 if isinstance(files[path], Link) else 0o100755 if isinstance(files[path], Program) else 0o100644
+            info.external_attr = mode << 16
             archive.writestr(info, as_bytes(files[path]), zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 

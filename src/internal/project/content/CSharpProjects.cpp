@@ -77,12 +77,18 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    // The build writes its output into the project, over files the run may have placed there.
+    // The build writes its output into a folder of its configuration below the binaries folder and
+    // into the intermediate folder, over files the run may have placed there; the engine's own
+    // files beside the output are only read, and nothing else it leaves changed is its own.
     task.append(std::make_unique<CheckedStep>(
         [root = task.rootPath(), name = config.name, &list = *task.registry()] {
             return CsProj::compileProject(root, name, list);
         },
-        CheckedStep::Programs::MayWrite));
+        CheckedStep::Programs::MayWrite,
+        [](const QString &relative) {
+            return relative.startsWith(QLatin1String("obj/"))
+                   || (relative.startsWith(QLatin1String("bin/")) && relative.indexOf(QLatin1Char('/'), 4) > 0);
+        }));
 }
 
 } // namespace Pr::Private

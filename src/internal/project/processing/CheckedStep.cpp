@@ -2,9 +2,10 @@
 
 namespace Pr::Private {
 
-CheckedStep::CheckedStep(std::function<bool()> action, Programs programs)
+CheckedStep::CheckedStep(std::function<bool()> action, Programs programs, Rewritten rewritten)
     : m_action(std::move(action))
     , m_programs(programs)
+    , m_rewritten(std::move(rewritten))
 {
 }
 
@@ -21,6 +22,11 @@ bool CheckedStep::hasFailed() const
 bool CheckedStep::letsProgramsWrite() const
 {
     return m_programs == Programs::MayWrite;
+}
+
+bool CheckedStep::programsMayRewrite(const QString &relative) const
+{
+    return letsProgramsWrite() && (!m_rewritten || m_rewritten(relative));
 }
 
 } // namespace Pr::Private

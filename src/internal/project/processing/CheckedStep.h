@@ -2,6 +2,8 @@
 
 #include <project/processing/Task.h>
 
+#include <QString>
+
 #include <functional>
 
 namespace Pr::Private {
@@ -15,15 +17,21 @@ public:
     // Task::letsProgramsWrite).
     enum class Programs { None, MayWrite };
 
-    explicit CheckedStep(std::function<bool()> action, Programs programs = Programs::None);
+    // Which paths of the project the programs may rewrite, relative to it.
+    using Rewritten = std::function<bool(const QString &relative)>;
+
+    explicit CheckedStep(std::function<bool()> action, Programs programs = Programs::None,
+                         Rewritten rewritten = {});
 
     void run() override;
     bool hasFailed() const override;
     bool letsProgramsWrite() const override;
+    bool programsMayRewrite(const QString &relative) const override;
 
 private:
     std::function<bool()> m_action;
     Programs m_programs;
+    Rewritten m_rewritten;
     bool m_failed = false;
 };
 

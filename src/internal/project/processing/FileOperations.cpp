@@ -6,6 +6,7 @@
 #include "ProjectFolders.h"
 #include "private/AfterSourceCheck.h"
 #include "private/Links.h"
+#include "EntryOwner.h"
 #include "private/UserChanges.h"
 
 #include <project/Logging.h>
@@ -307,6 +308,37 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
     });
 }
 
+tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
+                                       const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    errno = 0;
+    const Fs::Descriptor parent =
+        openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), "copyDirectory", list);
+    // Refused, and said so: only a folder not made yet is made below.
+    if (parent.get() < 0 && errno != ENOENT)
+        return tl::nullopt;
+    struct stat status {};
+    const bool occupied = parent.get() >= 0
+                          && ::fstatat(parent.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &status,
+                                       AT_SYMLINK_NOFOLLOW)
+                                 == 0;
+    const bool users = occupied && !S_ISDIR(status.st_mode) && ownerOf(parent.get(), relative, status, list) != Owner::Program;
+    const QString placed = users ? sideFileOf(parent.get(), relative, list) : relative;
+    if (users && placed.isEmpty())
+        return tl::nullopt;
+    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");
+    if (!made)
+        return tl::nullopt;
+    if (users)
+        recordKeptChange(list, relative, placed, tag, os);
+    // A folder is the program's as a folder: a stamp left from a file the program had there would
+    // take it for the user's.
+    else if (!list.getHash(placed).value_or(QString()).isEmpty())
+        list.clearHash(placed);
+    return PlacedFolder{*made, placed};
+}
+
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                    const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers)
@@ -323,15 +355,16 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
         return false;
     }
-    const tl::optional<QString> destination = makeProjectFolder(root, relative, fs, "copyDirectory");
+    const tl::optional<PlacedFolder> top = placeFolder(root, relative, list, tag, fs, os);
+    const tl::optional<QString> destination = top ? tl::optional<QString>(top->path) : tl::nullopt;
     if (!destination) {
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)")
                                             .arg(QFileInfo(Fs::join(root, relative)).absoluteFilePath());
         return false;
     }
     if (!contentOnly) {
-        list.addRecursively(relative, tag);
-        list.addOsRecursively(relative, os);
+        list.addRecursively(top->relative, tag);
+        list.addOsRecursively(top->relative, os);
     }
     bool complete = true;
     bool foldersMade = true;
@@ -344,6 +377,8 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     // Each source folder with the place its copy was given, checked for links once: its files go
     // there, and only their own names are looked at again, as the copy clears a link there.
     QHash<QString, QString> placeOfFolder{{QString(), *destination}};
+    // And its path relative to the root: beside the user's entry that stands at its place.
+    QHash<QString, QString> relativeOfFolder{{QString(), top->relative}};
     const Fs::TreeListing listing = Fs::listTreeBelow(tree.get(), folder, filter);
     // What cannot be read whole is not copied as though it were empty: the copy fails, naming it.
     for (const QString &unread : listing.unread) {
@@ -352,11 +387,12 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         complete = false;
     }
     for (const Fs::TreeEntry &entry : listing.entries) {
-        const QString entryRelative = Fs::join(relative, entry.relative);
         if (listing.unread.contains(entry.relative))
             continue;
         const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
-        const QString placedFolder = placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
+        const QString sourceFolder = separator < 0 ? QString() : entry.relative.left(separator);
+        const QString placedFolder = placeOfFolder.value(sourceFolder);
+        const QString entryRelative = Fs::join(relativeOfFolder.value(sourceFolder), entry.relative.mid(separator + 1));
         if (entry.kind == Fs::TreeEntry::Kind::Link) {
             if (const tl::optional<QString> placed =
                     copyLink(tree.get(), entry.relative, folder, root, entryRelative, list, placedFolder))
@@ -364,15 +400,16 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             else
                 complete = false;
         } else if (entry.kind == Fs::TreeEntry::Kind::Folder) {
-            const tl::optional<QString> created = makeProjectFolder(root, entryRelative, fs, "copyDirectory");
+            const tl::optional<PlacedFolder> created = placeFolder(root, entryRelative, list, tag, fs, os);
             if (!created) {
                 foldersMade = false;
                 break;
             }
-            recordCopy(list, entryRelative, tag, os);
-            foldersAliased = foldersAliased || placedFolders.contains(*created);
-            placedFolders.insert(*created);
-            placeOfFolder.insert(entry.relative, *created);
+            recordCopy(list, created->relative, tag, os);
+            foldersAliased = foldersAliased || placedFolders.contains(created->path);
+            placedFolders.insert(created->path);
+            placeOfFolder.insert(entry.relative, created->path);
+            relativeOfFolder.insert(entry.relative, created->relative);
         } else {
             files.append({entry.relative, entryRelative, placedFolder});
         }

@@ -79,6 +79,19 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so
 // that the stamp of its new state is taken at the end of the run.
 void recordWrittenFile(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
+// Makes the folder of the relative path with its missing parents, through the door: where an entry
+// of the user's stands at its place (a link, a file), the folder goes beside it, recorded as a kept
+// change, and nothing goes through or over the user's entry. The path made and its place relative
+// to the root; nothing when it could not be made (logged). The folder is recorded without a stamp,
+// as the program's folders are; the caller records its tag.
+struct PlacedFolder
+{
+    QString path;
+    QString relative;
+};
+tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
+                                       const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);
+
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly, the
 // destination folder and its ancestors are recorded too. The tree is listed and its files opened
 // through the source folder that find() opened, no link below it entered. A recorded file there

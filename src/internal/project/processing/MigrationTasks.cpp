@@ -128,6 +128,11 @@ UpgradeContentTask::UpgradeContentTask(QString interpreter, QString workingFolde
 
 UpgradeContentTask::~UpgradeContentTask() = default;
 
+bool UpgradeContentTask::programsMayRewrite(const QString &relative) const
+{
+    return relative.startsWith(QLatin1String("data/"));
+}
+
 void UpgradeContentTask::run()
 {
     m_failed = runMigration({m_interpreter, m_workingFolder,
@@ -155,6 +160,16 @@ UpgradeSourceTask::UpgradeSourceTask(QString interpreter, QString workingFolder,
 }
 
 UpgradeSourceTask::~UpgradeSourceTask() = default;
+
+bool UpgradeSourceTask::programsMayRewrite(const QString &relative) const
+{
+    const auto asked = [this](MigrationFlags flag) { return (int(m_flags) & int(flag)) != 0; };
+    const bool besideProjectFile = !relative.contains(QLatin1Char('/'));
+    return (asked(MigrationFlags::Source) && (relative.startsWith(QLatin1String("source/")) || besideProjectFile))
+           || (asked(MigrationFlags::VsCode) && relative.startsWith(QLatin1String(".vscode/")))
+           || (asked(MigrationFlags::CSProj) && besideProjectFile
+               && relative.endsWith(QLatin1String(".csproj"), Qt::CaseInsensitive));
+}
 
 void UpgradeSourceTask::run()
 {

@@ -24,6 +24,8 @@ public:
     void run() override;
     bool hasFailed() const override;
     bool letsProgramsWrite() const override { return true; }
+    // Only the data folder, which the script is given.
+    bool programsMayRewrite(const QString &relative) const override;
 
 private:
     QString m_interpreter;
@@ -47,6 +49,9 @@ public:
     void run() override;
     bool hasFailed() const override;
     bool letsProgramsWrite() const override { return true; }
+    // What its flags let the script rewrite: the sources folder and the build files beside the
+    // project file, the editor's settings folder, the C# project.
+    bool programsMayRewrite(const QString &relative) const override;
 
 private:
     QString m_interpreter;

@@ -6,10 +6,12 @@
 
 #include <project/Logging.h>
 #include <project/processing/DestinationGuard.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
 #include <fs/TreeBelow.h>
 #include <fs/Utils.h>
 
@@ -88,22 +90,34 @@ struct Occupant
     }
 };
 
-// Writes the entry under the temporary name in the open folder, creating it there.
-using EntryWriter = std::function<bool(int folder, const QByteArray &name)>;
+// Writes the entry under the temporary name in the open folder, creating it there; it may give the
+// identity of what it wrote (EntryOwner.h).
+using EntryWriter = std::function<bool(int folder, const QByteArray &name, QByteArray &identity)>;
 
-// The place of the relative path (Kept: a link there is the place) found inside the root.
-tl::optional<QString> placeOf(const QString &root, const QString &relative, const QString &placedFolder)
+// The place of the relative path (Kept: a link there is the place) found inside the root. Nothing
+// is placed through a link of the user's on the way.
+tl::optional<QString> placeOf(const QString &root, const QString &relative, const QString &placedFolder,
+                              const FileList &list)
 {
     if (!placedFolder.isEmpty())
         return Fs::join(placedFolder, QFileInfo(relative).fileName());
-    return placeInsideRoot(root, relative, Fs::LastLink::Kept, "placeFile");
+    tl::optional<QString> place = placeInsideRoot(root, relative, Fs::LastLink::Kept, "placeFile");
+    // A path resolved as it is written met no link on its way.
+    if (place && QDir::cleanPath(*place) != QDir::cleanPath(Fs::join(root, relative))
+        && leadsThroughUsersLink(root, relative, list)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("placeFile refused: \"%1\" is reached through a link of the user's in the project folder \"%2\"")
+                   .arg(relative, root);
+        return tl::nullopt;
+    }
+    return place;
 }
 
 // Where the written entry goes: the name decided, unless something other than what the decision
 // saw came to stand there while it was written, which is the user's; then the name beside it,
 // journaled before the rename too. Empty when no such name is free.
 QString placeAfterWrite(int folder, const QString &relative, const FileList &list, QString &written,
-                        const Occupant &seen, const QString &temporary)
+                        const Occupant &seen, const QString &temporary, const QByteArray &identity)
 {
     const Occupant now = Occupant::of(folder, lastNameOf(written));
     if (!now.present || now == seen)
@@ -114,7 +128,7 @@ QString placeAfterWrite(int folder, const QString &relative, const FileList &lis
             << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
         return {};
     }
-    list.journalPlacement(FileList::PlacementStage::Written, written, temporary);
+    list.journalPlacement(FileList::PlacementStage::Written, written, temporary, identity);
     return QFileInfo(written).fileName();
 }
 
@@ -130,6 +144,8 @@ struct Placement
     // The temporary name it is written under, and its path as the journal names it.
     QByteArray name;
     QString temporary;
+    // Of what was written, where the writer gave it.
+    QByteArray identity;
 };
 
 // Where the placement goes, decided from the record, and the temporary name it is written under;
@@ -141,7 +157,10 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
     // Seen before the decision: what the user does while the decision reads the place is
     // something else at landing.
     const Occupant atPlace = Occupant::of(folder, lastNameOf(relative));
-    QString written = !sameLink.isEmpty() && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink
+    // Where nothing stands, nothing is anyone's: the rename at landing refuses what comes there since.
+    QString written = !atPlace.present
+                              || (!sameLink.isEmpty()
+                                  && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink)
                           ? relative
                           : placeOfCopy(folder, relative, list);
     if (written.isEmpty())
@@ -167,7 +186,7 @@ bool landPlacement(Placement &placement, const FileList &list)
         // Something came there, or the system knows no such rename: the second look decides.
     }
     const QString landing = placeAfterWrite(placement.folder, placement.relative, list, placement.written,
-                                            placement.seen, placement.temporary);
+                                            placement.seen, placement.temporary, placement.identity);
     if (landing.isEmpty()
         || ::renameat(placement.folder, placement.name.constData(), placement.folder,
                       QFile::encodeName(landing).constData()) != 0) {
@@ -192,13 +211,14 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
     // Named before it is written, so that the next run removes what a kill left half-written.
     list.journalPlacement(FileList::PlacementStage::Writing, placement->written, placement->temporary);
     afterDestinationCheck();
-    if (!write(folder, placement->name)) {
+    if (!write(folder, placement->name, placement->identity)) {
         ::unlinkat(folder, placement->name.constData(), 0);
         return tl::nullopt;
     }
     markModifiedNowBelow(folder, placement->name);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
-    list.journalPlacement(FileList::PlacementStage::Written, placement->written, placement->temporary);
+    list.journalPlacement(FileList::PlacementStage::Written, placement->written, placement->temporary,
+                          placement->identity);
     if (!landPlacement(*placement, list))
         return tl::nullopt;
     return placement->written;
@@ -209,21 +229,20 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
 void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileList &list,
                    const BatchFileWriter &write, std::vector<tl::optional<PlacedFile>> &placed)
 {
-    QVector<QPair<QString, QString>> journaled;
+    QVector<FileList::Placement> journaled;
     journaled.reserve(int(decided.size()));
     for (const auto &[index, placement] : decided)
-        journaled.append({placement.written, placement.temporary});
+        journaled.append({placement.written, placement.temporary, {}});
     // Named before they are written, so that the next run removes what a kill left half-written.
     list.journalPlacements(FileList::PlacementStage::Writing, journaled);
     journaled.clear();
     std::vector<bool> written(decided.size());
-    std::vector<QByteArray> digests(decided.size());
     for (size_t i = 0; i < decided.size(); ++i) {
-        const auto &[index, placement] = decided[i];
+        auto &[index, placement] = decided[i];
         afterDestinationCheck();
-        written[i] = write(index, placement.folder, placement.name, digests[i]);
+        written[i] = write(index, placement.folder, placement.name, placement.identity);
         if (written[i])
-            journaled.append({placement.written, placement.temporary});
+            journaled.append({placement.written, placement.temporary, placement.identity});
         else
             ::unlinkat(placement.folder, placement.name.constData(), 0);
     }
@@ -232,7 +251,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     for (size_t i = 0; i < decided.size(); ++i) {
         auto &[index, placement] = decided[i];
         if (written[i] && landPlacement(placement, list))
-            placed[size_t(index)] = PlacedFile{placement.written, digests[i]};
+            placed[size_t(index)] = PlacedFile{placement.written, placement.identity};
     }
 }
 
@@ -241,7 +260,7 @@ tl::optional<QString> placeEntry(const QString &root, const QString &relative, c
                                  const EntryWriter &write, const QString &placedFolder,
                                  const QByteArray &sameLink = QByteArray())
 {
-    const tl::optional<QString> place = placeOf(root, relative, placedFolder);
+    const tl::optional<QString> place = placeOf(root, relative, placedFolder, list);
     if (!place)
         return tl::nullopt;
     const QString shownFolder = QFileInfo(*place).path();
@@ -260,7 +279,9 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
 {
     return placeEntry(
         root, relative, list,
-        [&write](int folder, const QByteArray &name) { return write(throughFolder(folder, QFile::decodeName(name))); },
+        [&write](int folder, const QByteArray &name, QByteArray &) {
+            return write(throughFolder(folder, QFile::decodeName(name)));
+        },
         placedFolder);
 }
 
@@ -279,7 +300,7 @@ std::vector<tl::optional<PlacedFile>> placeFiles(const QString &root, const QVec
         QSet<QString> places;
         for (; next < files.size(); ++next) {
             const FileToPlace &file = files[next];
-            const tl::optional<QString> place = placeOf(root, file.relative, file.placedFolder);
+            const tl::optional<QString> place = placeOf(root, file.relative, file.placedFolder, list);
             if (!place)
                 continue;
             const QString shownFolder = QFileInfo(*place).path();
@@ -309,7 +330,8 @@ tl::optional<QString> placeLink(const QString &root, const QString &relative, co
 {
     return placeEntry(
         root, relative, list,
-        [&target](int folder, const QByteArray &name) {
+        [&target](int folder, const QByteArray &name, QByteArray &identity) {
+            identity = linkIdentity(target);
             return ::symlinkat(target.constData(), folder, name.constData()) == 0;
         },
         placedFolder, target);
@@ -333,7 +355,7 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     // project; one the user put there is theirs, and what it leads to as well.
     QString target = written;
     errno = 0;
-    Fs::Descriptor folder = openProjectFolder(root, QFileInfo(written).path(), "rewriteProjectFile");
+    Fs::Descriptor folder = openProjectFolder(root, QFileInfo(written).path(), "rewriteProjectFile", list);
     int openError = errno;
     if (folder.get() >= 0 && !isChangedByUser(folder.get(), written, list)) {
         if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
@@ -344,7 +366,7 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     // Opened again only when the link led into another folder: a refusal is logged once.
     if (QFileInfo(target).path() != QFileInfo(written).path()) {
         errno = 0;
-        folder = openProjectFolder(root, QFileInfo(target).path(), "rewriteProjectFile");
+        folder = openProjectFolder(root, QFileInfo(target).path(), "rewriteProjectFile", list);
         openError = errno;
     }
     if (folder.get() < 0) {
@@ -363,7 +385,8 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     if (transformed == *content)
         return true;
     const tl::optional<QString> placed =
-        placeIn(folder.get(), shownFolder, target, list, [&](int at, const QByteArray &name) {
+        placeIn(folder.get(), shownFolder, target, list, [&](int at, const QByteArray &name, QByteArray &identity) {
+            identity = Fs::contentDigest(transformed);
             // The new version keeps the rights of the file it is made from: a filled script stays runnable.
             const Fs::Descriptor fd(
                 ::openat(at, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));

@@ -1,6 +1,7 @@
 #include "ProjectFolders.h"
 
 #include "DestinationGuard.h"
+#include "EntryOwner.h"
 #include "private/AfterSourceCheck.h"
 
 #include <project/Logging.h>
@@ -92,6 +93,25 @@ Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, c
     return placed ? openPlacedFolder(root, *placed) : Fs::Descriptor();
 }
 
+Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, const char *operation,
+                                 const FileList &list)
+{
+    const Fs::Descriptor rootFolder = openRoot(QDir::cleanPath(root));
+    if (rootFolder.get() >= 0) {
+        Fs::Descriptor direct = Fs::openBelow(rootFolder.get(), relative, O_PATH | O_DIRECTORY);
+        if (direct.get() >= 0)
+            return direct;
+    }
+    if (folderLeadsThroughUsersLink(root, relative, list)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("%1 refused: \"%2\" is reached through a link of the user's in the project folder \"%3\"")
+                   .arg(QLatin1String(operation), relative, root);
+        errno = ELOOP;
+        return Fs::Descriptor();
+    }
+    return openProjectFolder(root, relative, operation);
+}
+
 tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
                                         const char *operation)
 {
@@ -149,9 +169,9 @@ bool holdsEntries(int folder, const QString &name)
 }
 
 void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
-                       const Fs::IFileSystem &fs, const char *operation)
+                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation)
 {
-    const Fs::Descriptor opened = openProjectFolder(root, folder, operation);
+    const Fs::Descriptor opened = openProjectFolder(root, folder, operation, recorded);
     if (opened.get() < 0)
         return;
     afterDestinationCheck();
@@ -159,6 +179,10 @@ void removeMadeEntries(const QString &root, const QString &folder, const QString
         struct stat status {};
         if (!isEntryName(name)
             || ::fstatat(opened.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+        const bool judged = recorded.getHash(relative).has_value() || !recorded.placedStamp(relative).isEmpty();
+        if (judged && ownerOf(opened.get(), relative, status, recorded) != Owner::Program)
             continue;
         if (!S_ISDIR(status.st_mode))
             removeFileIn(opened.get(), name, fs);

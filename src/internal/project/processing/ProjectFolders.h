@@ -1,5 +1,7 @@
 #pragma once
 
+#include <project/FileList.h>
+
 #include <fs/ConfinedPath.h>
 #include <fs/IFileSystem.h>
 
@@ -23,6 +25,10 @@ Fs::Descriptor openPlacedFolder(const QString &root, const QString &placed);
 // The folder of the project at the relative path ("" for the root); invalid, with a warning
 // naming the operation when a link leads out.
 Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, const char *operation);
+// The same for a step that writes, removes or records the project's entries: a folder reached
+// through a link of the user's (EntryOwner.h) is refused too, with a warning.
+Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, const char *operation,
+                                 const FileList &list);
 
 // Makes the folder with its missing parents, each made in the one above it (the root itself too
 // when missing); the path it was made at, as placeInsideRoot finds it. Nothing when it could not
@@ -40,9 +46,11 @@ bool holdsEntries(int folder, const QString &name);
 
 // Removes, of the entries `names` of the folder at the relative path ("" for the root), those that
 // are files, links or empty folders, each from the folder opened as above and never followed; a
-// folder that holds anything stays. Nothing goes when the folder leads out or cannot be opened so.
+// folder that holds anything stays, and so does an entry that the record names and that is not
+// the program's (EntryOwner.h). Nothing goes when the folder leads out, is reached through a link
+// of the user's or cannot be opened so.
 void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
-                       const Fs::IFileSystem &fs, const char *operation);
+                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation);
 
 // Removes, without a log line, the file or link at the relative path that a killed run left, from
 // its folder opened as above; anything else there stays.

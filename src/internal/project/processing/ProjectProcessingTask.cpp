@@ -134,7 +134,14 @@ int ProjectProcessingTask::failedSteps() const
 
 QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
 {
-    return state_->fileList.diversions();
+    const FileList &list = state_->fileList;
+    QVector<QPair<QString, QString>> kept = list.diversions();
+    // What a later step of the run claimed again, or placed its version beside, is no removal's.
+    for (const QString &path : list.keptInPlace()) {
+        if (list.writtenPath(path) == path && list.getTags(path).value_or(QSet<QString>()).isEmpty())
+            kept.append({path, QString()});
+    }
+    return kept;
 }
 
 void ProjectProcessingTask::setRollback(std::function<void()> rollback)

@@ -45,7 +45,8 @@ public:
     // The subtasks whose run failed; complete once the task has ended.
     int failedSteps() const;
     // The recorded files the user changed, kept as they are, each with the side file that holds
-    // the program's version (see CopyFileTask); complete once the task has ended.
+    // the program's version (see CopyFileTask), then those the run would have removed, with no
+    // side file; complete once the task has ended.
     QVector<QPair<QString, QString>> keptChanges() const;
     // Undoes the task's work when it is cancelled or its project file is not written: runs on the
     // worker thread, after the last subtask that ran and before the end signal. Set before run.

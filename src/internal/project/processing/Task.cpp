@@ -17,6 +17,11 @@ bool Task::hasFailed() const
     return false;
 }
 
+bool Task::programsMayRewrite(const QString & /*relative*/) const
+{
+    return letsProgramsWrite();
+}
+
 bool Task::letsProgramsWrite() const
 {
     return false;

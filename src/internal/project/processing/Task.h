@@ -30,6 +30,10 @@ public:
     // A subtask: whether its run lets programs (the SDK's scripts, a build) rewrite files of the
     // project beside the door, so that what they leave of a file the run placed is the run's own.
     virtual bool letsProgramsWrite() const;
+    // Whether they may rewrite the path, relative to the project folder: what they leave of a
+    // file there that the run placed is the run's own, and any other change the user's. Every
+    // path of the project, by default, for a subtask that lets programs write.
+    virtual bool programsMayRewrite(const QString &relative) const;
 };
 
 // A task that works in the background and ends with exactly one of finished or cancelled, as its

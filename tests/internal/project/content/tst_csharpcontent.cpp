@@ -62,10 +62,10 @@ private:
     // The one step that the builder queued for the Config; running it says whether it did its work.
     std::function<bool()> queuedStep(
         void (*builder)(Pr::Private::IProjectProcessingTask &, const Pr::Config &),
-        const Pr::Config &config)
+        const Pr::Config &config, const QStringList &placed = {})
     {
-        // Kept with the step: the step writes into the recorder's file list.
-        const auto recorder = std::make_shared<Fakes::RecordingBuilder>(m_project.recorder());
+        // Kept with the step: the step writes into the recorder's file list, which holds `placed`.
+        const auto recorder = std::make_shared<Fakes::RecordingBuilder>(m_project.recorderListing(placed));
         builder(*recorder, config);
         if (recorder->operations() != QStringList{"append"})
             return {};
@@ -210,8 +210,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, fixed);
         QVERIFY(Fakes::writeFile(csproj(), content));
+        // Placed by the run, as the project's own C# project is before its fix-up.
         const std::function<bool()> fixup = queuedStep(Pr::Private::appendFixupCsprojTask,
-                                                       configOf(AppApi::Cs_Dnc));
+                                                       configOf(AppApi::Cs_Dnc), {"App.csproj"});
         QVERIFY(fixup);
 
         QVERIFY(fixup());
@@ -237,6 +238,35 @@ private Q_SLOTS:
 
         QVERIFY(!QFileInfo::exists(csproj()));
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // The build writes its output below a folder of its configuration and the intermediate
+    // folder: what else changes while it runs, such as the engine's files beside its output, is
+    // not its rewrite, and stays the user's.
+    void theBuildRewritesOnlyItsOutput_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("its output") << "bin/Debug/net6.0/App.dll" << true;
+        QTest::newRow("an intermediate file") << "obj/project.assets.json" << true;
+        QTest::newRow("an engine file beside the output") << "bin/BrakmorSharp_x64.xml" << false;
+        QTest::newRow("a source") << "source/App.cs" << false;
+        QTest::newRow("the project file") << "App.csproj" << false;
+    }
+
+    void theBuildRewritesOnlyItsOutput()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, rewritten);
+        const SdkTree tree;
+        QVERIFY(tree.isValid());
+        Fakes::RecordingBuilder recorder = m_project.recorder();
+        Pr::Private::appendCompileProjectTasks(recorder, configOf(AppApi::Cs_Dnc), tree.sdk());
+        QCOMPARE(recorder.operations(), QStringList{"append"});
+        const Pr::Task &build = *recorder.calls().first().task;
+
+        QVERIFY(build.letsProgramsWrite());
+        QCOMPARE(build.programsMayRewrite(path), rewritten);
     }
 
     // The action works on the project's "<name>.csproj"; one that does not load is not touched.

@@ -208,7 +208,8 @@ private Q_SLOTS:
     {
         BuilderCalls::Project project;
         QVERIFY(Fakes::makeTree(project.folder.path(), {"source/"}));
-        Fakes::RecordingBuilder recorder = project.recorder();
+        // The copies and the filling share the project's record, as in a task.
+        Fakes::RecordingBuilder recorder = project.recorderListing({});
         Pr::Private::appendDemoTemplateTasks(recorder, BuilderCalls::configFor(AppApi::Cpp_GnuMake), m_sdk.sdk(),
                                              m_demo.demo(), false);
 

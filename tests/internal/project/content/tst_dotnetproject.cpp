@@ -126,6 +126,9 @@ class tst_DotNetProject : public QObject
         QStringList entries = {"App/source/"};
         for (const QString &binary : binaries)
             entries << "App/bin/" + binary;
+        // Placed by the run that compiles them.
+        m_list.add("App.csproj");
+        m_list.add("App.sln");
         return Fakes::makeTree(m_tmp->path(), entries)
                && Fakes::writeFile(projectFile("App.csproj"), fixture("App.csproj"))
                && Fakes::writeFile(projectFile("App.sln"), fixture("App.sln"));
@@ -494,6 +497,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, escaped);
         const QString path = m_tmp->filePath("App.csproj");
         QVERIFY(Fakes::writeFile(path, content));
+        // Placed by the run that fixes it up.
+        m_list.add("App.csproj");
 
         CsProj::escapeApostrophes(m_tmp->path(), "App.csproj", m_list);
         QCOMPARE(Fakes::readFile(path), escaped);

@@ -13,6 +13,7 @@
 #include <fakes/standins/FakeProgram.h>
 
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +72,8 @@ private:
     Fakes::ConfigFile m_configFile;
     std::unique_ptr<Fakes::FileSystem> m_fs;
     std::unique_ptr<QTemporaryDir> m_tmp;
+    // Each project's record after its last run.
+    QHash<QString, Pr::Private::FileList> m_records;
     int m_projectCount = 0;
 
     QString newRoot()
@@ -84,13 +87,16 @@ private:
     // the count of its failed steps, nothing when it did not end.
     tl::optional<int> fill(const Pr::Config &config, const Pr::Sdk &sdk)
     {
-        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<Pr::Private::FileList>(),
-                                                *m_fs, Utils::OsType::Linux, false);
+        // Each run starts from what the one before recorded, as the project file carries it.
+        Pr::Private::ProjectProcessingTask task(
+            config.path, std::make_unique<Pr::Private::FileList>(m_records.value(config.path)), *m_fs,
+            Utils::OsType::Linux, false);
         Pr::Private::appendConsoleLauncherTasks(task, config, sdk);
         QSignalSpy finished(&task, &Pr::AsyncTask::finished);
         task.run();
         if (finished.size() != 1 && !finished.wait(END_WAIT_MS))
             return tl::nullopt;
+        m_records.insert(config.path, *task.registry());
         return task.failedSteps();
     }
 

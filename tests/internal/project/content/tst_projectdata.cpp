@@ -122,6 +122,8 @@ class tst_ProjectData : public QObject
         Pr::Config config = configOf("main", name);
         config.path = root();
         RecordingBuilder builder(root(), m_fs);
+        // Copied by the run from the template.
+        builder.registry()->add("data/ig_config.xml");
         Pr::Private::appendIgConfigReplacement(builder, config);
         return builder.operations() == QStringList{"append"} && builder.calls().first().run();
     }
@@ -330,6 +332,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(root() + "/data/main.world.meta",
                                  "<asset>\n\t\t<parameter type=\"string\" name=\"script_name\">guid://0a1b</parameter>\n"
                                  "\t\t<parameter type=\"int\" name=\"size\">2</parameter>\n</asset>\n"));
+        // Copied by the run from the template, as the steps before the action do.
+        for (const char *copied : {"data/main.world", "data/main.world.meta"})
+            builder.registry()->add(copied);
 
         QVERIFY(builder.calls().last().run());
 

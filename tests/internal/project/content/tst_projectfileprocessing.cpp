@@ -489,8 +489,11 @@ class tst_ProjectFileProcessing : public QObject
     // same SDK, run to its end.
     Run fill(const Pr::Config &config, const Pr::Sdk &sdk, bool reconfigure = false)
     {
-        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
-                                                Utils::OsType::Linux, false);
+        auto list = std::make_unique<FileList>();
+        // The build file a reconfiguration rewrites was placed by the project's creation.
+        if (reconfigure)
+            list->add(Pr::Private::get_proj_rel_filepath(config), QStringLiteral("project_sources"));
+        Pr::Private::ProjectProcessingTask task(config.path, std::move(list), m_fs, Utils::OsType::Linux, false);
         if (reconfigure) {
             Pr::Project project;
             project.setHostSdk(sdk);
@@ -1398,15 +1401,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("failedSteps");
         QTest::addColumn<int>("refusedFiles");
 
-        // The template's copy into the linked folder fails too.
-        QTest::newRow("source folder") << AppApi::Cpp_CMake << false << "source" << 2 << 1;
+        // The template's copy goes beside the user's link, as a folder of its own.
+        QTest::newRow("source folder") << AppApi::Cpp_CMake << false << "source" << 1 << 1;
         QTest::newRow("source folder, reconfigured") << AppApi::Cpp_CMake << true << "source" << 1 << 1;
         QTest::newRow("make file") << AppApi::Cpp_GnuMake << true << "source/Makefile" << 1 << 1;
         QTest::newRow("qmake project") << AppApi::Cpp_QMake << true << "source/Demo1.pro" << 1 << 1;
         QTest::newRow("C# project") << AppApi::Cs_Dnc << true << "Demo1.csproj" << 1 << 1;
         // Both of its files, in one step.
-        QTest::newRow(".vscode") << AppApi::Cs_Dnc << false << ".vscode" << 2 << 2;
-        QTest::newRow("Properties") << AppApi::Cs_Dnc << false << "Properties" << 2 << 1;
+        QTest::newRow(".vscode") << AppApi::Cs_Dnc << false << ".vscode" << 1 << 2;
+        QTest::newRow("Properties") << AppApi::Cs_Dnc << false << "Properties" << 1 << 1;
     }
 
     // A build file, or a file beside it, reached through a link that leads out of the project is

@@ -143,7 +143,8 @@ private Q_SLOTS:
         BuilderCalls::Project project;
         const QString buildFile = project.folder.filePath(Pr::Private::get_proj_rel_filepath(config));
         QVERIFY(Fakes::writeFile(buildFile, before));
-        Fakes::RecordingBuilder recorder = project.recorder();
+        // Made by the creation of the project, as the program records it.
+        Fakes::RecordingBuilder recorder = project.recorderListing({Pr::Private::get_proj_rel_filepath(config)});
         Pr::Private::appendProjFileTasks(recorder, config, sdkAt(to), projectOn(from), tl::nullopt, false);
 
         QCOMPARE(BuilderCalls::replay(recorder, project.list), QStringList{});
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(project.folder.filePath("source/CMakeLists.txt"),
                                  "project($(PROJECT_NAME))\nset(SDK /opt/sdk)\n"));
         const QStringList before = Fakes::snapshotTree(project.folder.path());
-        Fakes::RecordingBuilder recorder = project.recorder();
+        Fakes::RecordingBuilder recorder = project.recorderListing({"source/CMakeLists.txt"});
 
         Pr::Private::appendProjFileTasks(recorder, config, sdkAt(56), projectOn(56), tl::nullopt, false);
 
@@ -231,10 +232,14 @@ private Q_SLOTS:
         const Fakes::DemoTree pack({"pack", "", "2.19.0", true, {}, false});
         QVERIFY(pack.isValid());
         BuilderCalls::Project project;
-        for (const QString &file : Fakes::listTree(pack.filePath("source")))
+        // Copied from the pack by the project's creation, which records them.
+        QStringList copied;
+        for (const QString &file : Fakes::listTree(pack.filePath("source"))) {
             QVERIFY(Fakes::writeFile(project.folder.filePath("source/" + file),
                                      Fakes::readFile(pack.filePath("source/" + file))));
-        Fakes::RecordingBuilder recorder = project.recorder();
+            copied << "source/" + file;
+        }
+        Fakes::RecordingBuilder recorder = project.recorderListing(copied);
         const Pr::Sdk sdk = sdkAt(56);
         BuilderCalls::Project natvisProject;
         Fakes::RecordingBuilder natvis = natvisProject.recorder();

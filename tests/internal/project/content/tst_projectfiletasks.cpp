@@ -163,6 +163,8 @@ private Q_SLOTS:
         }
         const QString path = m_project.folder.filePath(buildFile);
         QVERIFY(Fakes::writeFile(path, "name=$(PROJECT_NAME) path=$(SDK_PATH)"));
+        // Copied by the run, as the filling's own copy would.
+        recorder.registry()->add(buildFile);
 
         recorder.calls().last().task->run();
         QVERIFY(!recorder.calls().last().task->hasFailed());

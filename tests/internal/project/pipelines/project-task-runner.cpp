@@ -2,10 +2,11 @@
 //
 //   project-task-runner create|configure|upgrade|keepdata <project folder> <project id> <SDK folder> <SDK id>
 //                       <SDK name> <SDK version> <internal version> <edition> <copy workers>
+//                       [<SDK folder> <SDK id> <SDK name> <SDK version> <internal version> <edition>]
 //
 // "configure" reads the project and its file list from "<project folder>/demo.project" and
 // configures it with the same SDK; "upgrade" does so with the migrations of an upgrade (sources
-// and content); "keepdata" removes the project's generated files, keeping its data and sources. The process leads a process group of its own, so that a kill
+// and content), onto the second SDK where one is given; "keepdata" removes the project's generated files, keeping its data and sources. The process leads a process group of its own, so that a kill
 // of the group also takes the programs the task started. Exit codes: 0 task finished, 1 task
 // incomplete or cancelled, 2 request refused, 3 bad arguments.
 
@@ -26,27 +27,39 @@ int main(int argc, char **argv)
     ::setpgid(0, 0);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 10)
+    if (args.size() != 10 && args.size() != 16)
         return 3;
     Pr::Private::setCopyWorkers(args.at(9).toInt());
     const QString folder = args.at(1);
     const QString file = folder + QStringLiteral("/demo.project");
-    Pr::Sdk sdk;
-    sdk.path = args.at(3);
-    sdk.id = args.at(4);
-    sdk.name = args.at(5);
-    sdk.version = args.at(6);
-    sdk.internalVersion = quint16(args.at(7).toUInt());
-    sdk.edition = Pr::Edition(args.at(8).toInt());
+    // The SDK whose description starts at the argument.
+    const auto sdkAt = [&args](int first) {
+        Pr::Sdk sdk;
+        sdk.path = args.at(first);
+        sdk.id = args.at(first + 1);
+        sdk.name = args.at(first + 2);
+        sdk.version = args.at(first + 3);
+        sdk.internalVersion = quint16(args.at(first + 4).toUInt());
+        sdk.edition = Pr::Edition(args.at(first + 5).toInt());
+        return sdk;
+    };
+    Pr::Sdk sdk = sdkAt(3);
     Fakes::InstalledPackages packages;
     if (!Fakes::installSdkFolder(packages, sdk))
         return 3;
+    const QString mode = args.at(0);
+    if (args.size() == 16) {
+        Pr::Sdk next = sdkAt(10);
+        if (!Fakes::installSdkFolder(packages, next))
+            return 3;
+        if (mode == QLatin1String("upgrade"))
+            sdk = next;
+    }
     Pr::ProjectTaskManager manager(packages.fs, packages.provider);
     Fakes::ManagerSignals seen(manager);
     const Pr::Config request = Fakes::projectRequest(folder, args.at(2), sdk.id);
 
     tl::expected<void, Pr::Error> started;
-    const QString mode = args.at(0);
     if (mode == QLatin1String("create")) {
         started = manager.createNewProjectTask(request, file, tl::nullopt);
     } else {

@@ -2,22 +2,33 @@
 #include "PipelineFixture.h"
 
 #include <project/pipelines/ProjectTaskManager.h>
+#include <project/processing/EntryOwner.h>
+#include <project/processing/private/AfterSourceCheck.h>
 
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
+
+#include <fs/ContentDigest.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,9 +99,90 @@ QStringList withoutBackupMark(const QString &root)
 // the program then works on.
 enum class Action { Touch, CopyWithCpR, Edit, SameSizeEditTimeSetBack };
 
+// What stands at a place the program writes or removes when the task comes, as a user leaves it.
+enum class Standing {
+    ProgramsFileTouched,      // the program's file, every recorded file touched
+    ProgramsLinksCopied,      // the program's links, the folder copied with cp -r
+    ProgramsFileEdited,       // the program's file, its content changed
+    ProgramsLinkRetargeted,   // the program's link, made to lead elsewhere
+    ProgramsFileRemoved,      // nothing where the program's file was
+    UsersFileWhereNew,        // the user's file where the next SDK brings a header
+    UsersLinkInsideWhereNew,  // the user's link into the project where the next SDK brings a folder
+    UsersLinkOutsideWhereNew, // the same, the link leading out of the project
+    UsersLinkInsideForFolder, // the user's link into the project in place of a recorded folder
+    UsersLinkOutsideForFolder,
+};
+
+// What the program does to the project next.
+enum class Run { Configure, Upgrade, KeepData };
+
+// Only the next SDK has them: a header, and a folder of headers.
+const QString NEW_HEADER = QStringLiteral("include/zz_new.h");
+const QString NEW_FOLDER = QStringLiteral("include/zz_new");
+// A folder the program copies whole, and a file of it.
+const QString COPIED_FOLDER = QStringLiteral("bin/gdaldata");
+const QString COPIED_FOLDER_FILE = QStringLiteral("gcs.csv");
+// A link of the SDK, and one in its folder of links.
+const QString SDK_LINK = QStringLiteral("include/Brakmor.hpp");
+const QString SDK_LINK_IN_FOLDER = QStringLiteral("include/links/Engine.h");
+// A file the program writes twice, its copy and then its fill.
+const QString LAUNCH_SCRIPT = QStringLiteral("launch_release.sh");
+
+bool appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+// Whether this process holds the file open, as a read of it does.
+bool isOpen(const QString &path)
+{
+    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+    return std::any_of(descriptors.cbegin(), descriptors.cend(),
+                       [&path](const QFileInfo &descriptor) { return descriptor.symLinkTarget() == path; });
+}
+
+// The lines of a snapshot at the place or below it.
+QStringList linesAt(const QStringList &snapshot, const QString &place)
+{
+    return snapshot.filter(QRegularExpression("^" + QRegularExpression::escape(place) + "(/| )"));
+}
+
+// The snapshot but for the places, below them and beside them as side entries; the build file
+// that names the project's own GUID without its content.
+QStringList besidePlaces(QStringList snapshot, const QStringList &places)
+{
+    snapshot.replaceInStrings(QRegularExpression("^(source/CMakeLists\\.txt file [0-7]+) .*"), "\\1");
+    for (const QString &place : places) {
+        for (const QString &line : linesAt(snapshot, place) + linesAt(snapshot, place + ".new"))
+            snapshot.removeAll(line);
+        // The folders that hold a user's entry stay with it.
+        for (int slash = place.indexOf('/'); slash > 0; slash = place.indexOf('/', slash + 1))
+            snapshot.removeAll(place.left(slash) + " folder 755");
+    }
+    return snapshot;
+}
+
+// Whether each kept change begins with one of the texts, and each text begins one of them.
+bool keptAsNamed(const QStringList &kept, const QStringList &beginnings)
+{
+    const auto beginsOne = [](const QStringList &lines, const QString &text) {
+        return std::any_of(lines.cbegin(), lines.cend(), [&text](const QString &line) { return line.startsWith(text); });
+    };
+    return std::all_of(kept.cbegin(), kept.cend(),
+                       [&](const QString &line) {
+                           return std::any_of(beginnings.cbegin(), beginnings.cend(),
+                                              [&line](const QString &text) { return line.startsWith(text); });
+                       })
+           && std::all_of(beginnings.cbegin(), beginnings.cend(),
+                          [&](const QString &text) { return beginsOne(kept, text); });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Standing)
+Q_DECLARE_METATYPE(Run)
 
 // A recorded file is the user's change by its content: a file with new times holding what the
 // program placed is still the program's, whatever copied, restored or touched it; one whose
@@ -107,9 +199,11 @@ class tst_ChangedContent : public QObject
     QString path(const QString &relative) const { return m_tmp.filePath(relative); }
 
     // A new project made in the folder; its id.
-    QString create(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root)
+    QString create(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root,
+                   QString id = {})
     {
-        const QString id = QStringLiteral("p-%1").arg(++m_projects);
+        if (id.isEmpty())
+            id = QStringLiteral("p-%1").arg(++m_projects);
         if (!manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt)
             || !seen.waitForEnds()) {
             return {};
@@ -141,6 +235,45 @@ class tst_ChangedContent : public QObject
         return manager.createBackupProjectTask(id, m_fixture.request(root, id), backup) && seen.waitForEnds();
     }
 
+    // The project created, configured on the first SDK and, for an upgrade's or a removal's
+    // sake, left as the program made it; its id.
+    QString configured(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root)
+    {
+        // One id for every such project: the build files name it.
+        const QString id = create(manager, seen, root, QStringLiteral("p-row"));
+        return !id.isEmpty() && configure(manager, seen, root) ? id : QString();
+    }
+
+    bool runTask(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root, Run task)
+    {
+        switch (task) {
+        case Run::Configure:
+            return configure(manager, seen, root);
+        case Run::Upgrade:
+            return configure(manager, seen, root, QStringLiteral("fake-sdk-56"));
+        case Run::KeepData:
+            return keepData(manager, seen, root);
+        }
+        return false;
+    }
+
+    // The tree the task leaves in a project that no one touched: what a row compares against,
+    // away from the places the row is about.
+    // Made in the row's own folder, as the build files name the project's path.
+    QStringList referenceAfter(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, Run task,
+                               const QString &root)
+    {
+        if (!m_references.contains(int(task))) {
+            if (configured(manager, seen, root).isEmpty() || !runTask(manager, seen, root, task))
+                return {QStringLiteral("no reference")};
+            m_references.insert(int(task), withoutProjectFile(root));
+            QDir(root).removeRecursively();
+        }
+        return m_references.value(int(task));
+    }
+
+    QMap<int, QStringList> m_references;
+
     // Each file kept as the user's with its side file, of every run seen.
     static QStringList keptChanges(const Fakes::ManagerSignals &seen)
     {
@@ -159,6 +292,10 @@ private Q_SLOTS:
         Pr::Sdk newSdk = m_newSdk.sdk();
         newSdk.id = "fake-sdk-56";
         QVERIFY(Fakes::installSdkFolder(m_fixture.packages, newSdk));
+        QVERIFY(Fakes::makeTree(m_newSdk.path(), {NEW_HEADER, NEW_FOLDER + "/x.h", NEW_FOLDER + "/y.h"}));
+        // The next SDK's link leads elsewhere: an upgrade replaces the program's.
+        QVERIFY(QFile::remove(m_newSdk.filePath(SDK_LINK_IN_FOLDER)));
+        QVERIFY(Fakes::makeTree(m_newSdk.path(), {SDK_LINK_IN_FOLDER + " -> ../Brakmor.h"}));
     }
 
     void aFileIsTheUsersChangeOnlyByItsContent_data()
@@ -229,6 +366,337 @@ private Q_SLOTS:
                      before.filter(QRegularExpression("^" + EDITOR + " ")));
             QCOMPARE(Fakes::readFile(edited + ".new"), programs);
         }
+    }
+
+    // An entry is the program's only where its kind and content are what the program last placed
+    // there: a file by its bytes, a link by its target text, a folder as a folder. Anything else
+    // at a place the program writes or removes is the user's: it stays as it is, nothing is
+    // written or removed through it, the program's version of a file or link goes beside it, and
+    // the run names it as kept.
+    void anEntryIsTheProgramsOnlyAsItPlacedIt_data()
+    {
+        QTest::addColumn<Standing>("standing");
+        QTest::addColumn<Run>("task");
+        // The places that are the user's after the change, left as they are by the task.
+        QTest::addColumn<QStringList>("users");
+        // How the kept changes begin: "<place>=><place>.new" for a file or link, the place where
+        // a folder stands for it.
+        QTest::addColumn<QStringList>("kept");
+        const QStringList none;
+        const auto keptBeside = [](const QString &place) { return QStringList{place + "=>" + place + ".new"}; };
+        const QStringList mylib{QStringLiteral("mylib")};
+
+        QTest::newRow("file touched, configure") << Standing::ProgramsFileTouched << Run::Configure << none << none;
+        QTest::newRow("file touched, upgrade") << Standing::ProgramsFileTouched << Run::Upgrade << none << none;
+        QTest::newRow("file touched, keep data") << Standing::ProgramsFileTouched << Run::KeepData << none << none;
+        QTest::newRow("links copied with cp -r, configure") << Standing::ProgramsLinksCopied << Run::Configure << none << none;
+        QTest::newRow("links copied with cp -r, upgrade") << Standing::ProgramsLinksCopied << Run::Upgrade << none << none;
+        QTest::newRow("links copied with cp -r, keep data") << Standing::ProgramsLinksCopied << Run::KeepData << none << none;
+        QTest::newRow("file edited, upgrade") << Standing::ProgramsFileEdited << Run::Upgrade << QStringList{EDITOR}
+                                              << keptBeside(EDITOR);
+        QTest::newRow("file edited, keep data") << Standing::ProgramsFileEdited << Run::KeepData << QStringList{EDITOR}
+                                                << none;
+        QTest::newRow("link retargeted, upgrade") << Standing::ProgramsLinkRetargeted << Run::Upgrade
+                                                  << QStringList{SDK_LINK_IN_FOLDER} << keptBeside(SDK_LINK_IN_FOLDER);
+        QTest::newRow("link retargeted, keep data") << Standing::ProgramsLinkRetargeted << Run::KeepData
+                                                    << QStringList{SDK_LINK_IN_FOLDER} << none;
+        QTest::newRow("file removed, configure") << Standing::ProgramsFileRemoved << Run::Configure << none << none;
+        QTest::newRow("file removed, keep data") << Standing::ProgramsFileRemoved << Run::KeepData << none << none;
+        QTest::newRow("user's file where the SDK brings one, upgrade")
+            << Standing::UsersFileWhereNew << Run::Upgrade << QStringList{NEW_HEADER} << keptBeside(NEW_HEADER);
+        QTest::newRow("user's file where the SDK brings one, keep data")
+            << Standing::UsersFileWhereNew << Run::KeepData << QStringList{NEW_HEADER} << none;
+        QTest::newRow("user's link into the project where the SDK brings a folder, upgrade")
+            << Standing::UsersLinkInsideWhereNew << Run::Upgrade << QStringList{NEW_FOLDER, "mylib"} << QStringList{NEW_FOLDER};
+        QTest::newRow("user's link out of the project where the SDK brings a folder, upgrade")
+            << Standing::UsersLinkOutsideWhereNew << Run::Upgrade << QStringList{NEW_FOLDER} << QStringList{NEW_FOLDER};
+        for (const auto &[name, task] : {std::pair<const char *, Run>{"configure", Run::Configure},
+                                         {"upgrade", Run::Upgrade}, {"keep data", Run::KeepData}}) {
+            const QStringList kept = task == Run::KeepData ? none : QStringList{COPIED_FOLDER};
+            QTest::addRow("user's link into the project for a recorded folder, %s", name)
+                << Standing::UsersLinkInsideForFolder << task << QStringList{COPIED_FOLDER} + mylib << kept;
+            QTest::addRow("user's link out of the project for a recorded folder, %s", name)
+                << Standing::UsersLinkOutsideForFolder << task << QStringList{COPIED_FOLDER} << kept;
+        }
+    }
+
+    void anEntryIsTheProgramsOnlyAsItPlacedIt()
+    {
+        QFETCH(Standing, standing);
+        QFETCH(Run, task);
+        QFETCH(QStringList, users);
+        QFETCH(QStringList, kept);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString tag = QStringLiteral("row");
+        QDir(path(tag)).removeRecursively();
+        const QString root = path(tag + "/demo");
+        const QString outside = path(tag + "/outside");
+        const QStringList reference = referenceAfter(manager, seen, task, root);
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        QVERIFY(Fakes::makeTree(outside, {"mylib/x.h", "mylib/y.h", "mylib/" + COPIED_FOLDER_FILE}));
+        QVERIFY(QFileInfo(root + '/' + SDK_LINK).isSymLink());
+        QVERIFY(QFileInfo(root + '/' + SDK_LINK_IN_FOLDER).isSymLink());
+
+        // The user's own library, with a copy of a file the program placed in the folder the
+        // user's link stands for.
+        const auto makeMylib = [&] {
+            return Fakes::makeTree(root, {"mylib/x.h", "mylib/y.h"})
+                   && QFile::copy(root + '/' + COPIED_FOLDER + '/' + COPIED_FOLDER_FILE,
+                                  root + "/mylib/" + COPIED_FOLDER_FILE);
+        };
+        switch (standing) {
+        case Standing::ProgramsFileTouched:
+            for (const QString &file : recordedFiles(root))
+                QVERIFY(setModified(root + '/' + file, QDateTime::currentDateTimeUtc().addSecs(60)));
+            break;
+        case Standing::ProgramsLinksCopied:
+            QTest::qWait(20);
+            QVERIFY(QDir().rename(root, path(tag + "/original")));
+            QCOMPARE(QProcess::execute("cp", {"-r", path(tag + "/original"), root}), 0);
+            QVERIFY(QFileInfo(root + '/' + SDK_LINK).isSymLink());
+            break;
+        case Standing::ProgramsFileEdited:
+            QVERIFY(Fakes::writeFile(root + '/' + EDITOR, "the user's editor"));
+            break;
+        case Standing::ProgramsLinkRetargeted:
+            QVERIFY(QFile::remove(root + '/' + SDK_LINK_IN_FOLDER));
+            QVERIFY(Fakes::makeTree(root, {SDK_LINK_IN_FOLDER + " -> ../../mylib/x.h"}));
+            break;
+        case Standing::ProgramsFileRemoved:
+            QVERIFY(QFile::remove(root + '/' + EDITOR));
+            break;
+        case Standing::UsersFileWhereNew:
+            QVERIFY(Fakes::writeFile(root + '/' + NEW_HEADER, "the user's header"));
+            break;
+        case Standing::UsersLinkInsideWhereNew:
+            QVERIFY(makeMylib());
+            QVERIFY(Fakes::makeTree(root, {NEW_FOLDER + " -> ../mylib"}));
+            break;
+        case Standing::UsersLinkOutsideWhereNew:
+            QVERIFY(Fakes::makeTree(root, {NEW_FOLDER + " -> " + outside + "/mylib"}));
+            break;
+        case Standing::UsersLinkInsideForFolder:
+            QVERIFY(makeMylib());
+            QVERIFY(QDir(root + '/' + COPIED_FOLDER).removeRecursively());
+            QVERIFY(Fakes::makeTree(root, {COPIED_FOLDER + " -> ../mylib"}));
+            break;
+        case Standing::UsersLinkOutsideForFolder:
+            QVERIFY(QFile::copy(root + '/' + COPIED_FOLDER + '/' + COPIED_FOLDER_FILE,
+                                outside + "/mylib/" + COPIED_FOLDER_FILE + ".copy"));
+            QVERIFY(QDir(root + '/' + COPIED_FOLDER).removeRecursively());
+            QVERIFY(Fakes::makeTree(root, {COPIED_FOLDER + " -> " + outside + "/mylib"}));
+            break;
+        }
+        const QStringList before = Fakes::snapshotTree(root);
+        const QStringList outsideBefore = Fakes::snapshotTree(outside);
+        seen.seen.clear();
+
+        QVERIFY(runTask(manager, seen, root, task));
+
+        QCOMPARE(Fakes::snapshotTree(outside), outsideBefore);
+        const QStringList after = withoutProjectFile(root);
+        for (const QString &place : users) {
+            QCOMPARE(linesAt(after, place), linesAt(before, place));
+            if (kept.contains(place + "=>" + place + ".new"))
+                QVERIFY(!linesAt(after, place + ".new").isEmpty());
+        }
+        // Away from the user's places, the project is what the task makes of an untouched one.
+        QCOMPARE(besidePlaces(after, users), besidePlaces(reference, users));
+        QVERIFY2(keptAsNamed(keptChanges(seen), kept), qPrintable("kept: " + keptChanges(seen).join(", ")));
+    }
+
+    // A creation cancelled once it kept a file the user saved meanwhile at a place it writes
+    // takes back only what is its own: the user's file stays as the user left it, and the
+    // program's version beside it goes with the rest of the run.
+    void aCancelledCreationLeavesTheUsersFile_data()
+    {
+        QTest::addColumn<bool>("beforeItsCopy");
+        QTest::newRow("saved before the creation writes the place") << true;
+        QTest::newRow("edited once placed, before the second write") << false;
+    }
+
+    void aCancelledCreationLeavesTheUsersFile()
+    {
+        QFETCH(bool, beforeItsCopy);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path(QStringLiteral("cancelled-%1/demo").arg(int(beforeItsCopy)));
+        const QString id = QStringLiteral("p-cancelled");
+        const QString place = root + '/' + LAUNCH_SCRIPT;
+        QMutex mutex;
+        QStringList users;
+        bool cancelled = false;
+        QThread *const testThread = QThread::currentThread();
+        // Between the check of a place and its write, on the run's own threads.
+        Pr::Private::setAfterDestinationCheck([&] {
+            if (QThread::currentThread() == testThread)
+                return;
+            QMutexLocker locked(&mutex);
+            if (users.isEmpty()) {
+                const bool placed = QFileInfo(place).isFile();
+                if (beforeItsCopy ? !placed && Fakes::writeFile(place, "the user's script\n")
+                                  : placed && appendTo(place, "the user's line\n")) {
+                    users = linesAt(Fakes::snapshotTree(root), LAUNCH_SCRIPT);
+                }
+            } else if (!cancelled && QFileInfo::exists(place + ".new")) {
+                cancelled = true;
+                QMetaObject::invokeMethod(&manager, [&manager, id] { manager.cancelTask(id); },
+                                          Qt::BlockingQueuedConnection);
+            }
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterDestinationCheck({}); });
+
+        QVERIFY(manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt));
+        QVERIFY(seen.waitForEnds());
+        Pr::Private::setAfterDestinationCheck({});
+
+        QVERIFY2(cancelled, "no side file came beside the user's; it holds: " + Fakes::readFile(place));
+        QCOMPARE(seen.seen.count("taskCancelled " + id), 1);
+        QCOMPARE(Fakes::snapshotTree(root), users);
+    }
+
+    // An edit the user saves while an upgrade's script runs, to a file that script is not given,
+    // is the user's: the next configure keeps it and writes the program's version beside it.
+    void anEditWhileAnUpgradeScriptRunsIsKept_data()
+    {
+        QTest::addColumn<int>("migration");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("content migration, a program") << int(Pr::MigrationFlags::Content) << EDITOR;
+        QTest::newRow("source migration, a header") << int(Pr::MigrationFlags::Source) << NEW_HEADER;
+    }
+
+    void anEditWhileAnUpgradeScriptRunsIsKept()
+    {
+        QFETCH(int, migration);
+        QFETCH(QString, edited);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString tag = QStringLiteral("script-%1").arg(migration);
+        const QString root = path(tag + "/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        // The script says it started, then waits for the user's save.
+        const QString started = path(tag + "/started");
+        const QString go = path(tag + "/go");
+        qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(started));
+        qputenv("FAKE_BRS_X64_WAIT_FOR", QFile::encodeName(go));
+        const auto noScriptHold = qScopeGuard([] {
+            qunsetenv("FAKE_BRS_X64_APPEND_TO");
+            qunsetenv("FAKE_BRS_X64_WAIT_FOR");
+        });
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QVERIFY(manager.createConfigureProjectTask(Fakes::projectRequest(root, saved->project.id, "fake-sdk-56"),
+                                                   root + '/' + PROJECT_FILE, saved->project, saved->files,
+                                                   Pr::MigrationFlags(migration), false));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 60000));
+        const QByteArray programs = Fakes::readFile(root + '/' + edited);
+        QVERIFY(!programs.isEmpty());
+        QVERIFY(appendTo(root + '/' + edited, "the user's line\n"));
+        const QStringList users = linesAt(Fakes::snapshotTree(root), edited);
+        QVERIFY(Fakes::writeFile(go, {}));
+        QVERIFY(seen.waitForEnds());
+        QCOMPARE(seen.seen.count("taskFinished p-row"), 3);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root, QStringLiteral("fake-sdk-56")));
+
+        QCOMPARE(keptChanges(seen), QStringList({QStringLiteral("%1=>%1.new").arg(edited)}));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), edited), users);
+        QCOMPARE(Fakes::readFile(root + '/' + edited + ".new"), programs);
+    }
+
+    // An edit saved while the end of a run reads a file the run placed, to stamp it, is the
+    // user's: the record keeps a stamp the edit does not match, so the next configure with
+    // another SDK and Keep Data both keep the file as the user left it.
+    void anEditWhileTheEndOfARunReadsAFileIsKept()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("read-at-the-end/demo");
+        // What the packer made is read only by the end of the run, for its digest.
+        const QString archive = QStringLiteral("data/core.brk");
+        // Packed anew, not copied from the SDK's cache of an earlier run's archives.
+        QVERIFY(QDir(m_fixture.sdkTree.filePath(".cache")).removeRecursively());
+        QMutex mutex;
+        QStringList users;
+        Pr::Private::setAfterContentRead([&] {
+            QMutexLocker locked(&mutex);
+            if (!users.isEmpty() || !isOpen(root + '/' + archive))
+                return;
+            if (appendTo(root + '/' + archive, "the user's line\n"))
+                users = linesAt(Fakes::snapshotTree(root), archive);
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
+        QVERIFY(!create(manager, seen, root).isEmpty());
+        Pr::Private::setAfterContentRead({});
+        QVERIFY(!users.isEmpty());
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QVERIFY(!saved->files.getHash(archive).value_or(QString()).isEmpty());
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root, QStringLiteral("fake-sdk-56")));
+        QCOMPARE(keptChanges(seen), QStringList({QStringLiteral("%1=>%1.new").arg(archive)}));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
+        QVERIFY(QFileInfo(root + '/' + archive + ".new").isFile());
+
+        QVERIFY(keepData(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
+    }
+
+    // A journal of this project that came with a copy of another folder tells what its run placed
+    // only at the places the project file records: a file of the user's it names is theirs still.
+    void aCopiedJournalClaimsNothingTheRecordDoesNotName()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("copied-journal/demo");
+        const QString id = create(manager, seen, root);
+        QVERIFY(!id.isEmpty());
+        const QByteArray note = "the user's note";
+        QVERIFY(Fakes::writeFile(root + "/notes.txt", note));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
+                                 "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
+                                     + QByteArray::number(note.size()) + " 1 0 " + Fs::contentDigest(note)
+                                     + " notes.txt\n"));
+        const QStringList before = linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt"));
+
+        QVERIFY(configure(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt")), before);
+        QVERIFY(keepData(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt")), before);
+    }
+
+    // What the judge names as the user's in a project made by the program: nothing at first, then
+    // exactly what the user added or changed; the folders the creation made on its way are its own.
+    void theUsersEntriesOfAProjectAreWhatTheyAddedOrChanged()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("users-entries/demo");
+        QVERIFY(!create(manager, seen, root).isEmpty());
+        const QStringList left{PROJECT_FILE, QStringLiteral(".quillory-written")};
+        auto saved = readProject(root);
+        QVERIFY(saved);
+        QCOMPARE(Pr::Private::usersEntries(root, saved->files, left), QStringList());
+
+        QVERIFY(Fakes::writeFile(root + "/notes.txt", "the user's note"));
+        QVERIFY(Fakes::makeTree(root, {"mine/a.txt", "mine/b.txt"}));
+        QVERIFY(appendTo(root + '/' + EDITOR, "the user's line\n"));
+        // What a removal of the whole folder meets too: a pipe, a link leading nowhere, a name that
+        // is no text.
+        QCOMPARE(::mkfifo(QFile::encodeName(root + "/bin/my.pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link("/nonexistent/assets", root + "/assets"));
+        const int noText = ::open((QFile::encodeName(root) + "/caf\xe9.cpp").constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(noText >= 0);
+        ::close(noText);
+
+        const QStringList users = Pr::Private::usersEntries(root, saved->files, left);
+        QCOMPARE(users.size(), 6);
+        QCOMPARE(users.filter(QRegularExpression("^(assets|bin/Editor_x64|bin/my.pipe|mine|notes.txt)$")),
+                 QStringList({QStringLiteral("assets"), EDITOR, QStringLiteral("bin/my.pipe"), QStringLiteral("mine"),
+                              QStringLiteral("notes.txt")}));
     }
 
     // The upgrade's own backup holds the project as it was, with the times of its copy: Keep Data

@@ -65,14 +65,17 @@ private:
                && seen.count("taskFinished") == 1;
     }
 
-    // Reconfigures the project as its file records it onto the SDK.
-    bool configure(Pr::Config config, const QString &sdkId)
+    // Reconfigures the project as its file records it onto the SDK, with the paths `placed`
+    // recorded as the program's too.
+    bool configure(Pr::Config config, const QString &sdkId, const QStringList &placed = {})
     {
         const QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(projectFile())).object();
         const auto project = Pr::Project::fromJson(json);
-        const auto list = Pr::Project::extractFileList(json);
+        auto list = Pr::Project::extractFileList(json);
         if (!project || !list)
             return false;
+        for (const QString &path : placed)
+            list->add(path, QStringLiteral("project_sources"));
         config.sdkId = sdkId.toLatin1();
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         const Fakes::ManagerSignals seen(manager);
@@ -222,7 +225,8 @@ private Q_SLOTS:
         for (const QString name : {"Makefile", "pack.pro"})
             QVERIFY(Fakes::writeFile(file("source/" + name), Fakes::readFile(pack.filePath("source/" + name))));
 
-        QVERIFY(configure(config, m_fixture->sdkTree.sdk().id));
+        // As the pack's copy records them.
+        QVERIFY(configure(config, m_fixture->sdkTree.sdk().id, {"source/Makefile", "source/pack.pro"}));
 
         for (const QString name : {"Makefile", "pack.pro"}) {
             const QByteArray content = Fakes::readFile(file("source/" + name));

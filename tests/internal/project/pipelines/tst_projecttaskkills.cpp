@@ -42,17 +42,28 @@ class tst_ProjectTaskKills : public QObject
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<Fakes::SdkTree> m_sdk;
+    // The SDK an upgrade goes to, where a test has one.
+    std::unique_ptr<Fakes::SdkTree> m_nextSdk;
     int m_workers = 1;
 
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
     QString runsLog() const { return path("runs.log"); }
 
+    static QStringList described(const Pr::Sdk &sdk)
+    {
+        return {sdk.path, sdk.id, sdk.name, sdk.version, QString::number(sdk.internalVersion),
+                QString::number(int(sdk.edition))};
+    }
+
     QStringList arguments(const QString &mode, const QString &folder, const QString &id) const
     {
-        const Pr::Sdk &sdk = m_sdk->sdk();
-        return {mode, folder, id, sdk.path, sdk.id, sdk.name, sdk.version,
-                QString::number(sdk.internalVersion), QString::number(int(sdk.edition)),
-                QString::number(m_workers)};
+        QStringList all = QStringList{mode, folder, id} + described(m_sdk->sdk()) + QStringList{QString::number(m_workers)};
+        if (m_nextSdk) {
+            Pr::Sdk next = m_nextSdk->sdk();
+            next.id = QStringLiteral("fake-sdk-next");
+            all += described(next);
+        }
+        return all;
     }
 
     void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker,
@@ -60,6 +71,8 @@ class tst_ProjectTaskKills : public QObject
     {
         // Each run packs: an archive cached by an earlier one would be copied instead.
         QDir(m_sdk->filePath(".cache")).removeRecursively();
+        if (m_nextSdk)
+            QDir(m_nextSdk->filePath(".cache")).removeRecursively();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("FAKE_PROGRAM_LOG", runsLog());
         if (slowPacker)
@@ -244,6 +257,7 @@ private Q_SLOTS:
         m_tmp = std::make_unique<QTemporaryDir>();
         m_sdk = std::make_unique<Fakes::SdkTree>();
         QVERIFY(m_sdk->isValid());
+        m_nextSdk.reset();
     }
 
     void aKilledCreationIsCompletedByTheSameRequest_data() { workerCounts(); }
@@ -394,6 +408,54 @@ private Q_SLOTS:
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
         QVERIFY(Fakes::readFile(root + "/" + LAUNCH_SCRIPT).endsWith("echo the user's line\n"));
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new\\.|\\.quillory-")), QStringList());
+    }
+
+    // An upgrade to an SDK of other content killed once some of its files landed, then the folder
+    // touched or copied, is completed by the same upgrade as if uninterrupted: what the killed run
+    // placed is the program's by its content, not the user's.
+    void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("every file touched") << false << "QUILLORY_STOP_AFTER_RENAME";
+        QTest::newRow("copied with cp -r") << true << "QUILLORY_STOP_AFTER_RENAME";
+        // The copy holds the temporary the kill left: the completing run removes it.
+        QTest::newRow("killed before a rename, copied with cp -r") << true << "QUILLORY_STOP_BEFORE_RENAME";
+    }
+
+    void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched()
+    {
+        QFETCH(bool, copied);
+        QFETCH(QString, moment);
+        Fakes::SdkTree::Description earlier;
+        earlier.internalVersion = 55;
+        earlier.version = QStringLiteral("2.18.0");
+        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        QVERIFY(m_sdk->isValid() && m_nextSdk->isValid());
+        const QString editor = QStringLiteral("bin/Editor_x64");
+        QVERIFY(Fakes::writeFile(m_nextSdk->filePath(editor), "the editor of the next SDK"));
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference})
+            QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
+        QCOMPARE(run("upgrade", reference), 0);
+
+        QVERIFY(runKilledAt("upgrade", root, moment, QFileInfo(editor).fileName()));
+        if (moment == "QUILLORY_STOP_AFTER_RENAME")
+            QCOMPARE(Fakes::readFile(root + '/' + editor), "the editor of the next SDK");
+        if (copied) {
+            QVERIFY(QDir().rename(root, path("projects/original")));
+            QCOMPARE(QProcess::execute("cp", {"-r", path("projects/original"), root}), 0);
+        } else {
+            QVERIFY(touchEveryFile(root, 3600));
+        }
+        QCOMPARE(run("upgrade", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        // A side file is a kept change: nothing of the program's may be taken for the user's.
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 
     // Keep Data after a killed configuration takes that run's journal over: what it placed is the

@@ -1,5 +1,6 @@
 #include <project/pipelines/private/CreationFolder.h>
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
@@ -188,11 +189,47 @@ private Q_SLOTS:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
 
         FileList list;
+        // What an earlier run placed there.
+        list.add("a/f");
         QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "a/f", list, m_fs, OsType::Linux));
 
         QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
         QVERIFY(QFileInfo(path("project/a/f")).lastModified() >= before);
         QCOMPARE(records(list), QStringList{"a/f t L"});
+    }
+
+    // The program's folder may hold the user's files: a file the next run brings at its place goes
+    // beside it, and nothing of theirs goes.
+    void aFileGoesBesideAFolderInItsPlace()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/d/mine.h"}));
+        FileList list;
+        list.add("d");
+        const QStringList mine = Fakes::snapshotTree(path("project/d"));
+
+        QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "d", list, m_fs,
+                                            OsType::Linux));
+
+        QCOMPARE(Fakes::snapshotTree(path("project/d")), mine);
+        QCOMPARE(Fakes::readFile(path("project/d.new")), QByteArray("source/f"));
+        QCOMPARE(list.diversions(), (QVector<QPair<QString, QString>>{{"d", "d.new"}}));
+    }
+
+    // A folder the program makes where its record held a file of its own is its folder: no stamp
+    // of that file is left to take it for the user's later.
+    void aFolderTheProgramMakesHoldsNoStamp()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/"}));
+        FileList list;
+        list.add("d", "t");
+        list.setHash("d", "17000000000003");
+
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false,
+                                           OsType::Linux, 1));
+
+        QCOMPARE(list.getHash("d").value(), QString());
+        const Fs::Descriptor project(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(Pr::Private::ownerOf(project.get(), "d", list), Pr::Private::Owner::Program);
     }
 
     void copyFileFailureRecordsNothing()
@@ -287,12 +324,14 @@ private Q_SLOTS:
                                "source/a/b/m -> ./up/../outside/secret"}
                 << QStringList{"d/", "d/a/", "d/a/b/", "d/a/b/up -> ../.."}
                 << QStringList{"d t L", "d/a t L", "d/a/b t L", "d/a/b/up t L"} << 1 << false << workers;
-            // Inside where it comes from, out of the project through what the project holds.
+            // Inside where it comes from, out of the project through what the project holds. The
+            // user's link stays, and the folder the copy brings goes beside it.
             row("link leading out where it lands")
                 << QStringList{"outside/secret", "source/p/", "source/outside/secret",
                                "source/m -> ./p/../outside/secret", "project/d/p -> ./.."}
-                << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./.."}
-                << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L"} << 1 << false << workers;
+                << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./..", "d/p.new/"}
+                << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L", "d/p.new t L"} << 1
+                << false << workers;
             row("destination link replaced")
                 << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
                 << QStringList{"d/", "d/f"}
@@ -810,6 +849,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "source/real", "source/f -> ./real",
                                                 "project/f -> outside/f", "project/g -> outside/f"}));
         FileList list;
+        // Links of the program's own, as a run that failed after placing them leaves them.
+        list.add("f");
+        list.add("g");
         QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs, OsType::Linux));
         QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "g", list, m_fs,
                                                      OsType::Linux));
@@ -889,10 +931,10 @@ private Q_SLOTS:
         // was written but not yet in place.
         QHash<QString, int> beforeWriting;
         QHash<QString, int> beforeLanding;
-        list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
+        list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
-            for (const auto &[relative, temporary] : placements) {
+            for (const auto &[relative, temporary, identity] : placements) {
                 if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
                 else if (stage == FileList::PlacementStage::Written
@@ -953,6 +995,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, expected);
         QVERIFY(Fakes::writeFile(path("f"), content));
         Pr::Private::FileList list;
+        list.add("f");
         QVERIFY(Pr::Private::replaceInProjectFile(m_tmp->path(), "f", list,
                                                   {{QByteArray(), "zzz"}, {"LONGLONG", "L"}, {"L", "s"}}));
         QCOMPARE(Fakes::readFile(path("f")), expected);

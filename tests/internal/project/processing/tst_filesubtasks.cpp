@@ -15,11 +15,19 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <project/processing/EntryOwner.h>
+
+#include <climits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QTest>
 
 #include <memory>
@@ -411,17 +419,28 @@ private Q_SLOTS:
         QVERIFY(!taken.getDigest("same").isEmpty());
         QCOMPARE(list.getDigest("changed"), QByteArray());
         QCOMPARE(list.getHash("changed").value(), changedStamp);
-        QCOMPARE(list.getDigest("l"), QByteArray());
+        // A link is known by its text.
+        char target[PATH_MAX] = {};
+        const ssize_t size = ::readlink(QFile::encodeName(path("p/l")).constData(), target, sizeof target);
+        QVERIFY(size > 0);
+        QCOMPARE(list.getDigest("l"), Pr::Private::linkIdentity(QByteArray(target, int(size))));
     }
 
     // A recorded folder that a link leading out took the place of gives no stamp and no digest of
-    // what lies outside: nothing there is read. A link that stays in the project is followed.
+    // what lies outside: nothing there is read. A link of the program's that stays in the project
+    // is followed; one of the user's is not: what lies behind it is theirs.
     void stampsAreTakenOnlyInsideTheProject()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "p/inside/g", "p/out -> outside", "p/near -> p/inside"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "p/inside/g", "p/out -> outside", "p/near -> p/inside",
+                                                "p/theirs -> p/inside"}));
         FileList list;
         list.add("out/f", "t");
+        list.add("near", "t");
         list.add("near/g", "t");
+        list.add("theirs/g", "t");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        QVERIFY(!list.getDigest("near").isEmpty());
+        list.clearHash("near/g");
 
         Pr::Private::ComputeHashesTask(root(), list).run();
 
@@ -429,6 +448,104 @@ private Q_SLOTS:
         QCOMPARE(list.getDigest("out/f"), QByteArray());
         QCOMPARE(list.getHash("near/g").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/inside/g")));
         QVERIFY(!list.getDigest("near/g").isEmpty());
+        QCOMPARE(list.getHash("theirs/g").value(), QString());
+        QCOMPARE(list.getDigest("theirs/g"), QByteArray());
+    }
+
+    // Whose an entry is, by what the record holds of what the program placed there and what stands
+    // there now: the program's only where kind and content are what it placed.
+    void theJudgeSaysWhoseAnEntryIs_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("owner");
+        const int program = int(Pr::Private::Owner::Program);
+        const int user = int(Pr::Private::Owner::User);
+        QTest::newRow("file touched") << "file" << "touched" << program;
+        QTest::newRow("file edited, same size") << "file" << "edited" << user;
+        QTest::newRow("link made again with its text") << "link" << "link again" << program;
+        QTest::newRow("link retargeted") << "link" << "other link" << user;
+        QTest::newRow("link replaced by a file holding its text") << "link" << "file of its text" << user;
+        QTest::newRow("folder") << "folder" << "folder" << program;
+        QTest::newRow("a file where the program had a folder") << "folder" << "file" << user;
+        QTest::newRow("a link where the program had a folder") << "folder" << "other link" << user;
+        QTest::newRow("a folder where the program had a file") << "file" << "folder" << user;
+        QTest::newRow("a file at a place the record does not name") << "nothing" << "file" << user;
+        QTest::newRow("the same, in a list an earlier program saved without one") << "unlisted" << "file" << program;
+        QTest::newRow("nothing there") << "file" << "nothing" << int(Pr::Private::Owner::Nobody);
+    }
+
+    void theJudgeSaysWhoseAnEntryIs()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, now);
+        QFETCH(int, owner);
+        QVERIFY(QDir().mkpath(root()));
+        const QString entry = path("p/e");
+        const QByteArray target = "./t";
+        if (placed == "file")
+            QVERIFY(Fakes::writeFile(entry, "abc"));
+        else if (placed == "link")
+            QVERIFY(QFile::link(target, entry));
+        else if (placed == "folder")
+            QVERIFY(QDir().mkpath(entry));
+        // Recorded as a saved project file holds it after the run that placed it.
+        FileList list;
+        if (placed == "unlisted")
+            list.markUnlisted();
+        if (placed == "file" || placed == "link" || placed == "folder") {
+            list.add("e", "t");
+            Pr::Private::ComputeHashesTask(root(), list).run();
+            QJsonArray saved = FileList::toJson(list);
+            list = FileList::fromJson(saved).value();
+        }
+        QTest::qWait(5);
+        if (now == "touched") {
+            Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        } else if (now == "edited") {
+            QVERIFY(Fakes::writeFile(entry, "abd"));
+        } else if (now != "folder" || placed != "folder") {
+            QVERIFY(QFile::remove(entry) || QDir(entry).removeRecursively() || !QFileInfo::exists(entry));
+            if (now == "link again")
+                QVERIFY(QFile::link(target, entry));
+            else if (now == "other link")
+                QVERIFY(QFile::link("./u", entry));
+            else if (now == "file of its text")
+                QVERIFY(Fakes::writeFile(entry, target));
+            else if (now == "file")
+                QVERIFY(Fakes::writeFile(entry, "abc"));
+            else if (now == "folder")
+                QVERIFY(QDir().mkpath(entry));
+        }
+        const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
+    }
+
+    // What the removal leaves as the user's is named with the run's kept changes: an edited file,
+    // and a link the user put in the place of a recorded folder, as itself, not what the record
+    // names behind it.
+    void theRemovalNamesWhatItKeeps()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mine", "p/theirs", "p/d/y.h"}));
+        FileList list;
+        for (const char *entry : {"mine", "theirs", "d", "d/y.h"})
+            list.add(entry, "t");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        // As the next run reads it from the project file.
+        list = FileList::fromJson(FileList::toJson(list)).value();
+        for (const char *entry : {"mine", "theirs", "d", "d/y.h"})
+            list.removeTags(entry);
+        QVERIFY(Fakes::writeFile(path("p/mine"), "the user's text"));
+        QVERIFY(QDir(path("p/d")).removeRecursively());
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/mylib/x.h", "p/d -> p/mylib"}));
+
+        Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
+
+        QVERIFY(QFileInfo(path("p/d")).isSymLink());
+        QVERIFY(QFileInfo(path("p/mylib/x.h")).isFile());
+        QVERIFY(QFileInfo(path("p/mine")).isFile());
+        QVERIFY(!QFileInfo::exists(path("p/theirs")));
+        QCOMPARE(list.keptInPlace(), (QStringList{"d", "mine"}));
     }
 
     void stampsOfRecordedFiles()
@@ -480,6 +597,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(path("f.xml"), content));
         Fakes::LogCapture log;
         FileList list;
+        // Placed by the program, as the file a step sets an attribute of is.
+        list.add("f.xml", "t");
         Pr::Private::SetXmlAttributeTask(m_tmp->path(), path("f.xml"), list, query, "new").run();
         QCOMPARE(Fakes::readFile(path("f.xml")), expected);
         const QStringList warnings = log.texts(QtWarningMsg, "Project");

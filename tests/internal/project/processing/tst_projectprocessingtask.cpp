@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -161,7 +162,9 @@ private:
 };
 
 // What happens to a file a run placed while the run goes on.
-enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit, EditThenScript };
+// ScriptThenAllTouched: rewritten by a script, and once the run ended every file of the project
+// touched, as a copy or a restore of the folder does.
+enum class Meanwhile { Edit, Touch, Script, ScriptThenEdit, EditThenScript, ScriptThenAllTouched };
 
 } // namespace
 
@@ -491,6 +494,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
+        // What the run fills an earlier run placed.
+        for (const char *placed : {"conf.txt", "pairs.txt", "app.xml"})
+            list->add(placed, "placed before");
 
         auto task = makeTask(m_fs, std::move(list));
         task->appendCreateDir("made/deep", "created");
@@ -1165,9 +1171,16 @@ private Q_SLOTS:
         QTest::newRow("edited, a small file of a folder") << "data/small" << Meanwhile::Edit << true;
         QTest::newRow("edited, a large file of a folder") << "data/large" << Meanwhile::Edit << true;
         QTest::newRow("touched, a small file of a folder") << "data/small" << Meanwhile::Touch << false;
-        QTest::newRow("rewritten by a script, a file copied alone") << "launch.sh" << Meanwhile::Script << false;
+        // The content script is given the data folder: what changes elsewhere while it runs is
+        // not its rewrite.
+        QTest::newRow("changed while a script runs, outside the folder it rewrites") << "launch.sh"
+                                                                                   << Meanwhile::Script << true;
         QTest::newRow("rewritten by a script, a small file of a folder") << "data/small" << Meanwhile::Script << false;
         QTest::newRow("rewritten by a script, a large file of a folder") << "data/large" << Meanwhile::Script << false;
+        QTest::newRow("rewritten by a script, a small file of a folder, all touched after the run")
+            << "data/small" << Meanwhile::ScriptThenAllTouched << false;
+        QTest::newRow("rewritten by a script, a large file of a folder, all touched after the run")
+            << "data/large" << Meanwhile::ScriptThenAllTouched << false;
         QTest::newRow("edited after a script") << "launch.sh" << Meanwhile::ScriptThenEdit << true;
         QTest::newRow("edited before a script that leaves it") << "launch.sh" << Meanwhile::EditThenScript << true;
         QTest::newRow("edited before a script, a large file of a folder") << "data/large" << Meanwhile::EditThenScript
@@ -1187,7 +1200,8 @@ private Q_SLOTS:
         project.id = "d1e0a6f0-0000-4000-8000-000000000003";
         const QString file = root() + "/" + placed;
         // The script rewrites the file, unless it only runs after the user's edit.
-        const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit;
+        const bool allTouched = meanwhile == Meanwhile::ScriptThenAllTouched;
+        const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit || allTouched;
         const bool scriptRuns = script || meanwhile == Meanwhile::EditThenScript;
         bool changed = false;
         const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
@@ -1200,7 +1214,7 @@ private Q_SLOTS:
             };
             if (first && script)
                 appendScript();
-            if (first && meanwhile != Meanwhile::Script) {
+            if (first && meanwhile != Meanwhile::Script && !allTouched) {
                 task->append([&] {
                     if (meanwhile == Meanwhile::Touch)
                         Pr::Private::touchFile(file, QDateTime::currentDateTime().addSecs(60),
@@ -1220,17 +1234,23 @@ private Q_SLOTS:
         const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
         const auto first = runOnce(std::make_unique<FileList>(), true);
         QVERIFY(!first->hasFailed());
-        QVERIFY(changed || meanwhile == Meanwhile::Script);
+        QVERIFY(changed || meanwhile == Meanwhile::Script || allTouched);
         const QByteArray program = Fakes::readFile(source(placed == "launch.sh" ? "f" : "dir/" + placed.mid(5)));
         const QByteArray left = Fakes::readFile(file);
         QCOMPARE(left.startsWith(program + (script ? "rewritten by brs_x64\n" : "")), true);
 
         qunsetenv("FAKE_BRS_X64_APPEND_TO");
+        if (allTouched) {
+            QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                Pr::Private::touchFile(it.next(), QDateTime::currentDateTime().addSecs(3600),
+                                       QFileDevice::FileModificationTime);
+        }
         const auto second = runOnce(std::make_unique<FileList>(*first->registry()), false);
         QVERIFY(!second->hasFailed());
         if (kept) {
             QCOMPARE(Fakes::readFile(file), left);
-            QVERIFY(left.endsWith("the user's line\n"));
+            QVERIFY(left.endsWith(meanwhile == Meanwhile::Script ? "rewritten by brs_x64\n" : "the user's line\n"));
             QCOMPARE(Fakes::readFile(file + ".new"), program);
             QCOMPARE(second->keptChanges(), (QVector<QPair<QString, QString>>{{placed, placed + ".new"}}));
         } else {
@@ -1285,14 +1305,15 @@ private Q_SLOTS:
     {
         Fakes::SdkTree sdk;
         QVERIFY(sdk.isValid());
-        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/data/"}));
         Pr::Project project;
         project.id = "d1e0a6f0-0000-4000-8000-000000000004";
-        const QString file = root() + "/launch.sh";
+        // In the data folder, which the content script rewrites.
+        const QString file = root() + "/data/launch.sh";
         qputenv("FAKE_BRS_X64_APPEND_TO", QFile::encodeName(file));
         const auto noRewrite = qScopeGuard([] { qunsetenv("FAKE_BRS_X64_APPEND_TO"); });
         auto stopped = makeTask(m_fs, std::make_unique<FileList>());
-        stopped->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        stopped->appendCopyFile(Pr::Private::CopySource(source("f")), "data/launch.sh", "t");
         stopped->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
                                           Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
         stopped->append([&stopped] { stopped->cancel(); });
@@ -1307,7 +1328,7 @@ private Q_SLOTS:
 
         qunsetenv("FAKE_BRS_X64_APPEND_TO");
         auto next = makeTask(m_fs, std::make_unique<FileList>());
-        next->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        next->appendCopyFile(Pr::Private::CopySource(source("f")), "data/launch.sh", "t");
         stampSaveAndRun(*next, project);
         QVERIFY(!next->hasFailed());
         QCOMPARE(Fakes::readFile(file), "src/f");
@@ -1419,6 +1440,9 @@ private Q_SLOTS:
         const QStringList outside = Fakes::snapshotTree(parent() + "/outside");
 
         auto task = makeTask(m_fs);
+        // Links the program placed: a link of the user's is not followed at all.
+        task->registry()->add("data");
+        task->registry()->add("inner");
         Fakes::LogCapture log;
         appendByName(*task, operation, path, source(operation == "copyDir" ? "worlds/w" : ""));
         Observer observer(*task);
@@ -1455,6 +1479,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/real/old", "p/data -> ./real"}));
 
         auto task = makeTask(m_fs);
+        // The program's own link: one of the user's is not followed.
+        task->registry()->add("data");
         appendByName(*task, operation, path, source(""));
         Observer observer(*task);
         task->run();
@@ -1531,9 +1557,11 @@ private Q_SLOTS:
                 << 1 << 300 << manyContents;
             QTest::addRow("same destination twice, %d workers", workers)
                 << workers << QStringList{} << QStringList{"a:x", "b:x"} << 0 << 1 << QStringList{"x=src/b"};
+            // The record knows the first copy under the name it was written by: at the other
+            // name stands what the record does not name, which the second copy goes beside.
             QTest::addRow("one file under two names, %d workers", workers)
                 << workers << QStringList{"p/real/", "p/alias -> ./real"}
-                << QStringList{"a:alias/x", "b:real/x"} << 0 << 2 << QStringList{"real/x=src/b"};
+                << QStringList{"a:alias/x", "b:real/x"} << 0 << 4 << QStringList{"real/x=src/a", "real/x.new=src/b"};
             QTest::addRow("link leading out, %d workers", workers)
                 << workers << QStringList{"out/x", "p/l -> ../out"}
                 << QStringList{"a:l/x", "b:y", "c:l/z"} << 2 << 1 << QStringList{"y=src/b"};
@@ -1558,6 +1586,11 @@ private Q_SLOTS:
         Pr::Private::setCopyWorkers(workers);
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         auto task = makeTask(m_fs);
+        // The project's links are the program's own.
+        for (const QString &entry : project) {
+            if (entry.contains(" -> ./") && entry.startsWith("p/"))
+                task->registry()->add(entry.section(" -> ", 0, 0).mid(2));
+        }
         for (const QString &copy : copies)
             task->appendCopyFile(Pr::Private::CopySource(source(copy.section(':', 0, 0))), copy.section(':', 1), "t");
 

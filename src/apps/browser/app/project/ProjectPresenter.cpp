@@ -26,6 +26,7 @@
 #include <project/SdkRules.h>
 #include <project/models/PluginModel.h>
 #include <project/pipelines/IProjectTaskManager.h>
+#include <project/processing/EntryOwner.h>
 #include <fs/FolderRemovalGuard.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
@@ -53,6 +54,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace App {
 namespace {
@@ -67,6 +69,9 @@ constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
 // The undeleted files a message names; the rest are counted.
 constexpr int FILES_LISTED_IN_A_MESSAGE = 10;
+// The record a project task keeps of its writes in the project folder while it runs: one that a
+// killed run left is the program's, never the user's.
+const QString RUN_RECORD_FILE = QStringLiteral(".quillory-written");
 
 QString importReason(Pr::Error error)
 {
@@ -423,13 +428,15 @@ void ProjectPresenter::on_task_finished(const QString &id, const Pr::ProjectTask
 {
     m_trackedTaskIds.remove(id);
     const bool keptData = m_keepDataRemovals.remove(id);
-    if (m_incompleteRemovals.contains(id)) {
+    const bool complete = !m_incompleteRemovals.contains(id);
+    if (!complete) {
         finish_incomplete_removal(id, data, m_incompleteRemovals.take(id), keptData);
     } else {
         if (has_task_row(id))
             m_projectModel.erase(id);
         m_projects.remove(id);
     }
+    end_sample_removal(id, complete);
     announce_finished(id, data);
 }
 
@@ -551,16 +558,35 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
     const QModelIndex row = m_projectModel.getIndex(project_id);
     if (kept.isEmpty() || !row.isValid())
         return;
+    // Those with the program's version beside them, then those the run would have removed.
+    QVector<QPair<QString, QString>> beside;
+    QStringList inPlace;
+    for (const auto &[file, side] : kept) {
+        if (side.isEmpty())
+            inPlace << file;
+        else
+            beside.append({file, side});
+    }
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
+    QStringList paragraphs;
     // Each path on a line of its own, so that a narrow dialog wraps none of them.
-    const QString list = listedInAMessage(kept.size(), [&kept](int index) {
-        const auto &[file, side] = kept.at(index);
-        return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
-    });
-    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
-    m_notifier.warning(QObject::tr("Your Changes Were Kept"),
-                       QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
-                                   "program's versions were written beside them:%2")
-                           .arg(name.toHtmlEscaped(), list));
+    if (!beside.isEmpty()) {
+        const QString list = listedInAMessage(beside.size(), [&beside](int index) {
+            const auto &[file, side] = beside.at(index);
+            return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
+        });
+        paragraphs << QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
+                                  "program's versions were written beside them:%2")
+                          .arg(name, list);
+    }
+    if (!inPlace.isEmpty()) {
+        const QString list =
+            listedInAMessage(inPlace.size(), [&inPlace](int index) { return isolatedPath(inPlace.at(index)); });
+        paragraphs << QObject::tr("These files of <b>%1</b> are yours, and were left where the program would "
+                                  "have removed them:%2")
+                          .arg(name, list);
+    }
+    m_notifier.warning(QObject::tr("Your Changes Were Kept"), paragraphs.join(QStringLiteral("<br><br>")));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)
@@ -929,14 +955,100 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_
     }
 }
 
-void ProjectPresenter::removeSamplePacksForSdk(const QString &sdk_id)
+QStringList ProjectPresenter::sample_projects_of(const QString &sdk_id) const
 {
     const auto projects = m_projects.projects();
-    BASE_ASSERT(projects, return );
+    BASE_ASSERT(projects, return {});
+    QStringList ids;
     for (const Pr::IdProjectPair &pair : *projects) {
         if (!pair.project.settings.samplesPackId.isEmpty() && pair.project.getSdk().id == sdk_id)
-            createRemoveProjectTask(pair.id);
+            ids << pair.id;
     }
+    return ids;
+}
+
+void ProjectPresenter::removeSamplePacksForSdk(const QString &sdk_id)
+{
+    for (const QString &id : sample_projects_of(sdk_id)) {
+        const QString name = m_projectModel.getIndex(id).data(Private::ProjectModel::DisplayNameRole).toString();
+        m_sampleRemovals.insert(id, {name, m_projects.findPath(id).value_or(QString())});
+        createRemoveProjectTask(id);
+        // Refused before it started, as a message said already; one that ended inside the call
+        // was counted by its end.
+        if (!m_trackedTaskIds.contains(id))
+            end_sample_removal(id, false);
+    }
+}
+
+void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
+{
+    const auto it = m_sampleRemovals.constFind(id);
+    if (it == m_sampleRemovals.cend())
+        return;
+    const QString line = QStringLiteral("<b>%1</b> (%2)").arg(it->first.toHtmlEscaped(), isolatedPath(it->second));
+    (removed ? m_removedSamples : m_undeletedSamples) << line;
+    m_sampleRemovals.erase(it);
+    if (!m_sampleRemovals.isEmpty())
+        return;
+    const QStringList removedLines = std::exchange(m_removedSamples, {});
+    const QStringList undeletedLines = std::exchange(m_undeletedSamples, {});
+    const auto listed = [](const QStringList &lines) {
+        return listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
+    };
+    QString text;
+    if (!removedLines.isEmpty())
+        text = QObject::tr("These sample projects were deleted with their folders:%1").arg(listed(removedLines));
+    if (undeletedLines.isEmpty()) {
+        m_notifier.success(QObject::tr("Sample Projects Deleted"), text);
+        return;
+    }
+    if (!text.isEmpty())
+        text += QStringLiteral("<br><br>");
+    text += QObject::tr("These sample projects were not deleted, or not whole:%1").arg(listed(undeletedLines));
+    m_notifier.warning(QObject::tr("Sample Projects Not Deleted"), text);
+}
+
+void ProjectPresenter::findSampleProjects(const QString &sdk_id)
+{
+    // What the worker reads of one project; the registry and the model stay on this thread.
+    struct Folder
+    {
+        QString root;
+        QString projectFile;
+        tl::optional<Pr::Private::FileList> files;
+    };
+    QVector<Folder> folders;
+    QVariantList projects;
+    for (const QString &id : sample_projects_of(sdk_id)) {
+        const QString root = m_projects.findPath(id).value_or(QString());
+        const QString file = m_projects.findProjectFilepath(id).value_or(QString());
+        auto files = m_projects.loadFileList(id);
+        folders.push_back({root, QDir(root).relativeFilePath(file),
+                           files ? tl::optional<Pr::Private::FileList>(std::move(*files)) : tl::nullopt});
+        projects.append(QVariantMap{
+            {QStringLiteral("name"), m_projectModel.getIndex(id).data(Private::ProjectModel::DisplayNameRole)},
+            {QStringLiteral("folder"), root}});
+    }
+    auto counted = std::make_shared<Tbb::ContinuationFuture<QVector<int>>>();
+    auto count = [folders = std::move(folders)] {
+        QVector<int> counts;
+        for (const Folder &folder : folders) {
+            counts << (folder.files ? Pr::Private::usersEntries(folder.root, *folder.files,
+                                                                {folder.projectFile, RUN_RECORD_FILE})
+                                          .size()
+                                    : -1);
+        }
+        return counts;
+    };
+    Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(count)>>(std::move(count), counted));
+    counted->thenFuncImpl(this, [this, sdk_id, projects](const QVector<int> &counts) mutable {
+        for (int index = 0; index < projects.size() && index < counts.size(); ++index) {
+            QVariantMap project = projects.at(index).toMap();
+            project.insert(QStringLiteral("usersEntries"), counts.at(index));
+            projects[index] = project;
+        }
+        Q_EMIT sampleProjectsFound(sdk_id, projects);
+    });
 }
 
 void ProjectPresenter::cancelProjectTask(const QString &project_id)

@@ -156,7 +156,13 @@ public:
     Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);
     Q_INVOKABLE void createRemoveProjectExceptDataTask(const QString &project_id);
     Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
+    // Deletes the folders of the projects made from the SDK's samples packs, the user's files in
+    // them too; once the last removal has ended, a message names the projects deleted and those
+    // that were not.
     Q_INVOKABLE void removeSamplePacksForSdk(const QString &sdk_id);
+    // What removeSamplePacksForSdk would delete, answered by sampleProjectsFound once the folders
+    // are read: away from the GUI thread, since a project may be large.
+    Q_INVOKABLE void findSampleProjects(const QString &sdk_id);
     Q_INVOKABLE void cancelProjectTask(const QString &project_id);
     Q_INVOKABLE void runProject(const QString &project_id);
     Q_INVOKABLE void runProject(const QString &project_id, const Pr::RunSettings &settings,
@@ -207,6 +213,9 @@ Q_SIGNALS:
     void runFilesMissing(QString project_id, QStringList missing);
     void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
                                 QVariantList logs, QVariantMap backup);
+    // A map for each project: its "name", its "folder" and "usersEntries", how many of the
+    // entries in its folder are the user's (-1 where its file list cannot be read to tell).
+    void sampleProjectsFound(QString sdk_id, QVariantList projects);
 
 public Q_SLOTS:
     void onCreationStarted(const QString &project_id, const Pr::Config &config, bool cancellable,
@@ -302,6 +311,10 @@ private:
     QString load_vendor(const QString &key);
     QByteArray find_cross_os_upgrade_sdk_id(const Pr::Sdk &sdk) const;
     QString creation_failure_text(const QString &id, Pr::TaskType type) const;
+    // The ids of the registered projects made from the SDK's samples packs.
+    QStringList sample_projects_of(const QString &sdk_id) const;
+    // A removal that an SDK's uninstall started ended, the folder gone or not.
+    void end_sample_removal(const QString &id, bool removed);
 
     Pr::ProjectManager &m_projects;
     const Pr::PackageProvider &m_packages;
@@ -327,6 +340,12 @@ private:
     // Removals that ended with files left, by project id, with the paths named (relative to the
     // project folder), until their end is handled.
     QHash<QString, QStringList> m_incompleteRemovals;
+    // The removals that an SDK's uninstall started and that did not end yet: the project's name
+    // and folder, which the registry forgets with it, by project id.
+    QHash<QString, QPair<QString, QString>> m_sampleRemovals;
+    // How those that ended went, "<name> (<folder>)" in the text of a message.
+    QStringList m_removedSamples;
+    QStringList m_undeletedSamples;
     // Every task whose start was emitted and whose end was not yet, with the data of its start.
     QHash<QString, Pr::ProjectTaskData> m_announced;
     QHash<QString, CreationRequest> m_creationTypes;

@@ -96,7 +96,7 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
                     return tl::make_unexpected(Error::AlreadyExists);
                 made = made || earlier->made;
             }
-            removeMadeEntries(folder, QString(), unlanded, fs, "prepareCreation");
+            removeMadeEntries(folder, QString(), unlanded, FileList(), fs, "prepareCreation");
         } else if (!entries.isEmpty()) {
             const tl::optional<Marker> earlier = readMarker(marker, fs);
             if (!earlier || earlier->projectId != projectId)
@@ -129,7 +129,7 @@ QString CreationFolder::markerPath() const
 void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSystem &fs) const
 {
     if (fs.isFile(projectFile))
-        removeMadeEntries(m_folder, QString(), {QLatin1String(CREATION_MARKER)}, fs, "completeCreation");
+        removeMadeEntries(m_folder, QString(), {QLatin1String(CREATION_MARKER)}, FileList(), fs, "completeCreation");
 }
 
 void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
@@ -161,7 +161,7 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
     QStringList folders = byFolder.keys();
     std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &folder : qAsConst(folders))
-        removeMadeEntries(m_folder, folder, byFolder.value(folder).values(), fs, "undoCreation");
+        removeMadeEntries(m_folder, folder, byFolder.value(folder).values(), recorded, fs, "undoCreation");
     if (m_made)
         removeEmptyRoot(m_folder, fs);
 }

@@ -130,12 +130,13 @@ CreateDirTask::~CreateDirTask() = default;
 
 void CreateDirTask::run()
 {
-    if (!makeProjectFolder(m_root, m_relative, m_fs, "createDir")) {
+    const tl::optional<PlacedFolder> made = placeFolder(m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
+    if (!made) {
         m_failed = true;
         return;
     }
-    m_fileList.add(m_relative, m_tag);
-    m_fileList.addOsRecursively(m_relative, m_os);
+    m_fileList.add(made->relative, m_tag);
+    m_fileList.addOsRecursively(made->relative, m_os);
 }
 
 bool CreateDirTask::hasFailed() const

@@ -111,7 +111,7 @@ private:
     bool m_failed = false;
 };
 
-// Creates the folder with its missing parents through the door (makeProjectFolder) and records it.
+// Creates the folder with its missing parents through the door (placeFolder) and records it.
 class CreateDirTask : public Task
 {
     Q_OBJECT

@@ -32,7 +32,7 @@ void RmTagTask::run()
     m_fileList.purgeTag(m_tag);
 }
 
-RmUntaggedTask::RmUntaggedTask(QString root, const FileList &fileList, const Fs::IFileSystem &fs)
+RmUntaggedTask::RmUntaggedTask(QString root, FileList &fileList, const Fs::IFileSystem &fs)
     : m_root(std::move(root))
     , m_fileList(fileList)
     , m_fs(fs)
@@ -43,7 +43,10 @@ RmUntaggedTask::~RmUntaggedTask() = default;
 
 void RmUntaggedTask::run()
 {
-    removeUntagged(m_root, m_fileList, m_fs);
+    QStringList kept;
+    removeUntagged(m_root, m_fileList, m_fs, {}, &kept);
+    for (const QString &path : qAsConst(kept))
+        m_fileList.keepInPlace(path);
 }
 
 ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList)
@@ -77,9 +80,7 @@ void ComputeHashesTask::run()
         QString path;
         QString folder;
         QByteArray name;
-        QString recorded;
-        QByteArray digest;
-        QString placed;
+        RecordedEntry recorded;
         tl::optional<StampAndDigest> taken;
     };
     QVector<Entry> entries;
@@ -87,8 +88,11 @@ void ComputeHashesTask::run()
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? QString() : it.key().left(slash),
-                        QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest,
-                        it->hash.isEmpty() ? m_fileList.placedStamp(it.key()) : QString(), {}});
+                        QFile::encodeName(it.key().mid(slash + 1)),
+                        RecordedEntry{it->hash, it->digest, it->saved,
+                                      // What the run placed has no stamp until now.
+                                      it->hash.isEmpty() ? m_fileList.placed(it.key()) : FileList::Placed()},
+                        {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of
     // many thousand files is as many stats and reads, shared by the copy workers.
@@ -96,13 +100,17 @@ void ComputeHashesTask::run()
         return std::tie(lhs.folder, lhs.name) < std::tie(rhs.folder, rhs.name);
     });
     Entry *const all = entries.data();
+    // What stands behind a link of the user's is none of the program's to stamp.
+    const auto openStampedFolder = [this](const QString &folder) {
+        return openProjectFolder(m_root, folder, STAMPING, m_fileList);
+    };
     shareRuns(copyWorkers(), int(entries.size()), [&](int first, int end) {
         Fs::Descriptor folder;
         for (int index = first; index < end; ++index) {
             Entry &entry = all[index];
             if (index == first || entry.folder != all[index - 1].folder)
-                folder = openProjectFolder(m_root, entry.folder, STAMPING);
-            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed, SMALL_FILE);
+                folder = openStampedFolder(entry.folder);
+            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, SMALL_FILE);
         }
     });
     // The large files one by one on the workers: several in one folder are not read one after the
@@ -114,9 +122,8 @@ void ComputeHashesTask::run()
     }
     shareAmongWorkers(copyWorkers(), int(large.size()), [&](int index) {
         Entry &entry = all[large.at(index)];
-        const Fs::Descriptor folder = openProjectFolder(m_root, entry.folder, STAMPING);
-        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, entry.placed,
-                                    std::numeric_limits<qint64>::max());
+        const Fs::Descriptor folder = openStampedFolder(entry.folder);
+        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, std::numeric_limits<qint64>::max());
     });
     for (const Entry &entry : qAsConst(entries)) {
         if (!entry.taken || entry.taken->stamp.isEmpty())

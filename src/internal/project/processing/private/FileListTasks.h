@@ -34,14 +34,15 @@ class RmUntaggedTask : public AsyncTask
     Q_OBJECT
 
 public:
-    RmUntaggedTask(QString root, const FileList &fileList, const Fs::IFileSystem &fs);
+    RmUntaggedTask(QString root, FileList &fileList, const Fs::IFileSystem &fs);
     ~RmUntaggedTask() override;
 
+    // What stays as the user's is named with the run's kept changes (FileList::keepInPlace).
     void run() override;
 
 private:
     QString m_root;
-    const FileList &m_fileList;
+    FileList &m_fileList;
     const Fs::IFileSystem &m_fs;
 };
 

@@ -102,15 +102,11 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
         started = journal->takeOver(state_->fileList);
-        state_->fileList.setPlacementJournal(
-            [&journal](FileList::PlacementStage stage, const QString &path, const QString &temporary) {
-                journal->notePlacements(stage, {{path, temporary}});
-            });
         state_->fileList.setPlacementsJournal(
-            [&journal](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
+            [&journal](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
                 journal->notePlacements(stage, placements);
             });
-        state_->fileList.setPlacedStamp([&journal](const QString &path) { return journal->placedStamp(path); });
+        state_->fileList.setPlacedIdentity([&journal](const QString &path) { return journal->placed(path); });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -133,7 +129,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                     project_file_failed_ = true;
             }
             if (journal && task.letsProgramsWrite())
-                journal->retakePlaced(changedBefore);
+                journal->retakePlaced(changedBefore, task);
         }
         done += ran;
         if (cancelled_.load())
@@ -147,19 +143,18 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             Q_EMIT progressChanged(percent);
         }
     }
-    state_->fileList.setPlacementsJournal({});
-    state_->fileList.setPlacementJournal({});
-    state_->fileList.setPlacedStamp({});
     const bool ended = !cancelled_.load() && !project_file_failed_.load();
     const bool rollsBack = rollback_ && !ended;
-    // A rollback takes back what the run made: its journal goes first, as nothing it names is
-    // left for a later run to judge.
+    // A rollback takes back what the run made: the journal's file goes first, as nothing it names
+    // is left for a later run to judge, and what it knows the run placed judges what is taken back.
     if (journal && started && (ended || rollsBack))
         journal->close();
-    if (rollsBack) {
+    if (rollsBack)
         rollback_();
-        rolled_back_ = true;
-    }
+    state_->fileList.setPlacementsJournal({});
+    state_->fileList.setPlacementJournal({});
+    state_->fileList.setPlacedIdentity({});
+    rolled_back_ = rollsBack;
 }
 
 const SaveProjectTask *JobImpl::projectSave() const

@@ -1,44 +1,47 @@
 #pragma once
 
+#include <project/FileList.h>
+
 #include <tl/optional.hpp>
 
 #include <QByteArray>
 #include <QString>
 
-#include <sys/stat.h>
-
-// What a recorded file's stamp and digest tell of it. The stamp (time and size) changes with every
-// copy, restore or touch; only where it changed is the content read and compared with the digest
-// taken with the stamp, so that a file still holding what the program placed stays the program's.
-// Entries are looked at in their folder, opened by the caller, under their last name.
+// What the end of a run records of each entry, so that the next run's judge (EntryOwner.h) knows
+// what the program placed: a stamp (time and size), which changes with every copy, restore or
+// touch, and the identity (digest) of the content placed, which only the content changes.
 namespace Pr::Private {
 
 struct StampAndDigest
 {
     QString stamp;
-    // Of a regular file only; empty where it could not be read.
+    // A regular file's content digest, or a link's text digest; empty where none was taken.
     QByteArray digest;
 };
 
-// What the end of a run records for the entry `name` of the open folder, recorded with the stamp
-// and digest: for an entry without a stamp, its present stamp and a regular file's digest (the one
-// the run took as it wrote the file, where it took one); for a
-// file whose stamp changed but that holds the recorded content, its present stamp; for a file still
-// matching a stamp recorded without a digest, its digest. Both taken from the descriptor opened to
-// read it, and nothing where the file changed while it was read. An entry without a stamp that
-// no longer is as the run placed it, with the stamp `placed`, was changed since by someone else:
-// it is recorded as the run left it, which it no longer matches, with the digest the run took as
-// it wrote it, if any, so that the next run keeps it as the user's change. An empty stamp where
-// nothing is to be recorded. No value for a regular file larger than `largest` bytes that would be
-// read: the caller reads those apart, a few at a time.
-tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const QString &stamp,
-                                           const QByteArray &digest, const QString &placed, qint64 largest);
+// What is recorded now of a path's entry, `name` of the open folder.
+struct RecordedEntry
+{
+    QString stamp;
+    QByteArray digest;
+    // The record was read from the project file (FileList::isSaved).
+    bool saved = false;
+    // What this run placed there, as its journal knows it; empty where it placed nothing.
+    FileList::Placed placed;
+};
 
-// Whether the entry `name` of the open folder, whose status lstat gave, is no longer what the
-// program recorded with the stamp and digest: its stamp differs, and, where it is a regular file
-// with a recorded digest, its content differs too, or it changed while it was read. Without a
-// stamp nothing tells a change.
-bool isChangedSince(int folder, const QString &name, const struct stat &status, const QString &stamp,
-                    const QByteArray &digest);
+// What the end of a run records for the entry `name` of the open folder:
+// - placed by this run: its present stamp with the identity of what was placed, while it is as
+//   placed; once changed since by someone else, the stamp and identity it was placed with, which it
+//   no longer matches, so that the next run keeps it as the user's change;
+// - recorded by this run without a placement (what its programs made): its present stamp and
+//   identity, read from the descriptor opened to read it;
+// - a file or link whose stamp changed but that holds the recorded content: its present stamp;
+//   one still matching a stamp recorded without an identity: its identity.
+// An empty stamp where nothing is to be recorded: a folder, an entry that is gone, a saved record
+// without a stamp (a folder's, whatever stands there now). No value for a regular file larger than
+// `largest` bytes that would be read: the caller reads those apart, a few at a time.
+tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const RecordedEntry &recorded,
+                                           qint64 largest);
 
 } // namespace Pr::Private

@@ -2,9 +2,11 @@
 
 #include <project/FileList.h>
 #include <project/Logging.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
 #include <fs/Place.h>
 #include <fs/Utils.h>
 
@@ -14,6 +16,8 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -28,7 +32,11 @@ namespace {
 
 // A journal names at most every file of a large project a few times over.
 constexpr qint64 MAX_JOURNAL_SIZE = 64 * 1024 * 1024;
-const QByteArray FIRST_LINE = QByteArrayLiteral("quillory-journal 2");
+const QByteArray FIRST_LINE = QByteArrayLiteral("quillory-journal 3");
+// The journal of the version before, whose lines carry no digest: taken over as well.
+const QByteArray EARLIER_FIRST_LINE = QByteArrayLiteral("quillory-journal 2");
+// A placed line's digest where the writer took none.
+const QByteArray NO_DIGEST = QByteArrayLiteral("-");
 const QByteArray PLACED = QByteArrayLiteral("placed");
 const QByteArray WRITING = QByteArrayLiteral("writing");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
@@ -76,14 +84,25 @@ struct JournalEntry
 {
     QString path;
     PlacedState placed;
+    // Of what was written, where the writer took one.
+    QByteArray digest;
     // The name the file was written under beside the path, before it was renamed there.
     QString temporary;
     QByteArray line;
 };
 
-tl::optional<JournalEntry> parsePlaced(const QByteArray &line)
+// A line of the earlier journal has no digest field.
+tl::optional<JournalEntry> parsePlaced(const QByteArray &line, bool withDigest)
 {
-    const QList<QByteArray> fields = line.split(' ');
+    QList<QByteArray> fields = line.split(' ');
+    QByteArray digest;
+    if (withDigest && fields.size() > 6) {
+        digest = fields.takeAt(6);
+        if (digest == NO_DIGEST)
+            digest.clear();
+        else if (!Fs::isContentDigest(digest))
+            return tl::nullopt;
+    }
     if (fields.size() < 7 || fields.size() > 8 || fields[0] != PLACED)
         return tl::nullopt;
     bool ok[5] = {};
@@ -95,7 +114,8 @@ tl::optional<JournalEntry> parsePlaced(const QByteArray &line)
     state.modifiedNanoseconds = fields[5].toLongLong(&ok[4]);
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]))
         return tl::nullopt;
-    return JournalEntry{decoded(fields[6]), state, fields.size() == 8 ? decoded(fields[7]) : QString(), line};
+    return JournalEntry{decoded(fields[6]), state, digest, fields.size() == 8 ? decoded(fields[7]) : QString(),
+                        line};
 }
 
 bool isTemporaryName(const QString &name)
@@ -103,17 +123,46 @@ bool isTemporaryName(const QString &name)
     return TEMPORARY_NAME.match(name).hasMatch() && !name.contains(QLatin1Char('/'));
 }
 
-QByteArray placedLine(const QString &path, const PlacedState &state, const QString &temporary)
+QByteArray placedLine(const QString &path, const PlacedState &state, const QByteArray &digest,
+                      const QString &temporary)
 {
     return PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
         + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
-        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
+        + QByteArray::number(state.modifiedNanoseconds) + ' ' + (digest.isEmpty() ? NO_DIGEST : digest) + ' '
+        + encoded(path)
         + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n';
 }
 
 QByteArray writingLine(const QString &path, const QString &temporary)
 {
     return WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n';
+}
+
+// What a journal that came with a copy of this project's folder tells: the content the killed run
+// placed at each path the project file records as a file or link of the program's, which is the
+// program's whatever the copy's times; no more than the record beside it could claim. The
+// temporaries it names that the copy holds are the killed run's, to be removed.
+void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
+                    const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing)
+{
+    for (const QString &path : order) {
+        for (const JournalEntry &entry : entries[path]) {
+            const QString temporary = Fs::join(Fs::getPath(Fs::join(root, path)), entry.temporary);
+            if (isTemporaryName(entry.temporary) && PlacedState::of(temporary)) {
+                leftTemporaries << temporary;
+                writing += writingLine(path, entry.temporary);
+            }
+        }
+        const JournalEntry &last = entries[path].constLast();
+        // A stamp of the program's is all digits; a record the user's entry holds is not.
+        const QString recorded = list.getHash(path).value_or(QString());
+        if (last.digest.isEmpty() || recorded.isEmpty()
+            || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })) {
+            continue;
+        }
+        list.setHash(path, last.placed.stamp());
+        list.setDigest(path, last.digest);
+    }
 }
 
 } // namespace
@@ -212,9 +261,16 @@ bool RunJournal::takeOver(FileList &list)
     // Only a journal that says it was made for this project and folder tells anything: paths
     // alone, or a first line of another form, name what may be anyone's. Such a one is replaced
     // by this run's, never written into: its name may be a second name of a file elsewhere.
-    const bool ours = found == Found::Read && lines.size() >= 3 && lines[0] == FIRST_LINE
-        && lines[1] == "project " + encoded(m_projectId) && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
-    if (found != Found::Nothing && !ours)
+    const bool current = !lines.isEmpty() && lines[0] == FIRST_LINE;
+    const bool thisProjects = found == Found::Read && lines.size() >= 3
+        && (current || lines[0] == EARLIER_FIRST_LINE) && lines[1] == "project " + encoded(m_projectId);
+    const bool ours = thisProjects && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
+    // One that came with a copy of this project's folder tells what the killed run placed by its
+    // content alone, and only at the places the project file beside it records: no state of a
+    // file there is this folder's, and the temporaries it names are the copies of the killed
+    // run's, which go.
+    const bool copied = thisProjects && !ours && current;
+    if (found != Found::Nothing && !ours && !copied)
         warnOnce(QStringLiteral("A record of written files that is not this project's was removed (%1)").arg(m_path));
     // Each path with its entries in the order they were written.
     QHash<QString, QVector<JournalEntry>> entries;
@@ -223,7 +279,7 @@ bool RunJournal::takeOver(FileList &list)
     // that a kill of this take-over too leaves each of them named.
     QStringList leftTemporaries;
     QByteArray writing;
-    for (int i = 3; ours && i < lines.size(); ++i) {
+    for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         if (line.startsWith(WRITING + ' ')) {
             if (const tl::optional<QString> temporary = leftTemporary(line)) {
@@ -232,7 +288,7 @@ bool RunJournal::takeOver(FileList &list)
             }
             continue;
         }
-        const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') ? parsePlaced(line) : tl::nullopt;
+        const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') ? parsePlaced(line, current) : tl::nullopt;
         if (!entry || entry->path.isEmpty() || !FileList::isInsideProject(entry->path))
             continue;
         QVector<JournalEntry> &ofPath = entries[entry->path];
@@ -241,7 +297,9 @@ bool RunJournal::takeOver(FileList &list)
         ofPath.append(*entry);
     }
     QByteArray carried;
-    for (const QString &path : qAsConst(order)) {
+    if (copied)
+        takeOverCopied(m_root, entries, order, list, leftTemporaries, writing);
+    for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
         // landed left it: one still under its temporary name was killed before its rename.
@@ -268,19 +326,21 @@ bool RunJournal::takeOver(FileList &list)
                 list.clearHash(path);
             else
                 list.add(path);
-            m_placed.insert(path, landed->placed);
+            m_placed.insert(path, {landed->placed, landed->digest});
         } else if (now || list.getHash(path)) {
             // Only a file or a link there is kept as the user's: an entry added for anything
             // else would have the untagged removal delete it.
-            // The digest of what the program placed there before the killed run stays: a file
-            // still holding that is the program's. The killed run's own write, which no digest
-            // names, reads as the user's once its time changed.
-            const QByteArray placedBefore = list.getDigest(path);
+            // What the killed run placed is what the program last placed there: a file or link
+            // touched or copied since that still holds it stays the program's. One it took no
+            // digest of reads as the user's once its time changed.
+            // A project file saved after the placement holds its identity where the journal has none.
+            const bool savedSince = list.getHash(path).value_or(QString()) == landed->placed.stamp();
+            const QByteArray identity = landed->digest.isEmpty() && savedSince ? list.getDigest(path) : landed->digest;
             list.add(path);
             list.setHash(path, landed->placed.stamp());
-            list.setDigest(path, placedBefore);
+            list.setDigest(path, identity);
         }
-        carried += landed->line + '\n';
+        carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
@@ -307,17 +367,18 @@ bool RunJournal::takeOver(FileList &list)
     return true;
 }
 
-void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements)
+void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements)
 {
     QByteArray lines;
-    QVector<QPair<QString, PlacedState>> placed;
-    for (const auto &[path, temporary] : placements) {
+    QVector<QPair<QString, Identity>> placed;
+    for (const FileList::Placement &placement : placements) {
         // Nothing is there yet to be looked at before it is written.
         const tl::optional<PlacedState> state =
-            stage == FileList::PlacementStage::Written ? PlacedState::of(temporary) : tl::nullopt;
-        lines += state ? placedLine(path, *state, temporary) : writingLine(path, temporary);
+            stage == FileList::PlacementStage::Written ? PlacedState::of(placement.temporary) : tl::nullopt;
+        lines += state ? placedLine(placement.path, *state, placement.digest, placement.temporary)
+                       : writingLine(placement.path, placement.temporary);
         if (state)
-            placed.append({path, *state});
+            placed.append({placement.path, {*state, placement.digest}});
     }
     if (!lines.isEmpty())
         append(lines, placed);
@@ -328,25 +389,26 @@ QSet<QString> RunJournal::changedSincePlaced()
     QMutexLocker lock(&m_mutex);
     QSet<QString> changed;
     for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it) {
-        if (!(PlacedState::of(Fs::join(m_root, it.key())) == *it))
+        if (!(PlacedState::of(Fs::join(m_root, it.key())) == it->state))
             changed.insert(it.key());
     }
     return changed;
 }
 
-void RunJournal::retakePlaced(const QSet<QString> &changedBefore)
+void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &step)
 {
     // On record too: a kill after the programs ran leaves their rewrites for the program's.
     QByteArray lines;
     {
         QMutexLocker lock(&m_mutex);
         for (auto it = m_placed.begin(); it != m_placed.end();) {
-            if (changedBefore.contains(it.key())) {
+            if (changedBefore.contains(it.key()) || !step.programsMayRewrite(it.key())) {
                 ++it;
             } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
-                if (!(*now == *it))
-                    lines += placedLine(it.key(), *now, QString());
-                *it = *now;
+                if (!(*now == it->state)) {
+                    *it = {*now, identityAt(it.key(), *now)};
+                    lines += placedLine(it.key(), it->state, it->digest, QString());
+                }
                 ++it;
             } else {
                 it = m_placed.erase(it);
@@ -357,19 +419,33 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore)
         append(lines);
 }
 
-QString RunJournal::placedStamp(const QString &path)
+QByteArray RunJournal::identityAt(const QString &path, const PlacedState &state) const
+{
+    const Fs::Descriptor folder = openProjectFolder(m_root, Fs::getPath(path), "retakePlaced");
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(Fs::getFilename(path));
+    if (folder.get() < 0 || ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !(PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+                         qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}
+             == state)) {
+        return {};
+    }
+    return identityOf(folder.get(), name, status);
+}
+
+FileList::Placed RunJournal::placed(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_placed.constFind(path);
-    return it == m_placed.cend() ? QString() : it->stamp();
+    return it == m_placed.cend() ? FileList::Placed() : FileList::Placed{it->state.stamp(), it->digest};
 }
 
-bool RunJournal::append(const QByteArray &lines, const QVector<QPair<QString, PlacedState>> &placed)
+bool RunJournal::append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed)
 {
     QMutexLocker lock(&m_mutex);
     // In the same hold of the lock as the write: the copy workers place files all the time.
-    for (const auto &[path, state] : placed)
-        m_placed.insert(path, state);
+    for (const auto &[path, identity] : placed)
+        m_placed.insert(path, identity);
     // Through the descriptor of the journal this run made: whatever came to stand at its name
     // since is never written.
     if (m_file.get() < 0 || ::write(m_file.get(), lines.constData(), size_t(lines.size())) != lines.size()) {

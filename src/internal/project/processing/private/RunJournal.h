@@ -1,6 +1,7 @@
 #pragma once
 
 #include <project/FileList.h>
+#include <project/processing/Task.h>
 
 #include <fs/ConfinedPath.h>
 
@@ -62,26 +63,38 @@ public:
     // included, are removed. False, with a message, when this run can keep no journal: something
     // else holds its name, or it cannot be written. Then the run must write nothing.
     bool takeOver(FileList &list);
-    // Adds each path with the temporary name beside it in one write: that its file is about to
+    // Adds each path with the temporary name beside it in one write: that its entry is about to
     // be written there, so that the next run removes one a kill left (Writing); or, once written
-    // and about to be renamed to the path, the state of the file or link there (Written). Safe on
-    // several threads at once. Only after takeOver; a journal that cannot be written is logged once.
-    void notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements);
-    // The stamp of what this run last placed at the path, the program's files it took over from
-    // a killed run included; empty for one it did not place. Safe on several threads at once.
-    QString placedStamp(const QString &path);
+    // and about to be renamed to the path, the state of the file or link there with the digest of
+    // what was written, where the writer took one (Written). Safe on several threads at once.
+    // Only after takeOver; a journal that cannot be written is logged once.
+    void notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements);
+    // The stamp and digest of what this run last placed at the path, the program's files it took
+    // over from a killed run included; empty for one it did not place. Safe on several threads at
+    // once.
+    FileList::Placed placed(const QString &path);
     // The paths this run placed that are no longer as it placed them: changed by someone else
     // before programs of the run's own start, which cannot tell their rewrites from such a change.
     QSet<QString> changedSincePlaced();
-    // Takes what is now at each path this run placed as what it placed there, but for the paths
-    // `changedBefore`: programs of the run's own rewrote them. Journaled, for a kill after them.
-    void retakePlaced(const QSet<QString> &changedBefore);
-    // The run ended with its project file saved: its writes are on record there.
+    // Takes what is now at each path this run placed that the step's programs may rewrite
+    // (Task::programsMayRewrite) as what it placed there, with the identity of its content, but
+    // for the paths `changedBefore`. Journaled, for a kill after them.
+    void retakePlaced(const QSet<QString> &changedBefore, const Task &step);
+    // The run ended with its project file saved, or is taken back: its writes are on record there,
+    // or go. What it placed is still told by placed().
     void close();
 
 private:
-    // Writes the lines, and notes what they say was placed at each path for placedStamp.
-    bool append(const QByteArray &lines, const QVector<QPair<QString, PlacedState>> &placed = {});
+    // What was placed at a path: its state, and the digest of its content where one was taken.
+    struct Identity
+    {
+        PlacedState state;
+        QByteArray digest;
+    };
+    // The identity of the entry at the path while it is in the state; empty once it changed.
+    QByteArray identityAt(const QString &path, const PlacedState &state) const;
+    // Writes the lines, and notes what they say was placed at each path for placed().
+    bool append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed = {});
     // The temporary file or link a "writing" line names, when a kill left it there.
     tl::optional<QString> leftTemporary(const QByteArray &line) const;
     // Removes the journals that a kill left half-written under their temporary names.
@@ -100,8 +113,8 @@ private:
     // The journal this run made, written through this descriptor only.
     Fs::Descriptor m_file;
     bool m_warned = false;
-    // What this run last placed at each path, for placedStamp.
-    QHash<QString, PlacedState> m_placed;
+    // What this run last placed at each path, for placed().
+    QHash<QString, Identity> m_placed;
 };
 
 } // namespace Pr::Private

@@ -1,9 +1,9 @@
 #include "UntaggedRemoval.h"
 
 #include "AfterSourceCheck.h"
-#include "RecordedContent.h"
 
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/EntryOwner.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <project/Logging.h>
@@ -56,18 +56,21 @@ QString folderOf(const QString &relative)
     return separator < 0 ? QString() : relative.left(separator);
 }
 
-// The folder that holds a recorded path, opened by the door; invalid when it is missing or no
-// longer a folder of the project.
+// The folder that holds a recorded path, opened by the door; invalid when it is missing, no
+// longer a folder of the project, or reached through a link of the user's, whose entries are theirs.
 struct HoldingFolder
 {
     Fs::Descriptor descriptor;
     bool missing = false;
+    bool users = false;
 
-    static HoldingFolder of(const QString &root, const QString &relative)
+    static HoldingFolder of(const QString &root, const QString &relative, const FileList &list)
     {
         errno = 0;
-        HoldingFolder folder{openProjectFolder(root, folderOf(relative), "removeUntagged")};
+        HoldingFolder folder{openProjectFolder(root, folderOf(relative), "removeUntagged", list)};
         folder.missing = folder.descriptor.get() < 0 && errno == ENOENT;
+        folder.users = folder.descriptor.get() < 0 && !folder.missing
+                       && folderLeadsThroughUsersLink(root, folderOf(relative), list);
         return folder;
     }
 };
@@ -133,7 +136,7 @@ bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QH
 }
 
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
-                           const std::function<void(int done, int total)> &progress)
+                           const std::function<void(int done, int total)> &progress, QStringList *kept)
 {
     QStringList paths = list.findUntagged();
     // A file that a later step places anew, such as a packed archive, stays until its new version
@@ -170,8 +173,10 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         if (entry.outcome == Outcome::Refused) {
             return;
         } else if (folder.descriptor.get() < 0) {
-            // Missing, or swapped for a link since the record was found inside the root.
-            entry.outcome = folder.missing ? Outcome::Missing : Outcome::Stayed;
+            // Missing, reached through the user's link (which is named itself, as the record of
+            // the folder it took the place of), or swapped for a link since the record was found
+            // inside the root.
+            entry.outcome = folder.missing || folder.users ? Outcome::Missing : Outcome::Stayed;
             return;
         } else if (::fstatat(folder.descriptor.get(), QFile::encodeName(name).constData(), &status,
                              AT_SYMLINK_NOFOLLOW)
@@ -179,8 +184,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
             entry.outcome = Outcome::Missing;
             return;
         }
-        if (isChangedSince(folder.descriptor.get(), name, status, list.getHash(relative).value_or(QString()),
-                           list.getDigest(relative))) {
+        if (ownerOf(folder.descriptor.get(), relative, status, list) == Owner::User) {
             entry.outcome = Outcome::Changed;
             return;
         }
@@ -213,7 +217,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         const bool refused = std::all_of(held.begin(), held.end(), [&](int i) {
             return entries[size_t(i)].outcome == Outcome::Refused;
         });
-        const HoldingFolder folder = refused ? HoldingFolder() : HoldingFolder::of(root, paths.at(held.first()));
+        const HoldingFolder folder = refused ? HoldingFolder() : HoldingFolder::of(root, paths.at(held.first()), list);
         for (int i : held) {
             remove(folder, i, false);
             if (progress) {
@@ -224,7 +228,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     });
     for (int i = 0; i < total; ++i) {
         if (entries[size_t(i)].outcome == Outcome::Later)
-            remove(HoldingFolder::of(root, paths.at(i)), i, true);
+            remove(HoldingFolder::of(root, paths.at(i), list), i, true);
     }
 
     QStringList undeleted;
@@ -238,6 +242,8 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         } else if (entry.outcome == Outcome::Changed) {
             qCInfo(log_cat).noquote()
                 << QStringLiteral("Recorded file changed by the user is kept (%1)").arg(relative);
+            if (kept)
+                kept->append(relative);
         } else if (entry.outcome == Outcome::Removed || entry.outcome == Outcome::Stayed) {
             if (entry.outcome == Outcome::Stayed)
                 undeleted.append(relative);

@@ -25,8 +25,10 @@ bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QH
 // the time taken; each failure is logged on its own. progress(done, total) follows each entry as
 // it is done, done counted from 0, one call at a time from any of the workers. Returns the
 // recorded paths that should have gone and are still there: a file or link that could not be
-// deleted, an empty folder that stayed.
+// deleted, an empty folder that stayed. `kept`, when given, gets the recorded paths that stayed as
+// the user's.
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
-                           const std::function<void(int done, int total)> &progress = {});
+                           const std::function<void(int done, int total)> &progress = {},
+                           QStringList *kept = nullptr);
 
 } // namespace Pr::Private

@@ -11,10 +11,8 @@
 // the last name of its path relative to the root.
 namespace Pr::Private {
 
-// Whether the recorded place holds a change of the user's: a file or link that no longer matches
-// its stamp (a link where the program had a file, a file where it had a link, another link), or
-// anything else there (a folder, a pipe). A file or link with no stamp tells nothing and is the
-// program's.
+// Whether the place holds an entry of the user's (ownerOf): the program's version then goes
+// beside it.
 bool isChangedByUser(int folder, const QString &relative, const FileList &list);
 
 // Where the program's version of such an entry goes: "<file>.new", or, where that name already

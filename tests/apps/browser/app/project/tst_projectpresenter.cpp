@@ -11,9 +11,11 @@
 #include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
+#include <fs/ContentDigest.h>
 #include <fs/Utils.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
+#include <qtextras/LeftToRight.h>
 #include <tbb/Queue.h>
 
 #include <QDir>
@@ -24,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
+
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -110,6 +114,28 @@ void setMode(const QString &path, mode_t mode)
     ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
+// A folder that its owner may not write while the value lives; nothing for an empty path.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString path)
+        : m_path(std::move(path))
+    {
+        if (!m_path.isEmpty())
+            setMode(m_path, 0555);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!m_path.isEmpty())
+            setMode(m_path, 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    QString m_path;
+};
+
 } // namespace
 
 class tst_ProjectPresenter : public QObject
@@ -154,6 +180,18 @@ private:
         data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
         Q_EMIT f.tasks.taskStarted(id, data);
         return id;
+    }
+
+    // Records the file below the folder as the program records what it placed: with the stamp and
+    // the digest of its content.
+    static void recordAsPlaced(Pr::Private::FileList &files, const QString &folder, const QString &entry,
+                               const QString &tag)
+    {
+        const QString path = Fs::join(folder, entry);
+        const QFileInfo placed(path);
+        files.add(entry, tag);
+        files.setHash(entry, QString::number(placed.lastModified().toMSecsSinceEpoch()) + QString::number(placed.size()));
+        files.setDigest(entry, Fs::contentDigest(Fakes::readFile(path)));
     }
 
 private Q_SLOTS:
@@ -422,6 +460,12 @@ private Q_SLOTS:
                 named += QString::fromUtf8("<br>\u2066%1\u2069<br>new version: \u2066%1.new\u2069").arg(file);
         }
         QTest::newRow("twelve, ten named") << twelve << named + QStringLiteral("<br>and 2 more");
+        // What the run would have removed stays where it is, with no version beside it.
+        QTest::newRow("one beside, one left in place")
+            << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}, {"include/<old>.h", ""}}
+            << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
+                                 "<br><br>These files of <b>Game</b> are yours, and were left where the program "
+                                 "would have removed them:<br>\u2066include/&lt;old&gt;.h\u2069");
     }
 
     void keptChangesAreNamedInAMessage()
@@ -1047,10 +1091,12 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(folder, {"bin/Game_x64", "data/Game/world", "launch_release.sh", "notes.txt",
                                          "source/main.cpp"}));
         Pr::Private::FileList files;
-        files.add("bin/Game_x64", "binaries");
-        files.add("launch_release.sh", "launcher_console");
-        files.add("data/Game/world", "project_data");
-        files.add("source/main.cpp", "project_sources");
+        const QVector<QPair<QString, QString>> generated{{"bin/Game_x64", "binaries"},
+                                                         {"launch_release.sh", "launcher_console"},
+                                                         {"data/Game/world", "project_data"},
+                                                         {"source/main.cpp", "project_sources"}};
+        for (const auto &[entry, tag] : generated)
+            recordAsPlaced(files, folder, entry, tag);
         const QString file = f.writeProject(folder, "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, {}, files);
         // The home folder outlives the row: what the row made there goes.
         const auto forget = qScopeGuard([&] {
@@ -1063,13 +1109,7 @@ private Q_SLOTS:
         });
         const QString id = f.projects->import(file).value_or(QString());
         QVERIFY(!id.isEmpty());
-        const QString lockedFolder = Fs::join(folder, readOnly);
-        if (!readOnly.isEmpty())
-            setMode(lockedFolder, 0555);
-        const auto unlock = qScopeGuard([&] {
-            if (!readOnly.isEmpty())
-                setMode(lockedFolder, 0755);
-        });
+        const ReadOnlyFolder locked(readOnly.isEmpty() ? QString() : Fs::join(folder, readOnly));
         const QStringList before = Fakes::snapshotTree(around);
         const QString relative = QDir(around).relativeFilePath(folder);
 
@@ -1088,6 +1128,95 @@ private Q_SLOTS:
         for (const auto &note : f.notes.messages)
             shown << note.level + "|" + note.title + "|" + note.text;
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"warning|" + message.arg(folder)});
+    }
+
+    // Uninstalling an SDK with its sample projects on real folders: the dialog's question names
+    // the SDK's samples-pack project with the user's entries in it (a note and an edited source),
+    // the removal takes its folder with them, other projects stay, and a message names the
+    // project deleted, or the one that could not go whole.
+    void sampleProjectsGoWithTheirSdk_data()
+    {
+        // A folder of the project that its owner may not write; empty for none.
+        QTest::addColumn<QString>("readOnly");
+        // What stays of the project folder ("" for the folder itself), relative to it.
+        QTest::addColumn<QStringList>("kept");
+        // "level|title|text" each, %1 the project folder as a message shows it.
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("deleted") << "" << QStringList()
+                                 << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with "
+                                                "their folders:<br><b>Basics</b> (%1)"};
+        QTest::newRow("a file that cannot go")
+            << "data" << QStringList{"", "data", "data/world.node"}
+            << QStringList{"warning|Project Deletion Incomplete|Some files in <b>%2</b> could not be deleted and are "
+                           "left there.",
+                           "warning|Sample Projects Not Deleted|These sample projects were not deleted, or not "
+                           "whole:<br><b>Basics</b> (%1)"};
+    }
+
+    void sampleProjectsGoWithTheirSdk()
+    {
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, messages);
+        // Root deletes what its owner may not.
+        if (!readOnly.isEmpty() && Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        const QString folder = f.path("projects/Basics");
+        const QStringList pack{"bin/Basics_x64", "data/world.node", "launch_release.sh", "source/Logic.h",
+                               "source/main.cpp"};
+        QVERIFY(Fakes::makeTree(folder, pack));
+        // Recorded as the program placed them: each with the stamp and the digest of its content.
+        Pr::Private::FileList files;
+        for (const QString &entry : pack) {
+            files.addRecursively(entry, "samples_pack");
+            recordAsPlaced(files, folder, entry, "samples_pack");
+        }
+        const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        const QString file = f.writeProject(folder, "Basics", {{HOST, sdk}}, {}, files, fromPack);
+        const QString id = f.projects->import(file).value_or(QString());
+        QVERIFY(!id.isEmpty());
+        // The user's own: a note beside the sources and an edit of one.
+        QVERIFY(Fakes::writeFile(Fs::join(folder, "notes.txt"), "mine"));
+        QVERIFY(Fakes::writeFile(Fs::join(folder, "source/main.cpp"), "int main() { return 42; }\n"));
+        // Not of the SDK's samples packs: a project of the SDK, and a samples-pack project of another.
+        const QString game = f.addProject(f.path("projects/Game"), "Game", {{HOST, sdk}});
+        const QString other = f.projects
+                                  ->import(f.writeProject(f.path("projects/Lights"), "Lights",
+                                                          {{HOST, Fakes::sdkOf("sdk-2", "2.20.0")}}, {}, {}, fromPack))
+                                  .value_or(QString());
+        QVERIFY(!game.isEmpty() && !other.isEmpty());
+
+        QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
+        r.presenter.findSampleProjects("sdk-1");
+        QTRY_COMPARE(found.size(), 1);
+        QCOMPARE(found[0][0].toString(), QString("sdk-1"));
+        const QVariantList projects = found[0][1].toList();
+        QCOMPARE(projects.size(), 1);
+        const QVariantMap basics = projects[0].toMap();
+        QCOMPARE(basics.value("name").toString(), QString("Basics"));
+        QCOMPARE(basics.value("folder").toString(), folder);
+        QCOMPARE(basics.value("usersEntries").toInt(), 2);
+
+        const ReadOnlyFolder locked(readOnly.isEmpty() ? QString() : Fs::join(folder, readOnly));
+        const QStringList before = Fakes::snapshotTree(f.path("projects"));
+        r.presenter.removeSamplePacksForSdk("sdk-1");
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QCOMPARE(Fakes::snapshotTree(f.path("projects")), keptOf(before, "Basics", kept));
+        QVERIFY(f.projects->find(game) && f.projects->find(other));
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.level + "|" + note.title + "|" + note.text;
+        QStringList expected;
+        for (const QString &message : messages)
+            expected << QString(message).replace("%1", QtExtras::leftToRight(folder)).replace("%2", folder);
+        QCOMPARE(shown, expected);
     }
 
     // A project file that is a link, kept among the user's files and imported from there, or

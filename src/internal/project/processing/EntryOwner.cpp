@@ -1,0 +1,244 @@
+#include "EntryOwner.h"
+
+#include "private/AfterSourceCheck.h"
+#include "private/FileListTasks.h"
+
+#include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
+#include <fs/TreeBelow.h>
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Pr::Private {
+
+namespace {
+
+// Opened only to be read, never waited on, no link followed.
+constexpr int READING_JUDGED_ENTRY = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// Links met on the way to one path before the walk gives up, as the system does.
+constexpr int MAX_LINKS_ON_THE_WAY = 40;
+
+QByteArray judgedEntryName(const QString &relative)
+{
+    return QFile::encodeName(relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool sameJudgedTimes(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The digest of the regular file `name` of the folder, read through the descriptor opened on the
+// entry whose status was taken; empty when another entry stands there by then, or it was written
+// while it was read: what was read is then of no one state of it.
+QByteArray fileIdentity(int folder, const QByteArray &name, const struct stat &status)
+{
+    const Fs::Descriptor file(::openat(folder, name.constData(), READING_JUDGED_ENTRY));
+    struct stat now {};
+    if (file.get() < 0 || ::fstat(file.get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != status.st_dev
+        || now.st_ino != status.st_ino || now.st_size != status.st_size || !sameJudgedTimes(now.st_mtim, status.st_mtim)) {
+        return {};
+    }
+    const QByteArray digest = Fs::contentDigest(file.get(), now.st_size);
+    afterContentRead();
+    struct stat after {};
+    if (::fstat(file.get(), &after) != 0 || after.st_size != now.st_size || !sameJudgedTimes(after.st_mtim, now.st_mtim)
+        || !sameJudgedTimes(after.st_ctim, now.st_ctim)) {
+        return {};
+    }
+    return digest;
+}
+
+// Whether a file of the size may hold what was placed with the stamp, which ends with the size the
+// file had then: one of another size is not read.
+bool mayHoldPlaced(const QString &stamp, off_t size)
+{
+    const QString digits = QString::number(qint64(size));
+    return stamp.size() > digits.size() && stamp.endsWith(digits);
+}
+
+// Whether the file or link is still what was placed with the stamp and identity: the same stamp,
+// or, where it changed (a copy, a restore, a touch), the same content.
+bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, const QString &stamp,
+                const QByteArray &identity)
+{
+    if (!stamp.isEmpty() && ComputeHashesTask::stampOf(status) == stamp)
+        return true;
+    if (identity.isEmpty())
+        return false;
+    if (S_ISREG(status.st_mode) && !mayHoldPlaced(stamp, status.st_size))
+        return false;
+    return identityOf(folder, name, status) == identity;
+}
+
+} // namespace
+
+QByteArray linkIdentity(const QByteArray &target)
+{
+    // Apart from the digest of a file holding the same text: a file put in the place of the
+    // program's link is another entry, whatever it holds.
+    return Fs::contentDigest(QByteArrayLiteral("\0link\0") + target);
+}
+
+QByteArray identityOf(int folder, const QByteArray &name, const struct stat &status)
+{
+    if (S_ISLNK(status.st_mode)) {
+        const tl::optional<QByteArray> target = Fs::readLinkBelow(folder, QFile::decodeName(name));
+        return target ? linkIdentity(*target) : QByteArray();
+    }
+    return S_ISREG(status.st_mode) ? fileIdentity(folder, name, status) : QByteArray();
+}
+
+Owner ownerOf(int folder, const QString &relative, const FileList &list)
+{
+    struct stat status {};
+    if (folder < 0 || ::fstatat(folder, judgedEntryName(relative).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return folder < 0 ? Owner::User : Owner::Nobody;
+    return ownerOf(folder, relative, status, list);
+}
+
+Owner ownerOf(int folder, const QString &relative, const struct stat &status, const FileList &list)
+{
+    const bool fileOrLink = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
+    const QByteArray name = judgedEntryName(relative);
+    const tl::expected<QString, Error> stamp = list.getHash(relative);
+    // Placed by this run, which records what it places without a stamp until its end: the
+    // program's while it is as the run placed it.
+    if (!stamp || stamp->isEmpty()) {
+        const FileList::Placed placed = list.placed(relative);
+        if (!placed.stamp.isEmpty())
+            return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
+                                                                                               : Owner::User;
+    }
+    if (!stamp)
+        return list.isUnlisted() && fileOrLink ? Owner::Program : Owner::User;
+    // The program records folders without a stamp, and stamps every file and link it records by
+    // the end of its run: a saved record without one is a folder's.
+    if (S_ISDIR(status.st_mode))
+        return stamp->isEmpty() ? Owner::Program : Owner::User;
+    if (!fileOrLink)
+        return Owner::User;
+    if (stamp->isEmpty())
+        return list.isSaved(relative) ? Owner::User : Owner::Program;
+    return isAsPlaced(folder, name, status, *stamp, list.getDigest(relative)) ? Owner::Program : Owner::User;
+}
+
+namespace {
+
+// Whether the folders on the way, each a component below the root, pass through a link of the
+// user's; `links` counts the program's links followed so far.
+bool passesUsersLink(const QString &root, const QStringList &folders, const FileList &list, int links)
+{
+    Fs::Descriptor folder(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (int i = 0; folder.get() >= 0 && i < folders.size(); ++i) {
+        const QByteArray name = QFile::encodeName(folders.at(i));
+        const QString path = QStringList(folders.mid(0, i + 1)).join(QLatin1Char('/'));
+        struct stat status {};
+        if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (S_ISLNK(status.st_mode)) {
+            if (ownerOf(folder.get(), path, status, list) != Owner::Program)
+                return true;
+            // The program's own link: the way goes on where it leads, inside the project, or the
+            // door refuses it for leading out.
+            const tl::optional<QString> resolved = Fs::resolveInsideRoot(root, path, Fs::LastLink::Followed);
+            if (!resolved || links >= MAX_LINKS_ON_THE_WAY)
+                return false;
+            const QString followed = QDir(root).relativeFilePath(*resolved);
+            const QStringList onward = (followed == QLatin1String(".") ? QStringList()
+                                                                        : followed.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                                       + folders.mid(i + 1);
+            return passesUsersLink(root, onward, list, links + 1);
+        }
+        folder = Fs::Descriptor(::openat(folder.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    return false;
+}
+
+} // namespace
+
+bool leadsThroughUsersLink(const QString &root, const QString &relative, const FileList &list)
+{
+    QStringList folders = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!folders.isEmpty())
+        folders.removeLast();
+    return passesUsersLink(root, folders, list, 0);
+}
+
+bool folderLeadsThroughUsersLink(const QString &root, const QString &folder, const FileList &list)
+{
+    return passesUsersLink(root, folder.split(QLatin1Char('/'), Qt::SkipEmptyParts), list, 0);
+}
+
+QStringList usersEntries(const QString &root, const FileList &list, const QStringList &left)
+{
+    const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (top.get() < 0)
+        return {};
+    const QSet<QString> skipped(left.begin(), left.end());
+    // The folders on the way to what the program recorded, made with it where they were missing:
+    // what they hold is judged entry by entry.
+    QSet<QString> onTheWay;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        for (int slash = it.key().lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = it.key().lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            if (onTheWay.contains(it.key().left(slash)))
+                break;
+            onTheWay.insert(it.key().left(slash));
+        }
+    }
+    QStringList users;
+    // Every entry a removal of the whole folder meets, pipes, devices, dangling links and names
+    // that are no text among them; folders of the program's entered one after the other from the
+    // top, never through a link.
+    QStringList folders{QString()};
+    while (!folders.isEmpty()) {
+        const QString folderPath = folders.takeFirst();
+        const int fd = Fs::openBelow(top.get(), folderPath, O_RDONLY | O_DIRECTORY).release();
+        DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (!dir) {
+            if (fd >= 0)
+                ::close(fd);
+            continue;
+        }
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray raw(entry->d_name);
+            if (raw == "." || raw == "..")
+                continue;
+            const QString name = QFile::decodeName(raw);
+            const QString relative = folderPath.isEmpty() ? name : folderPath + QLatin1Char('/') + name;
+            struct stat status {};
+            if (skipped.contains(relative)
+                || ::fstatat(::dirfd(dir), raw.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                continue;
+            }
+            const bool folder = S_ISDIR(status.st_mode);
+            // A name the program never writes is the user's, and is not entered.
+            const bool text = QFile::encodeName(name) == raw;
+            if (text && folder && onTheWay.contains(relative)) {
+                folders << relative;
+                continue;
+            }
+            if (text && ownerOf(::dirfd(dir), relative, status, list) != Owner::User) {
+                if (folder)
+                    folders << relative;
+                continue;
+            }
+            users << relative;
+        }
+        ::closedir(dir);
+    }
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
+} // namespace Pr::Private

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <project/FileList.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+// Whose an entry of a project folder is. Every step that writes or removes one asks here, and
+// nowhere else: an entry is the program's only where its kind and its content are what the program
+// last placed there (a file by the digest of the bytes placed, a link by its text, a folder as a
+// folder), as the record or this run's journal holds it. Everything else is the user's: it stays
+// as it is, and the program's version goes beside it.
+namespace Pr::Private {
+
+enum class Owner {
+    Nobody,  // nothing stands there
+    Program, // what the program last placed there
+    User,    // anything else
+};
+
+// What identifies an entry as placed: the digest of a regular file's bytes, or of a link's text;
+// empty for anything else, or where it could not be read whole and unchanged. The entry is `name`
+// of the open folder, whose status lstat gave.
+QByteArray identityOf(int folder, const QByteArray &name, const struct stat &status);
+// The identity of a link holding the text.
+QByteArray linkIdentity(const QByteArray &target);
+
+// Whose the entry of the recorded (or unrecorded) relative path is, looked at under its last name
+// in the open folder that holds it, no link followed. A project file read without a list of files
+// (an earlier program's) recorded nothing: what stands at a place it does not name is taken for
+// the program's, as that program took it.
+Owner ownerOf(int folder, const QString &relative, const FileList &list);
+Owner ownerOf(int folder, const QString &relative, const struct stat &status, const FileList &list);
+
+// Whether the way to the relative path below the root passes through a link that is the user's
+// (a link the program did not place, or a link where the program had placed a folder): nothing is
+// written, read for the record or removed through such a link.
+bool leadsThroughUsersLink(const QString &root, const QString &relative, const FileList &list);
+// The same for the folder at the relative path, which itself may be such a link.
+bool folderLeadsThroughUsersLink(const QString &root, const QString &folder, const FileList &list);
+
+// The user's entries below the root, relative to it and sorted: every entry that is not the
+// program's (files, links, pipes, devices, names that are no text), and the user's folders that
+// hold nothing of the program's, once each (what such a folder holds is not named apart). Links
+// are never entered. The names in `left` (such as the project file and the run's own records) are
+// not counted.
+QStringList usersEntries(const QString &root, const FileList &list, const QStringList &left = {});
+
+} // namespace Pr::Private
