@@ -321,12 +321,12 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+272"/>
+        <location line="+277"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-78"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>لا يستطيع Quillory قفل مجلد إعداداته %1، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. تحقق من إمكانية الكتابة في المجلد، ثم شغّل Quillory مرة أخرى.</translation>
     </message>
@@ -342,6 +342,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Another account&apos;s Quillory holds the lock file %1, so Quillory cannot make sure that it runs only once for you. Have the folder made writable for you alone, or remove the file once that Quillory has ended, and start Quillory again.</source>
+        <translation>يحتفظ Quillory لحساب آخر بملف القفل %1، لذا لا يستطيع Quillory التأكد من أنه يعمل مرة واحدة فقط لك. اجعل المجلد قابلاً للكتابة لك وحدك، أو أزل الملف بعد انتهاء ذلك الـ Quillory، ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
         <translation>لا يستطيع Quillory استخدام ملف القفل %1، لأن في مكانه شيئًا غير ملف، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. أزله، ثم شغّل Quillory مرة أخرى.</translation>
     </message>
@@ -1373,7 +1378,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/notifications/MessagePopup.qml" line="+38"/>
+        <location filename="../qml/notifications/MessagePopup.qml" line="+57"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -3443,12 +3448,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>ستتم إزالة %1 من هذا الحاسوب.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Remove demo projects and documentation</source>
         <translation>إزالة مشاريع العروض التوضيحية والوثائق</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Remove sample projects (may contain your modifications)</source>
         <translation>إزالة مشاريع الأمثلة (قد تحتوي على تعديلاتك)</translation>
     </message>

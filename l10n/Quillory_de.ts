@@ -321,12 +321,12 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+272"/>
+        <location line="+277"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-78"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory kann seinen Konfigurationsordner %1 nicht sperren und daher nicht sicherstellen, dass es nur einmal läuft. Prüfen Sie, ob in den Ordner geschrieben werden kann, und starten Sie Quillory erneut.</translation>
     </message>
@@ -342,6 +342,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Another account&apos;s Quillory holds the lock file %1, so Quillory cannot make sure that it runs only once for you. Have the folder made writable for you alone, or remove the file once that Quillory has ended, and start Quillory again.</source>
+        <translation>Das Quillory eines anderen Kontos hält die Sperrdatei %1, daher kann Quillory nicht sicherstellen, dass es für Sie nur einmal läuft. Lassen Sie den Ordner nur für Sie beschreibbar machen, oder entfernen Sie die Datei, sobald jenes Quillory beendet ist, und starten Sie Quillory erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
         <translation>Quillory kann seine Sperrdatei %1 nicht verwenden, da dort etwas anderes als eine Datei liegt, und kann daher nicht sicherstellen, dass es nur einmal läuft. Entfernen Sie es, und starten Sie Quillory erneut.</translation>
     </message>
@@ -1373,7 +1378,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/notifications/MessagePopup.qml" line="+38"/>
+        <location filename="../qml/notifications/MessagePopup.qml" line="+57"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3423,12 +3428,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>%1 wird von diesem Computer entfernt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Remove demo projects and documentation</source>
         <translation>Demoprojekte und Dokumentation entfernen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Remove sample projects (may contain your modifications)</source>
         <translation>Beispielprojekte entfernen (können Ihre Änderungen enthalten)</translation>
     </message>

@@ -321,12 +321,12 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+272"/>
+        <location line="+277"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-78"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory ne peut pas verrouiller son dossier de configuration %1 et ne peut donc pas s’assurer qu’il ne s’exécute qu’une fois. Vérifiez que le dossier est accessible en écriture, puis relancez Quillory.</translation>
     </message>
@@ -342,6 +342,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Another account&apos;s Quillory holds the lock file %1, so Quillory cannot make sure that it runs only once for you. Have the folder made writable for you alone, or remove the file once that Quillory has ended, and start Quillory again.</source>
+        <translation>Le Quillory d&apos;un autre compte détient le fichier de verrou %1 ; Quillory ne peut donc pas s&apos;assurer qu&apos;il ne s&apos;exécute qu&apos;une fois pour vous. Faites rendre le dossier accessible en écriture à vous seul, ou supprimez le fichier une fois ce Quillory terminé, puis relancez Quillory.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
         <translation>Quillory ne peut pas utiliser son fichier de verrou %1, car autre chose qu’un fichier s’y trouve, et ne peut donc pas s’assurer qu’il ne s’exécute qu’une seule fois. Supprimez-le, puis redémarrez Quillory.</translation>
     </message>
@@ -1373,7 +1378,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/notifications/MessagePopup.qml" line="+38"/>
+        <location filename="../qml/notifications/MessagePopup.qml" line="+57"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3423,12 +3428,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>%1 sera supprimé de cet ordinateur.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Remove demo projects and documentation</source>
         <translation>Supprimer les projets de démo et la documentation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Remove sample projects (may contain your modifications)</source>
         <translation>Supprimer les projets d’exemple (peuvent contenir vos modifications)</translation>
     </message>

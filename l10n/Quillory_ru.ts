@@ -321,12 +321,12 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+272"/>
+        <location line="+277"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-78"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory не может заблокировать папку настроек %1 и поэтому не может убедиться, что запущена только одна копия. Проверьте, что в папку можно записывать, и запустите Quillory снова.</translation>
     </message>
@@ -342,6 +342,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Another account&apos;s Quillory holds the lock file %1, so Quillory cannot make sure that it runs only once for you. Have the folder made writable for you alone, or remove the file once that Quillory has ended, and start Quillory again.</source>
+        <translation>Quillory другой учётной записи удерживает файл блокировки %1, поэтому Quillory не может убедиться, что он запущен для вас только один раз. Сделайте папку доступной для записи только вам или удалите файл после завершения того Quillory и запустите Quillory снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
         <translation>Quillory не может использовать свой файл блокировки %1, так как на его месте находится не файл, и поэтому не может убедиться, что запущен только один раз. Удалите его и запустите Quillory снова.</translation>
     </message>
@@ -1373,7 +1378,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/notifications/MessagePopup.qml" line="+38"/>
+        <location filename="../qml/notifications/MessagePopup.qml" line="+57"/>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -3428,12 +3433,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>%1 будет удалён с этого компьютера.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Remove demo projects and documentation</source>
         <translation>Удалить демопроекты и документацию</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Remove sample projects (may contain your modifications)</source>
         <translation>Удалить проекты из примеров (могут содержать ваши изменения)</translation>
     </message>

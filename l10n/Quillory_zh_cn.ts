@@ -321,12 +321,12 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+272"/>
+        <location line="+277"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-78"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory 无法锁定其配置文件夹 %1，因此无法确保只运行一个实例。请检查该文件夹是否可写，然后重新启动 Quillory。</translation>
     </message>
@@ -342,6 +342,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Another account&apos;s Quillory holds the lock file %1, so Quillory cannot make sure that it runs only once for you. Have the folder made writable for you alone, or remove the file once that Quillory has ended, and start Quillory again.</source>
+        <translation>另一个帐户的 Quillory 持有锁文件 %1，因此 Quillory 无法确保它为您只运行一次。请让该文件夹仅对您可写，或在那个 Quillory 结束后删除该文件，然后重新启动 Quillory。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
         <translation>Quillory 无法使用其锁文件 %1，因为该位置上的不是文件，因此无法确保只运行一次。请将其删除，然后重新启动 Quillory。</translation>
     </message>
@@ -1373,7 +1378,7 @@
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/notifications/MessagePopup.qml" line="+38"/>
+        <location filename="../qml/notifications/MessagePopup.qml" line="+57"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -3418,12 +3423,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1 将从此计算机中删除。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Remove demo projects and documentation</source>
         <translation>删除演示项目和文档</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Remove sample projects (may contain your modifications)</source>
         <translation>删除示例项目（可能包含您的修改）</translation>
     </message>

@@ -236,6 +236,9 @@ void InstanceGuardPrivate::start(bool allowSecondary)
             qWarning().noquote() << "InstanceGuard: The lock is not a file:" << refusingLockPath;
             refuse(InstanceGuard::Refusal::LockNotAFile);
             return;
+        case InstanceLock::State::AnotherAccounts:
+            refuse(InstanceGuard::Refusal::LockOfAnotherAccount);
+            return;
         case InstanceLock::State::Held:
             break;
         }

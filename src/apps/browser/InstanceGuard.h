@@ -45,6 +45,8 @@ public:
         LockLeftOver,
         // Something else than a file stands where a lock belongs.
         LockNotAFile,
+        // Another account's start holds a lock in a folder that account may write.
+        LockOfAnotherAccount,
     };
 
     // Ends the process with code 0 when this is not the first instance, secondary instances are

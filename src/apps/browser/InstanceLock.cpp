@@ -30,6 +30,9 @@ enum class Found {
     NotAFile,
     // A file that this user may not open or lock, or an ended run's lock that this user cannot remove.
     Stuck,
+    // A lock that a process holds, in a file of another account's: a start of that account's
+    // holds it, where another account may write the folder.
+    AnotherAccounts,
 };
 
 // Qt's lock files name their owner so, a line each: process id, program name, host name, machine
@@ -136,8 +139,14 @@ Found judge(const QString &path)
     if (!isRegularFile(fd))
         return Found::NotAFile;
     switch (holderOf(fd)) {
-    case Holder::AProcess:
+    case Holder::AProcess: {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && status.st_uid != ::geteuid()) {
+            qWarning().noquote() << "InstanceGuard: The lock is held by another account:" << path;
+            return Found::AnotherAccounts;
+        }
         return Found::Held;
+    }
     case Holder::Unknown:
         qWarning().noquote() << "InstanceGuard: Cannot lock the lock to judge it:" << path;
         return Found::Stuck;
@@ -185,6 +194,8 @@ InstanceLock::State InstanceLock::tryLock()
             return State::NotAFile;
         case Found::Stuck:
             return State::LeftOver;
+        case Found::AnotherAccounts:
+            return State::AnotherAccounts;
         case Found::Gone:
             break;
         }

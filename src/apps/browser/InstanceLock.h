@@ -21,6 +21,8 @@ public:
         LeftOver,
         // Something else than a file stands at its path: a pipe, a link, a folder.
         NotAFile,
+        // A process holds it, and the file is another account's: no primary of this user's.
+        AnotherAccounts,
     };
 
     explicit InstanceLock(const QString &path);

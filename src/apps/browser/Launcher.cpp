@@ -499,6 +499,11 @@ QString Launcher::refusalText(const Application &app)
         return tr("An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the "
                   "file, and start Quillory again.")
             .arg(QtExtras::leftToRight(lockPath));
+    case InstanceGuard::Refusal::LockOfAnotherAccount:
+        return tr("Another account's Quillory holds the lock file %1, so Quillory cannot make sure that it runs "
+                  "only once for you. Have the folder made writable for you alone, or remove the file once "
+                  "that Quillory has ended, and start Quillory again.")
+            .arg(QtExtras::leftToRight(lockPath));
     case InstanceGuard::Refusal::LockNotAFile:
         return tr("Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make "
                   "sure that it runs only once. Remove it, and start Quillory again.")

@@ -464,6 +464,35 @@ private Q_SLOTS:
         QCOMPARE(Fakes::modeOf(path), lockMode);
     }
 
+    // Where another account may write the lock's folder and its start holds a lock there, that is
+    // no primary of this user's: the start is refused at once, naming the file, and leaves it.
+    void aLockThatAnotherAccountHoldsIsNamed()
+    {
+        if (!Fakes::runsAsRoot())
+            QSKIP("A lock file of another account is made as root.");
+        const QStringList program = names();
+        const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
+        QVERIFY(Fakes::makeTree(folder, {QStringLiteral("instance.lock")}));
+        const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::chown(name.constData(), uid_t(Fakes::UNPRIVILEGED_ID), gid_t(Fakes::UNPRIVILEGED_ID)) == 0);
+        // Held as that account's start holds it.
+        const int held = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QVERIFY(::flock(held, LOCK_EX | LOCK_NB) == 0);
+        const QStringList before = Fakes::snapshotTree(folder);
+
+        Instance refused(program);
+        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        const QString errors = refused.errors();
+        QVERIFY2(errors.contains(QLatin1String("InstanceGuard: The lock is held by another account: ") + path),
+                 qPrintable(errors));
+        QCOMPARE(Fakes::snapshotTree(folder), before);
+    }
+
     // Something else than a file where a lock belongs keeps the program from running: the start
     // does not wait on it, says which it is, and leaves it and what it leads to as they were.
     void aLockThatIsNotAFileIsNamed_data()
