@@ -152,9 +152,4 @@ QString ComputeHashesTask::stampOf(const struct stat &entry)
     return QString::number(modified) + QString::number(qint64(entry.st_size));
 }
 
-bool ComputeHashesTask::changedSince(const struct stat &entry, const QString &stamp)
-{
-    return !stamp.isEmpty() && isStamped(entry) && stampOf(entry) != stamp;
-}
-
 } // namespace Pr::Private

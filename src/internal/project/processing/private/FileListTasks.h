@@ -69,10 +69,6 @@ public:
     static QString stampOf(const QString &path);
     // The same for the entry whose status lstat gave.
     static QString stampOf(const struct stat &entry);
-    // Whether the file or link whose status lstat gave differs from the state its stamp was taken
-    // of. Without a stamp (the lists of earlier versions, paths recorded in this run) nothing
-    // tells a change.
-    static bool changedSince(const struct stat &entry, const QString &stamp);
 
 private:
     QString m_root;
