@@ -30,20 +30,19 @@ QString resolvedPath(const QString &path)
     return QDir::cleanPath(QLatin1Char('/') + tail);
 }
 
-QString placeKey(const QString &path)
+namespace {
+
+QString placeKeyOfStatus(const struct stat &status)
 {
-    struct stat status {};
-    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
-    return resolvedPath(path);
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 }
 
-QString identityKey(const QString &path)
+// Looked at from `folder` (AT_FDCWD for a path): the entry `name`, or with AT_EMPTY_PATH the
+// descriptor itself.
+QString identityKeyAt(int folder, const char *name, int flags)
 {
     struct statx status {};
-    if (path.isEmpty()
-        || ::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
-                   STATX_INO | STATX_BTIME, &status) != 0
+    if (::statx(folder, name, flags, STATX_INO | STATX_BTIME, &status) != 0
         || (status.stx_mask & (STATX_INO | STATX_BTIME)) != (STATX_INO | STATX_BTIME))
         return {};
     return QStringLiteral("%1:%2:%3:%4.%5")
@@ -52,6 +51,38 @@ QString identityKey(const QString &path)
         .arg(quint64(status.stx_ino))
         .arg(qint64(status.stx_btime.tv_sec))
         .arg(status.stx_btime.tv_nsec, 9, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString placeKey(const QString &path)
+{
+    struct stat status {};
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return placeKeyOfStatus(status);
+    return resolvedPath(path);
+}
+
+QString identityKey(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return identityKeyAt(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW);
+}
+
+QString placeKeyOf(int descriptor)
+{
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
+        return {};
+    return placeKeyOfStatus(status);
+}
+
+QString identityKeyOf(int descriptor)
+{
+    if (descriptor < 0)
+        return {};
+    return identityKeyAt(descriptor, "", AT_EMPTY_PATH);
 }
 
 bool isSamePlace(const QString &first, const QString &second)

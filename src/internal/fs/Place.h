@@ -18,6 +18,9 @@ QString placeKey(const QString &path);
 // inode and birth time. A folder made again at the path may get the inode of the one that went,
 // never its birth time. Empty when nothing is there or the file system keeps no birth time.
 QString identityKey(const QString &path);
+// The same two keys of what the open descriptor holds, whatever path leads to it by now.
+QString placeKeyOf(int descriptor);
+QString identityKeyOf(int descriptor);
 
 // Whether the two paths name one place.
 bool isSamePlace(const QString &first, const QString &second);

@@ -4,7 +4,9 @@
 #include "Logging.h"
 #include "TreeBelow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVector>
 
@@ -207,7 +209,105 @@ Descriptor openFolderBelow(int top, const QString &relative)
     return opened;
 }
 
+// Whether the entry `name` of the open folder is the open `top` still.
+bool isStillBelow(int folder, const QByteArray &name, int top)
+{
+    struct stat there {};
+    struct stat opened {};
+    return ::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+        && ::fstat(top, &opened) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
+}
+
+// Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
+bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString &name, int top,
+                                const std::function<void(int, int)> &progress)
+{
+    // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
+    QVector<FolderToEmpty> folders{{QString(), {}}};
+    int total = 1;
+    for (int i = 0; i < folders.size() && top >= 0; ++i) {
+        const QString relative = folders[i].relative;
+        const Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
+        QStringList files;
+        QStringList subfolders;
+        if (opened.get() >= 0)
+            listBelow(opened.get(), files, subfolders);
+        total += int(files.size() + subfolders.size());
+        folders[i].files = files;
+        for (const QString &sub : qAsConst(subfolders))
+            folders.append({belowFolder(relative, sub), {}});
+    }
+    int removed = 0;
+    for (const FolderToEmpty &listed : qAsConst(folders)) {
+        if (listed.files.isEmpty())
+            continue;
+        const Descriptor opened = openFolderBelow(top, listed.relative);
+        if (opened.get() < 0)
+            return false;
+        for (const QString &file : listed.files) {
+            if (!fs.removeFileBelow(opened.get(), file))
+                return false;
+            progress(++removed, total);
+        }
+    }
+    for (int i = int(folders.size()) - 1; i > 0; --i) {
+        const QString &relative = folders[i].relative;
+        const int slash = relative.lastIndexOf(QLatin1Char('/'));
+        const Descriptor parent = openFolderBelow(top, slash < 0 ? QString() : relative.left(slash));
+        if (parent.get() < 0 || !fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+            return false;
+        progress(++removed, total);
+    }
+    // Another folder renamed into the emptied one's place meanwhile is not it, empty or not.
+    if (top >= 0 && !isStillBelow(folder, QFile::encodeName(name), top)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
+                   .arg(shownPathBelow(folder, name));
+        return false;
+    }
+    if (!fs.removeDirBelow(folder, name))
+        return false;
+    progress(++removed, total);
+    return true;
+}
+
 } // namespace
+} // namespace Private
+
+tl::optional<OpenedFolder> openForRemoval(const QString &path)
+{
+    // "link/" names the folder the link points to: the link itself is what goes.
+    const QFileInfo entry(QDir::cleanPath(path));
+    OpenedFolder opened{Descriptor(::open(QFile::encodeName(entry.path()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                        entry.fileName(), Descriptor()};
+    const QByteArray name = QFile::encodeName(opened.name);
+    struct stat status {};
+    if (path.isEmpty() || opened.holder.get() < 0
+        || ::fstatat(opened.holder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return tl::nullopt;
+    if (S_ISLNK(status.st_mode))
+        return opened;
+    opened.folder.reset(::openat(opened.holder.get(), name.constData(),
+                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (opened.folder.get() < 0)
+        return tl::nullopt;
+    return opened;
+}
+
+bool removeOpenedWithProgress(const IFileSystem &fs, const OpenedFolder &opened,
+                              const std::function<void(int, int)> &progress)
+{
+    if (opened.folder.get() >= 0)
+        return Private::removeOpenTreeWithProgress(fs, opened.holder.get(), opened.name, opened.folder.get(),
+                                                   progress);
+    if (!fs.removeFileBelow(opened.holder.get(), opened.name))
+        return false;
+    progress(1, 1);
+    return true;
+}
+
+namespace Private {
 
 bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
                                  const std::function<void(int, int)> &progress)
@@ -222,47 +322,8 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
         progress(1, 1);
         return true;
     }
-    // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
     const Descriptor top(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    QVector<FolderToEmpty> folders{{QString(), {}}};
-    int total = 1;
-    for (int i = 0; i < folders.size() && top.get() >= 0; ++i) {
-        const QString relative = folders[i].relative;
-        const Descriptor opened = openBelow(top.get(), relative, O_RDONLY | O_DIRECTORY);
-        QStringList files;
-        QStringList subfolders;
-        if (opened.get() >= 0)
-            listBelow(opened.get(), files, subfolders);
-        total += int(files.size() + subfolders.size());
-        folders[i].files = files;
-        for (const QString &sub : qAsConst(subfolders))
-            folders.append({belowFolder(relative, sub), {}});
-    }
-    int removed = 0;
-    for (const FolderToEmpty &listed : qAsConst(folders)) {
-        if (listed.files.isEmpty())
-            continue;
-        const Descriptor opened = openFolderBelow(top.get(), listed.relative);
-        if (opened.get() < 0)
-            return false;
-        for (const QString &file : listed.files) {
-            if (!fs.removeFileBelow(opened.get(), file))
-                return false;
-            progress(++removed, total);
-        }
-    }
-    for (int i = int(folders.size()) - 1; i > 0; --i) {
-        const QString &relative = folders[i].relative;
-        const int slash = relative.lastIndexOf(QLatin1Char('/'));
-        const Descriptor parent = openFolderBelow(top.get(), slash < 0 ? QString() : relative.left(slash));
-        if (parent.get() < 0 || !fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
-            return false;
-        progress(++removed, total);
-    }
-    if (!fs.removeDirBelow(folder, name))
-        return false;
-    progress(++removed, total);
-    return true;
+    return removeOpenTreeWithProgress(fs, folder, name, top.get(), progress);
 }
 
 bool countForTree()

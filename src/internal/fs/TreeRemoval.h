@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ConfinedPath.h"
+
+#include <tl/optional.hpp>
+
 #include <QString>
 
 #include <atomic>
@@ -24,6 +28,27 @@ public:
 private:
     std::atomic<int> *m_outer;
 };
+
+// A folder opened once for its removal, with the folder that held it then and its name there, so
+// that the removal takes what was checked on the descriptor, whatever is renamed into its place
+// afterwards. A link at the path is held as the link: `folder` is then invalid, and the removal
+// takes the link alone.
+struct OpenedFolder
+{
+    Descriptor holder;
+    QString name;
+    Descriptor folder;
+};
+
+// The folder at the path, its last component not followed; no value when nothing is there or the
+// entry is neither a folder nor a link. The folders on the way are followed.
+tl::optional<OpenedFolder> openForRemoval(const QString &path);
+
+// Removes the opened folder and everything below it as removeTreeBelowWithProgress does, through
+// its descriptor: the folder itself goes from its holder only while the entry of its name there
+// is still that folder.
+bool removeOpenedWithProgress(const IFileSystem &fs, const OpenedFolder &opened,
+                              const std::function<void(int, int)> &progress);
 
 namespace Private {
 

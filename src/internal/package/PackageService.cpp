@@ -12,19 +12,25 @@
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
+#include <fs/ConfinedPath.h>
 #include <fs/FolderRemovalGuard.h>
 #include <fs/IFileSystem.h>
 #include <fs/Place.h>
+#include <fs/TreeRemoval.h>
 #include <fs/Utils.h>
 #include <qtextras/Timer.h>
 #include <rest/IRestService.h>
 
 #include <QDir>
-#include <QScopeGuard>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace Pk {
 
@@ -35,6 +41,8 @@ constexpr QStringView ARCHIVE_EXTENSION = u"zip";
 constexpr char DOWNLOAD_GROUP[] = "download";
 constexpr char UNZIP_GROUP[] = "unzip";
 constexpr char UNINSTALL_GROUP[] = "uninstall";
+// Shared by the kinds: installs of several kinds may go to one folder.
+constexpr char STORAGE_ROOTS_GROUP[] = "storage_roots";
 const QString RECORD_NAME = QStringLiteral("name");
 const QString RECORD_PATH = QStringLiteral("path");
 const QString RECORD_IDENTITY = QStringLiteral("identity");
@@ -272,12 +280,69 @@ void PackageService::restoreUnzips()
         // A record of a task still queued is that task's own.
         if (!data || !isSafePathComponent(id) || contains(id))
             continue;
+        if (!isOwnUnpacking(data->zipPath, data->dstPath)) {
+            qCWarning(log_cat) << "Unfinished unpacking not resumed, its files are not the package's:"
+                               << data->zipPath << data->dstPath;
+            continue;
+        }
         auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath,
                                                          data->dstPath, data->extractedEntries);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchUnzip(*task, data->dstPath);
         enqueue(std::move(task), true);
     }
+}
+
+// The unpacking fails on what is no archive and then deletes the archive, and the extraction folder
+// that it derives from the destination (".tmp" of the folder above the destination's parent), and
+// it moves its result into the destination: a record naming the user's files is resumed on none
+// of them. It goes on only as the program records one: the package folder directly in the kind's
+// folder of a storage root of the program's, the package's archive in that root's download folder,
+// and no link below the root on the way to either or to the extraction folder.
+bool PackageService::isOwnUnpacking(const QString &archive, const QString &destination) const
+{
+    const QString name = Fs::getFilename(destination);
+    const QString kindFolder = Fs::getPath(destination);
+    const QString root = Fs::getPath(kindFolder);
+    const QString tmp = QString::fromLatin1(TMP_DIRNAME);
+    const QString archiveName = Fs::appendExtension(name, ARCHIVE_EXTENSION);
+    if (!QDir::isAbsolutePath(destination) || QDir::cleanPath(destination) != destination
+        || !isSafePathComponent(name) || Fs::getFilename(kindFolder) != subdirName()
+        || archive != Fs::join({root, tmp, archiveName}))
+        return false;
+    const Fs::Descriptor opened(
+        ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray archiveBelow = QFile::encodeName(Fs::join(tmp, archiveName));
+    if (opened.get() < 0 || !isStorageRoot(opened.get())
+        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
+        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(tmp, name)), true)
+        || Fs::passesThroughLink(opened.get(), archiveBelow, true))
+        return false;
+    // A missing archive fails the unpacking, which then removes only what lies in the root.
+    struct stat status {};
+    return ::fstatat(opened.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || S_ISREG(status.st_mode);
+}
+
+bool PackageService::isStorageRoot(int folder) const
+{
+    if (Fs::placeKeyOf(folder) == Fs::placeKey(defaultRoot()))
+        return true;
+    const QString identity = Fs::identityKeyOf(folder);
+    return !identity.isEmpty()
+        && config_.contains(Fs::join(QString::fromLatin1(STORAGE_ROOTS_GROUP), identity));
+}
+
+// A folder that an install was given becomes a storage root of the program's, known by what it is
+// (device, inode and birth time): an unpacking into it that the session left unfinished goes on at
+// the next start. The data location always is one.
+void PackageService::registerStorageRoot(const QString &root)
+{
+    const QString identity = Fs::identityKey(Fs::resolvedPath(root));
+    if (identity.isEmpty() || Fs::isSamePlace(root, defaultRoot()))
+        return;
+    config_.setValue(Fs::join(QString::fromLatin1(STORAGE_ROOTS_GROUP), identity), root);
+    config_.sync();
 }
 
 void PackageService::cancel(const QByteArray &id)
@@ -324,6 +389,7 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const QString rootPlace = Fs::placeKey(root);
     if (rootMissing || made_roots_.contains(rootPlace))
         made_roots_[rootPlace].insert(id);
+    registerStorageRoot(root);
 
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
@@ -359,21 +425,22 @@ bool PackageService::uninstallPackage(QByteArray id, QString name, QString path)
         qCWarning(log_cat) << "Uninstall refused, not a package folder:" << path;
         return false;
     }
-    queueUninstall(id, name, path, path);
+    queueUninstall(id, name, path, Fs::openForRemoval(path));
     return true;
 }
 
 // The folder is recorded, by what it is, before anything in it goes: a removal cut short by a kill
 // has already taken the manifest that would let the package be told from any other folder.
 void PackageService::queueUninstall(const QByteArray &id, const QString &name, const QString &path,
-                                    const QString &folder)
+                                    tl::optional<Fs::OpenedFolder> folder)
 {
     const QString record = Fs::join(recordGroup(UNINSTALL_GROUP), Private::idToKey(id));
     config_.setValue(Fs::join(record, RECORD_NAME), name);
     config_.setValue(Fs::join(record, RECORD_PATH), path);
-    config_.setValue(Fs::join(record, RECORD_IDENTITY), Fs::identityKey(folder));
+    config_.setValue(Fs::join(record, RECORD_IDENTITY),
+                     folder ? Fs::identityKeyOf(folder->folder.get()) : QString());
     config_.sync();
-    auto task = std::make_unique<Private::UninstallTask>(id, name, folder, fs_);
+    auto task = std::make_unique<Private::UninstallTask>(id, name, path, std::move(folder), fs_);
     Task *raw = task.get();
     connect(raw, &Task::stateChanged, this, [this, raw, path] {
         if (raw->state() == Task::State::Completed || raw->state() == Task::State::Failed)
@@ -388,7 +455,9 @@ void PackageService::queueUninstall(const QByteArray &id, const QString &name, c
 // folder: directly in the kind's folder of the data location, whatever path leads there, and still
 // the very folder the removal began on. The record proves neither: it may name any path, with the
 // device and inode found there, and the system gives a freed inode to the next folder made; nor
-// does a file named like a manifest, which anyone's folder may hold.
+// does a file named like a manifest, which anyone's folder may hold. The folder is opened once and
+// checked on its descriptor, which the removal then goes through: a folder renamed into its place
+// after the check is not the one removed.
 void PackageService::restoreUninstalls()
 {
     const Fs::FolderRemovalGuard guard(fs_);
@@ -411,23 +480,33 @@ void PackageService::restoreUninstalls()
         if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path
             || identity.isEmpty()
             || given.isSymLink() || folder.isSymLink() || !folder.isDir()
-            || Fs::identityKey(resolved) != identity || !liesInOwnKindFolder(resolved)
             || !guard.allows(resolved)) {
-            if (!path.isEmpty() && (given.exists() || given.isSymLink()))
-                qCWarning(log_cat) << "Unfinished removal not resumed, the folder is not the package's:" << path;
-            config_.remove(record);
+            dropRemovalRecord(record, path);
+            continue;
+        }
+        tl::optional<Fs::OpenedFolder> opened = Fs::openForRemoval(resolved);
+        if (!opened || Fs::identityKeyOf(opened->folder.get()) != identity
+            || !isOwnKindFolder(opened->holder.get())) {
+            dropRemovalRecord(record, path);
             continue;
         }
         qCInfo(log_cat) << "Resuming the removal of" << path;
-        queueUninstall(id, name, path, resolved);
+        queueUninstall(id, name, path, std::move(opened));
     }
 }
 
-bool PackageService::liesInOwnKindFolder(const QString &path) const
+void PackageService::dropRemovalRecord(const QString &record, const QString &path)
+{
+    const QFileInfo given(path);
+    if (!path.isEmpty() && (given.exists() || given.isSymLink()))
+        qCWarning(log_cat) << "Unfinished removal not resumed, the folder is not the package's:" << path;
+    config_.remove(record);
+}
+
+bool PackageService::isOwnKindFolder(int folder) const
 {
     const QString own = Fs::placeKey(Fs::join(defaultRoot(), subdirName()));
-    // The parent that the folder itself has: through a link on the way, its target's.
-    return !own.startsWith(QLatin1Char('/')) && Fs::placeKey(path + QStringLiteral("/..")) == own;
+    return !own.startsWith(QLatin1Char('/')) && Fs::placeKeyOf(folder) == own;
 }
 
 void PackageService::unzipPackage(const QByteArray &id, const QString &name,

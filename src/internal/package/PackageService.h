@@ -5,6 +5,8 @@
 
 #include <qtextras/TimerInterface.h>
 
+#include <tl/optional.hpp>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -24,6 +26,7 @@ class IConfigFile;
 }
 namespace Fs {
 class IFileSystem;
+struct OpenedFolder;
 }
 namespace Rest {
 class IRestService;
@@ -147,12 +150,19 @@ private:
     void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
-    // Removes `folder`; the record and the report name the package by `path`, as its callers know it.
+    // Whether a saved unpacking is one the program began on its own folders.
+    bool isOwnUnpacking(const QString &archive, const QString &destination) const;
+    // Whether the open folder is the data location or a registered storage root.
+    bool isStorageRoot(int folder) const;
+    void registerStorageRoot(const QString &root);
+    // Removes the opened folder; the record and the report name the package by `path`, as its
+    // callers know it.
     void queueUninstall(const QByteArray &id, const QString &name, const QString &path,
-                        const QString &folder);
+                        tl::optional<Fs::OpenedFolder> folder);
     void restoreUninstalls();
-    // Whether the folder's own parent is the kind's folder of the data location, by what it is.
-    bool liesInOwnKindFolder(const QString &path) const;
+    void dropRemovalRecord(const QString &record, const QString &path);
+    // Whether the open folder is the kind's folder of the data location, by what it is.
+    bool isOwnKindFolder(int folder) const;
 
     Fs::IFileSystem &fs_;
     Cf::IConfigFile &config_;

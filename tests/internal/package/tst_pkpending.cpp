@@ -14,6 +14,7 @@
 #include <tbb/Queue.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -21,6 +22,9 @@
 #include <QThread>
 
 #include <algorithm>
+
+#include <cstdio>
+#include <fcntl.h>
 
 using namespace std::chrono_literals;
 using Pk::Task;
@@ -70,6 +74,14 @@ std::unique_ptr<Pk::PackageService> makeService(Kind kind, Fakes::ServiceFixture
         return std::make_unique<Pk::SamplesPackService>(f.fs, f.config, f.rest, nullptr, 10ms);
     }
     return {};
+}
+
+// The record of an unpacking under way, as the service saves it.
+void writeUnpackingRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination)
+{
+    config.setValue(QStringLiteral("sdk/unzip/sdk-u"),
+                    QJsonDocument(QJsonObject{{"name", "U"}, {"zip_path", archive}, {"dst_path", destination}})
+                        .toJson(QJsonDocument::Compact));
 }
 
 // The record that a removal leaves in the configuration as it starts, naming the folder as it is.
@@ -537,6 +549,115 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(f->dir.path()), before);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(recordPath), qPrintable(warnings.first()));
+    }
+
+    // A saved unpacking goes on only from the package's archive in the download folder of a storage
+    // root of the program's into the kind's folder of that root. A record naming the user's files,
+    // which the unpacking would delete as its archive or its extraction folder (".tmp" beside the
+    // destination's parent) or write into through a link, is dropped with one warning, and nothing
+    // on disk changes.
+    void anUnfinishedUnpackingGoesOnOnlyOnWhatTheProgramMade_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("destination");
+        // Entries made besides the common ones (Fakes::makeTree), links among them.
+        QTest::addColumn<QStringList>("entries");
+        // A folder that an earlier install was given.
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("restored");
+        const QString own = "data/.tmp/pkg.zip";
+        const QString ownDestination = "data/sdks/pkg";
+        QTest::newRow("a user's file as the archive")
+            << "work/notes.txt" << ownDestination << QStringList() << QString() << false;
+        QTest::newRow("a user's folder as the destination")
+            << own << "work/Photos" << QStringList() << QString() << false;
+        QTest::newRow("\"..\" out of the download folder")
+            << "data/.tmp/../../work/notes.txt" << ownDestination << QStringList() << QString() << false;
+        QTest::newRow("a link on the way to the archive")
+            << "data/.tmp/old/notes.txt" << ownDestination << QStringList{"data/.tmp/old -> work"} << QString()
+            << false;
+        QTest::newRow("the kind's folder a link leading out")
+            << "data/.tmp/Photos.zip" << "data/sdks/Photos" << QStringList{"data/sdks -> work/Pictures"}
+            << QString() << false;
+        QTest::newRow("an archive in another kind's folder")
+            << "data/addons/tool_addon_1/manifest" << ownDestination << QStringList() << QString() << false;
+        QTest::newRow("a destination outside the storage roots")
+            << "work/lib/.tmp/pkg.zip" << "work/lib/sdks/pkg" << QStringList() << QString() << false;
+        QTest::newRow("a folder of the user's named like a storage root")
+            << "lib/.tmp/pkg.zip" << "lib/sdks/pkg" << QStringList() << QString() << false;
+        QTest::newRow("the package's own unpacking")
+            << own << ownDestination << QStringList() << QString() << true;
+        QTest::newRow("an unpacking into a folder an install was given")
+            << "lib/.tmp/pkg.zip" << "lib/sdks/pkg" << QStringList() << "lib" << true;
+    }
+    void anUnfinishedUnpackingGoesOnOnlyOnWhatTheProgramMade()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, destination);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, root);
+        QFETCH(bool, restored);
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"work/notes.txt", "work/Photos/summer.jpg",
+                                                "work/.tmp/Photos/beach.jpg", "work/Pictures/",
+                                                "work/lib/.tmp/pkg.zip", "work/lib/.tmp/pkg/keep.txt",
+                                                "data/addons/tool_addon_1/manifest", "lib/readme.txt"}));
+        if (!root.isEmpty()) {
+            f->rest.archives["sdk-r"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+            f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+            QVERIFY(service->install(makeSdk("sdk-r"), f->path(root)));
+            service->cancel("sdk-r");
+            QTRY_VERIFY(service->tasks().isEmpty());
+            restart();
+        }
+        const QByteArray package = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"bin/engine", "engine"}});
+        for (const char *own : {"data/.tmp/pkg.zip", "data/.tmp/Photos.zip", "lib/.tmp/pkg.zip"})
+            QVERIFY(Fakes::writeFile(f->path(QString::fromLatin1(own)), package));
+        QVERIFY(Fakes::makeTree(f->dir.path(), entries));
+        writeUnpackingRecord(f->config, f->path(archive), f->path(destination));
+        const QStringList before = Fakes::snapshotTree(f->dir.path());
+        const QStringList usersBefore = Fakes::snapshotTree(f->path("work"));
+
+        Fakes::LogCapture log;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        service->init();
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-u"));
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Pk"));
+        if (restored) {
+            QCOMPARE(installed.count(), 1);
+            QCOMPARE(installed.at(0).at(1).toString(), f->path(destination));
+            QCOMPARE(Fakes::readFile(f->path(destination + "/bin/engine")), QByteArray("engine"));
+            QCOMPARE(Fakes::snapshotTree(f->path("work")), usersBefore);
+            QCOMPARE(warnings, QStringList());
+            return;
+        }
+        QCOMPARE(installed.count(), 0);
+        QCOMPARE(Fakes::snapshotTree(f->dir.path()), before);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(f->path(archive)), qPrintable(warnings.first()));
+    }
+
+    // A resumed removal takes the folder it checked: the user's folder put in the package's place
+    // after the check, while the removal waits in the queue, stays whole.
+    void aResumedRemovalTakesOnlyTheFolderItChecked()
+    {
+        const QString package = f->path("data/sdks/pkg");
+        const QString photos = f->path("work/Photos");
+        QVERIFY(Fakes::makeTree(package, {"manifest", "bin/engine"}));
+        QVERIFY(Fakes::makeTree(photos, {"summer.jpg", "2023/beach.jpg"}));
+        writeRemovalRecord(f->config, *service, package, Fs::identityKey(package), Fs::placeKey(package));
+        const QStringList usersBefore = Fakes::snapshotTree(photos);
+        connect(service.get(), &Pk::PackageService::enqueued, this, [&] {
+            QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(package).constData(), AT_FDCWD,
+                                 QFile::encodeName(photos).constData(), RENAME_EXCHANGE),
+                     0);
+        });
+
+        service->init();
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(Fakes::snapshotTree(package), usersBefore);
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.
