@@ -90,6 +90,9 @@ Q_SIGNALS:
     // Just before taskFinished of a task that kept files the user changed: each path, relative to
     // the project folder, with the side file that holds the program's version.
     void changesKept(QString project_id, Pr::ProjectTaskData data, QVector<QPair<QString, QString>> kept);
+    // Just before taskFinished of a configure that placed what the project did not have: each
+    // file, and each folder left empty, relative to the project folder.
+    void filesAdded(QString project_id, Pr::ProjectTaskData data, QStringList paths);
 };
 
 } // namespace Pr

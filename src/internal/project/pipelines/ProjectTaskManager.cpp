@@ -230,6 +230,9 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     const int failedSteps = failed ? 0 : failed_steps(id);
     const QVector<QPair<QString, QString>> kept = kept_changes(id);
+    // A creation adds everything; what a configure adds besides what the request asked for is
+    // only seen here.
+    const QStringList added = data.type == TaskType::Configure && !failed ? added_entries(id) : QStringList();
     erase_task(id);
     if (!undeleted.isEmpty())
         Q_EMIT undeletedFiles(id, undeleted);
@@ -239,6 +242,8 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
         Q_EMIT stepsFailed(id, data, failedSteps);
     if (!kept.isEmpty())
         Q_EMIT changesKept(id, data, kept);
+    if (!added.isEmpty())
+        Q_EMIT filesAdded(id, data, added);
     Q_EMIT taskFinished(id, data);
 }
 
@@ -286,6 +291,13 @@ QVector<QPair<QString, QString>> ProjectTaskManager::kept_changes(const QString 
     const auto it = tasks_.find(id);
     return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->keptChanges()
                                                           : QVector<QPair<QString, QString>>();
+}
+
+QStringList ProjectTaskManager::added_entries(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->addedEntries()
+                                                          : QStringList();
 }
 
 void ProjectTaskManager::emit_migration_started_if_needed(const Project &project,

@@ -103,6 +103,8 @@ private:
     // The files the user changed that the id's task kept, each with its side file; none for a
     // task that keeps none.
     QVector<QPair<QString, QString>> kept_changes(const QString &id) const;
+    // What the id's task placed that the project did not have; none for a task that places none.
+    QStringList added_entries(const QString &id) const;
     void emit_migration_started_if_needed(const Project &project, const Config &config) const;
     void emit_migration_finished_if_needed(const QString &id);
     void log_elapsed_time_if_needed(const QString &id, const ProjectTaskData &data) const;

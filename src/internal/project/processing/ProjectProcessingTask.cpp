@@ -21,6 +21,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace Pr::Private {
 
 namespace {
@@ -69,6 +71,8 @@ ProjectProcessingTask::~ProjectProcessingTask() = default;
 void ProjectProcessingTask::run()
 {
     BASE_ASSERT(!job_, return);
+    for (auto it = state_->fileList.begin(); it != state_->fileList.end(); ++it)
+        recorded_at_start_.insert(it.key());
     state_->journalRoot = root_path_;
     job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_, copy_workers_);
     tasks_.clear();
@@ -142,6 +146,31 @@ QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
             kept.append({path, QString()});
     }
     return kept;
+}
+
+QStringList ProjectProcessingTask::addedEntries() const
+{
+    const FileList &list = state_->fileList;
+    QSet<QString> kept;
+    for (const auto &[file, side] : keptChanges())
+        kept << file << side;
+    QStringList added;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!it->tags.isEmpty() && !recorded_at_start_.contains(it.key()) && !kept.contains(it.key()))
+            added << it.key();
+    }
+    // A folder that holds an added entry is named by it.
+    QSet<QString> holders;
+    for (const QString &path : added) {
+        for (int slash = path.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = path.lastIndexOf(QLatin1Char('/'), slash - 1))
+            holders.insert(path.left(slash));
+    }
+    added.erase(std::remove_if(added.begin(), added.end(),
+                               [&holders](const QString &path) { return holders.contains(path); }),
+                added.end());
+    added.sort();
+    return added;
 }
 
 void ProjectProcessingTask::setRollback(std::function<void()> rollback)

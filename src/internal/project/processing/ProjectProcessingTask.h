@@ -6,6 +6,9 @@
 
 #include <utils/OsType.h>
 
+#include <QSet>
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -48,6 +51,10 @@ public:
     // the program's version (see CopyFileTask), then those the run would have removed, with no
     // side file; complete once the task has ended.
     QVector<QPair<QString, QString>> keptChanges() const;
+    // What the run recorded at places the project had not recorded when it began, sorted: each
+    // file, and a folder only where nothing was added inside it; the user's files that the run
+    // kept are named with the kept changes instead. Complete once the task has ended.
+    QStringList addedEntries() const;
     // Undoes the task's work when it is cancelled or its project file is not written: runs on the
     // worker thread, after the last subtask that ran and before the end signal. Set before run.
     void setRollback(std::function<void()> rollback);
@@ -100,6 +107,8 @@ private:
     // The rollback of a cancel that came after the job's last look at its flag.
     std::shared_ptr<JobImpl> late_rollback_;
     std::vector<std::unique_ptr<Task>> tasks_;
+    // The paths recorded when the run began.
+    QSet<QString> recorded_at_start_;
     mutable qint64 disk_space_usage_ = -1;
     quint32 progress_ = 0;
     bool cancellable_;

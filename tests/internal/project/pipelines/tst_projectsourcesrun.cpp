@@ -14,8 +14,12 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using Pr::AppApi;
 using Pr::AppTemplate;
@@ -27,6 +31,26 @@ const QString ID = QStringLiteral("p-1");
 bool hasPlaceholder(const QByteArray &content)
 {
     return content.contains("$(") || content.contains("@PLUGIN_");
+}
+
+// The tree as a user sees it, but for the project file, which records the run.
+QStringList withoutProjectFile(const QString &root)
+{
+    return Fakes::snapshotTree(root).filter(QRegularExpression(QStringLiteral("^(?!demo\\.project )")));
+}
+
+// Whether the path is one of the named ones, or a folder holding one.
+bool namedOrHoldsNamed(const QStringList &named, const QString &path)
+{
+    return std::any_of(named.cbegin(), named.cend(),
+                       [&path](const QString &name) { return name == path || name.startsWith(path + '/'); });
+}
+
+// The file list the project file records; empty when it cannot be read.
+Pr::Private::FileList savedFileList(const QString &projectFile)
+{
+    const QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(projectFile)).object();
+    return Pr::Project::extractFileList(json).value_or(Pr::Private::FileList());
 }
 
 } // namespace
@@ -67,7 +91,8 @@ private:
 
     // Reconfigures the project as its file records it onto the SDK, with the paths `placed`
     // recorded as the program's too.
-    bool configure(Pr::Config config, const QString &sdkId, const QStringList &placed = {})
+    bool configure(Pr::Config config, const QString &sdkId, const QStringList &placed = {},
+                   QStringList *added = nullptr)
     {
         const QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(projectFile())).object();
         const auto project = Pr::Project::fromJson(json);
@@ -79,6 +104,12 @@ private:
         config.sdkId = sdkId.toLatin1();
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         const Fakes::ManagerSignals seen(manager);
+        if (added) {
+            QObject::connect(&manager, &Pr::IProjectTaskManager::filesAdded,
+                             [added](const QString &, const Pr::ProjectTaskData &, const QStringList &paths) {
+                                 *added = paths;
+                             });
+        }
         return manager.createConfigureProjectTask(config, projectFile(), *project, *list,
                                                   Pr::MigrationFlags::None, false)
                && seen.waitForEnds() && seen.count("taskFinished") == 1;
@@ -264,6 +295,69 @@ private Q_SLOTS:
                  after.constData());
         QCOMPARE(Fakes::readFile(file("source/plugins/Acme/Tools/Tools.cpp")), QByteArray("// my plugin\n"));
         verifyNothingBesideTheProject();
+    }
+
+    void configureWithTheSameChoicesPlacesWhatCreationPlaced_data()
+    {
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<AppTemplate>("appTemplate");
+        QTest::addColumn<QStringList>("templateFiles");
+        QTest::addColumn<QStringList>("added");
+
+        const QStringList cpp{"README.txt", "data/project.world", "source/CMakeLists.txt",
+                              "source/AppWorldLogic.cpp", "source/main.cpp"};
+        const QStringList dotNet{"README.txt", "data/project.world", "project.csproj", "source/Program.cs"};
+        // A project made from a template has its sources: a configure regenerates the
+        // documentation files and the application template's includes, which it had not.
+        QTest::newRow("empty C++ template") << AppApi::Cpp_CMake << AppTemplate::Empty << cpp
+                                            << QStringList{"include/Brakmor.xml", "source/include/AppDefaults.h"};
+        QTest::newRow(".NET template") << AppApi::Cs_Dnc << AppTemplate::EmptyDnc << dotNet << QStringList();
+        QTest::newRow("C++ from the SDK") << AppApi::Cpp_CMake << AppTemplate::Empty << QStringList()
+                                          << QStringList();
+        QTest::newRow(".NET from the SDK") << AppApi::Cs_Dnc << AppTemplate::EmptyDnc << QStringList()
+                                           << QStringList();
+    }
+
+    // A configure that changes nothing places the files and tags that the creation placed, and
+    // where it places more, it names each.
+    void configureWithTheSameChoicesPlacesWhatCreationPlaced()
+    {
+        QFETCH(AppApi, api);
+        QFETCH(AppTemplate, appTemplate);
+        QFETCH(QStringList, templateFiles);
+        QFETCH(QStringList, added);
+        Pr::Config config = m_fixture->request(root(), ID);
+        config.appApi = api;
+        config.appTemplates = {appTemplate};
+        if (!templateFiles.isEmpty()) {
+            const QByteArray id = "template_empty1.0.0_1linux";
+            QVERIFY(m_fixture->installTemplate(m_parent->filePath("templates/empty"), id, templateFiles));
+            config.templateId = id;
+        }
+        QVERIFY(create(config));
+        const QStringList created = withoutProjectFile(root());
+        const QSet<QString> createdTags = savedFileList(projectFile()).getTags();
+        QVERIFY(!createdTags.isEmpty());
+
+        QStringList named;
+        QVERIFY(configure(config, m_fixture->sdkTree.sdk().id, {}, &named));
+
+        QCOMPARE(named, added);
+        // What the creation placed stays as it was; each entry more is named, or holds one.
+        QStringList more = withoutProjectFile(root());
+        for (const QString &line : created)
+            QVERIFY2(more.removeOne(line), qPrintable(line));
+        for (const QString &line : more) {
+            const QString path = line.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(namedOrHoldsNamed(named, path), qPrintable(line));
+        }
+        const Pr::Private::FileList list = savedFileList(projectFile());
+        const QSet<QString> tags = list.getTags();
+        QVERIFY(tags.contains(createdTags));
+        for (const QString &tag : tags - createdTags) {
+            for (const QString &path : list.findByTag(tag))
+                QVERIFY2(namedOrHoldsNamed(named, path), qPrintable(tag + ' ' + path));
+        }
     }
 
     // Another SDK path: both its forms are rewritten in the version beside the build file the user

@@ -517,6 +517,7 @@ void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::P
     finish_creation(project_id, data);
     report_failed_steps(project_id, data);
     report_kept_changes(project_id);
+    report_added_files(project_id);
     announce_finished(project_id, data);
 }
 
@@ -587,6 +588,22 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
                           .arg(name, list);
     }
     m_notifier.warning(QObject::tr("Your Changes Were Kept"), paragraphs.join(QStringLiteral("<br><br>")));
+}
+
+// A configure regenerates more than a creation from a template placed, such as the documentation
+// files and the application template's includes: the user learns of each file that appears.
+void ProjectPresenter::report_added_files(const QString &project_id)
+{
+    const QStringList added = m_creator.addedFiles(project_id);
+    const QModelIndex row = m_projectModel.getIndex(project_id);
+    if (added.isEmpty() || !row.isValid())
+        return;
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
+    const QString list =
+        listedInAMessage(added.size(), [&added](int index) { return isolatedPath(added.at(index)); });
+    m_notifier.info(QObject::tr("Files Added to the Project"),
+                    QObject::tr("The configuration added these files to <b>%1</b>, which it did not have:%2")
+                        .arg(name, list));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)

@@ -284,6 +284,7 @@ private:
     void report_failed_steps(const QString &project_id, const Pr::ProjectTaskData &data);
     // The files of the user's that a configure kept, with where their new versions are.
     void report_kept_changes(const QString &project_id);
+    void report_added_files(const QString &project_id);
     void announce_start(const QString &id, const Pr::ProjectTaskData &data);
     void announce_finished(const QString &id, const Pr::ProjectTaskData &data);
     void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);

@@ -61,6 +61,8 @@ ProjectCreator::ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCr
             &ProjectCreator::on_task_manager_steps_failed);
     connect(&task_manager_, &Pr::IProjectTaskManager::changesKept, this,
             &ProjectCreator::on_task_manager_changes_kept);
+    connect(&task_manager_, &Pr::IProjectTaskManager::filesAdded, this,
+            &ProjectCreator::on_task_manager_files_added);
 }
 
 ProjectCreator::~ProjectCreator() = default;
@@ -198,6 +200,12 @@ QVector<QPair<QString, QString>> ProjectCreator::keptChanges(const QString &proj
 {
     const Entry *entry = find_entry(project_id);
     return entry ? entry->keptChanges : QVector<QPair<QString, QString>>();
+}
+
+QStringList ProjectCreator::addedFiles(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? entry->addedFiles : QStringList();
 }
 
 QVector<QByteArray> ProjectCreator::heldSdks() const
@@ -583,6 +591,13 @@ void ProjectCreator::on_task_manager_changes_kept(const QString &project_id, con
 {
     if (Entry *entry = own_task_entry(project_id, data.type))
         entry->keptChanges = kept;
+}
+
+void ProjectCreator::on_task_manager_files_added(const QString &project_id, const Pr::ProjectTaskData &data,
+                                                 const QStringList &paths)
+{
+    if (Entry *entry = own_task_entry(project_id, data.type))
+        entry->addedFiles = paths;
 }
 
 void ProjectCreator::fail(const QString &project_id, const tl::optional<CreationFailure> &failure)

@@ -138,6 +138,8 @@ public:
         // The files the user changed that the task kept, each with its side file; set just before
         // taskFinished.
         QVector<QPair<QString, QString>> keptChanges;
+        // What a configure placed that the project did not have; set just before taskFinished.
+        QStringList addedFiles;
     };
 
     // A queued request as its start announced it, with its last progress and step: what a page
@@ -186,6 +188,9 @@ public:
     // The files the user changed that the project task kept, each with the side file holding the
     // program's version; answers only while its taskFinished is being emitted.
     QVector<QPair<QString, QString>> keptChanges(const QString &project_id) const;
+    // The files a configure placed that the project did not have; answers only while its
+    // taskFinished is being emitted.
+    QStringList addedFiles(const QString &project_id) const;
     // One SDK id for every request that holds its SDK: what a new SDK page counts as users.
     QVector<QByteArray> heldSdks() const;
 
@@ -275,6 +280,8 @@ private:
                                       int count);
     void on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,
                                       const QVector<QPair<QString, QString>> &kept);
+    void on_task_manager_files_added(const QString &project_id, const Pr::ProjectTaskData &data,
+                                     const QStringList &paths);
     // Ends the request with taskFailed, then cleanup.
     void fail(const QString &project_id, const tl::optional<CreationFailure> &failure);
     void cleanup(const QString &project_id);

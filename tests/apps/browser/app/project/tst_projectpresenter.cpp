@@ -182,6 +182,27 @@ private:
         return id;
     }
 
+    // The messages shown, in English, when a configure of Game ends with what `beforeEnd` has the
+    // task manager say first; nothing when a step failed.
+    tl::optional<QVector<Fakes::NotifyService::Message>>
+    messagesOfConfigureOfGame(const std::function<void(const QString &id, const Pr::ProjectTaskData &data)> &beforeEnd)
+    {
+        QTranslator english;
+        if (!english.load(":/l10n/Quillory_en.qm"))
+            return tl::nullopt;
+        QCoreApplication::installTranslator(&english);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        PresenterFixture &f = *m_fixture;
+        Pr::ProjectTaskData data;
+        const QString id = startConfigureOfGame(f, data);
+        if (id.isEmpty())
+            return tl::nullopt;
+        f.tasks.end(id);
+        beforeEnd(id, data);
+        Q_EMIT f.tasks.taskFinished(id, data);
+        return f.notes.messages;
+    }
+
     // Records the file below the folder as the program records what it placed: with the stamp and
     // the digest of its content.
     static void recordAsPlaced(Pr::Private::FileList &files, const QString &folder, const QString &entry,
@@ -472,26 +493,53 @@ private Q_SLOTS:
     {
         QFETCH(KeptChanges, kept);
         QFETCH(QString, list);
-        QTranslator english;
-        QVERIFY(english.load(":/l10n/Quillory_en.qm"));
-        QCoreApplication::installTranslator(&english);
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
-        PresenterFixture &f = *m_fixture;
-        Pr::ProjectTaskData data;
-        const QString id = startConfigureOfGame(f, data);
-        QVERIFY(!id.isEmpty());
 
-        f.tasks.end(id);
-        Q_EMIT f.tasks.changesKept(id, data, kept);
-        Q_EMIT f.tasks.taskFinished(id, data);
+        const auto messages = messagesOfConfigureOfGame(
+            [&](const QString &id, const Pr::ProjectTaskData &data) { Q_EMIT m_fixture->tasks.changesKept(id, data, kept); });
 
-        QCOMPARE(f.notes.messages.size(), 1);
-        QCOMPARE(f.notes.messages[0].level, QString("warning"));
-        QCOMPARE(f.notes.messages[0].title, QString("Your Changes Were Kept"));
-        QCOMPARE(f.notes.messages[0].text,
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), 1);
+        QCOMPARE(messages->at(0).level, QString("warning"));
+        QCOMPARE(messages->at(0).title, QString("Your Changes Were Kept"));
+        QCOMPARE(messages->at(0).text,
                  QStringLiteral("These files of <b>Game</b> that you changed were left as they are; the program's "
                                 "versions were written beside them:")
                      + list);
+    }
+
+    // A configure that placed what the project did not have names each file, escaped, in one
+    // message; past ten files it names the first ten and counts the rest.
+    void addedFilesAreNamedInAMessage_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("two, escaped") << QStringList{"include/<Brakmor>.xml", "source/include/AppDefaults.h"}
+                                      << QString::fromUtf8("<br>\u2066include/&lt;Brakmor&gt;.xml\u2069"
+                                                           "<br>\u2066source/include/AppDefaults.h\u2069");
+        QStringList twelve;
+        QString named;
+        for (int i = 1; i <= 12; ++i) {
+            twelve << QStringLiteral("include/file%1.xml").arg(i);
+            if (i <= 10)
+                named += QString::fromUtf8("<br>\u2066include/file%1.xml\u2069").arg(i);
+        }
+        QTest::newRow("twelve, ten named") << twelve << named + QStringLiteral("<br>and 2 more");
+    }
+
+    void addedFilesAreNamedInAMessage()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QString, list);
+
+        const auto messages = messagesOfConfigureOfGame(
+            [&](const QString &id, const Pr::ProjectTaskData &data) { Q_EMIT m_fixture->tasks.filesAdded(id, data, added); });
+
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), 1);
+        QCOMPARE(messages->at(0).level, QString("info"));
+        QCOMPARE(messages->at(0).title, QString("Files Added to the Project"));
+        QCOMPARE(messages->at(0).text,
+                 QStringLiteral("The configuration added these files to <b>Game</b>, which it did not have:") + list);
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the
