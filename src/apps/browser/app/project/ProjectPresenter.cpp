@@ -644,8 +644,15 @@ void ProjectPresenter::onCreationFailed(const QString &project_id)
     }
     const QString title = type == Pr::TaskType::New ? QObject::tr("Project Creation Failed")
                                                     : QObject::tr("Project Configuration Failed");
-    m_notifier.warning(title, Private::mapCreationFailure(m_creator.failure(project_id),
-                                                          type == Pr::TaskType::New));
+    const tl::optional<CreationFailure> failure = m_creator.failure(project_id);
+    QString text = Private::mapCreationFailure(failure, type == Pr::TaskType::New);
+    // The folder that stopped the backup is as the backup left it: the dialog's check tells why.
+    const tl::optional<QString> backup = m_creator.backupPath(project_id);
+    if (failure && failure->reason == CreationFailure::Reason::BackupIncomplete && backup) {
+        if (const QString refused = backup_folder_refusal(*backup); !refused.isEmpty())
+            text += QStringLiteral("<br>%1: %2").arg(refused, isolatedPath(*backup));
+    }
+    m_notifier.warning(title, text);
     announce_cancelled(project_id);
 }
 
