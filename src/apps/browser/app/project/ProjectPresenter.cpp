@@ -904,6 +904,20 @@ QStringList ProjectPresenter::projectFilesIn(const QString &folder) const
     return files;
 }
 
+QString ProjectPresenter::checkImportPath(const QString &filepath) const
+{
+    // As the registry takes it: a project file that is a link belongs to the folder it leads into.
+    const QString folder = Fs::getPath(Fs::resolvedPath(filepath));
+    if (!creation_holding(folder).isEmpty())
+        return QObject::tr("This project is being created.");
+    const auto listed = m_projects.findByPath(folder);
+    if (!listed)
+        return {};
+    const QString name = listed->settings.displayName.isEmpty() ? listed->settings.name
+                                                                : listed->settings.displayName;
+    return QObject::tr("This project is already in your list as <b>%1</b>.").arg(name.toHtmlEscaped());
+}
+
 void ProjectPresenter::openProjectFolder(const QString &project_id) const
 {
     const auto path = m_projects.findPath(project_id);

@@ -177,6 +177,9 @@ public:
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString &filepath) const;
     // The project files directly in the folder, by name; none for what is no folder.
     Q_INVOKABLE QStringList projectFilesIn(const QString &folder) const;
+    // Why an import of the project file would be refused whatever it holds: its folder, under any
+    // of its names, holds a listed project or one being created. Empty when it would not.
+    Q_INVOKABLE QString checkImportPath(const QString &filepath) const;
     Q_INVOKABLE void openProjectFolder(const QString &project_id) const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE int getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const;
