@@ -81,6 +81,10 @@ Ui.Popup {
             var read = Bro.Project.projectFromFile(selectedPath)
             if (read.name !== "") {
                 summary = read
+                // Shown for what it is, but not imported twice.
+                var refusal = Bro.Project.checkImportPath(selectedPath)
+                if (refusal !== "")
+                    refuse(refusal)
                 return
             }
         }
@@ -181,7 +185,7 @@ Ui.Popup {
         Ui.UHButton {
             objectName: "importButton"
             width: 248
-            enabled: dialog.summary !== null
+            enabled: dialog.summary !== null && !pathSelector.error
             text: qsTr("IMPORT PROJECT")
             onClicked: {
                 Bro.Project.import(dialog.selectedPath)

@@ -25,6 +25,10 @@ Ui.Popup {
     readonly property real templateSize: templateId !== "" ? Bro.Template.getTemplateSize(templateId) : 0
     readonly property bool online: Bro.Session.state === Bro.SessionPresenter.AuthorizedOnline
     property alias backupPath: backupField.text
+    // Why the backup cannot go to the chosen folder, as it is chosen; a folder that fills later is
+    // refused at the press.
+    readonly property string backupWarning: backupBox.checked && backupField.text.trim() !== ""
+                                            ? Bro.Project.checkBackupPath(projectId, backupField.text) : ""
     readonly property bool patchShown: Bro.Project.isSourceMigrationAvailable(sdk.internalVersion)
                                        && patchTree.count > 0
 
@@ -105,6 +109,11 @@ Ui.Popup {
             placeholderText: qsTr("Backup Location")
             onTextChanged: errorArea.text = ""
         }
+        FolderWarning {
+            objectName: "backupFolderWarning"
+            width: parent.width
+            text: dialog.backupWarning
+        }
         Ui.UCheckBox {
             id: migrateContentBox
             objectName: "migrateContentBox"
@@ -144,6 +153,7 @@ Ui.Popup {
             width: Math.max(248, implicitWidth)
             enabled: (!dialog.areTemplatesSupported || dialog.templateId !== "")
                      && (!backupBox.checked || backupField.text.trim() !== "")
+                     && dialog.backupWarning === ""
             onClicked: dialog.accepted(migrateContentBox.checked,
                                        dialog.patchShown ? patchTree.getFlags() : 0,
                                        backupBox.checked, backupField.text, dialog.templateId)

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
-import com.brakmor.theme 1.0 as Theme
 
 // The folder that a create or copy request makes of the name in the location (blanks of the name
 // become underscores), shown before the user accepts, with the reason no project can be made of
@@ -26,13 +25,9 @@ Column {
         text: line.visible ? qsTr("Folder: %1").arg(Js.Str.leftToRight(Bro.Project.projectFolder(line.location, line.name)))
                            : ""
     }
-    Ui.CaptionText {
+    FolderWarning {
         objectName: "projectFolderWarning"
         width: line.width
-        visible: text !== ""
-        color: Theme.Palette.error
-        textFormat: Text.StyledText
-        wrapMode: Text.WordWrap
         text: line.warning
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
 import "../fit"
@@ -164,6 +165,67 @@ Item {
             tryCompare(dialog, "visible", false)
             tryCompare(Bro.ProjectModel, "size", 1)
             compare(Bro.Driver.messages(), [])
+        }
+
+        function test_importRefusesAListedProject_data() {
+            var rows = [{ tag: "its file", code: "en", width: 1200, height: 900, link: false }]
+            ;[{ tag: "1335x834", width: 1280, height: 800 }, { tag: "1068x667", width: 1024, height: 640 }].forEach(function (size) {
+                ;["en", "de", "ar", "fr", "ru", "zh_cn"].forEach(function (code) {
+                    rows.push({ tag: size.tag + " " + code + ", a link to its folder", code: code, width: size.width,
+                                height: size.height, link: true })
+                })
+            })
+            return rows
+        }
+        // A project already in the list, under any name of its folder, is refused as soon as it is
+        // chosen, as a folder without a project file is: in the popup, with IMPORT PROJECT off.
+        function test_importRefusesAListedProject(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.width = data.width
+            stage.height = data.height
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var file = Bro.Driver.path("projects/Game/Game.project")
+            if (data.link) {
+                var link = "links/" + data.code + data.width
+                verify(Bro.Driver.makeLink(link, Bro.Driver.path("projects/Game")))
+                file = Bro.Driver.path(link + "/Game.project")
+            }
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            var alert = findChild(dialog.contentItem, "importAlert")
+            compare(alert.text, qsTranslate("QObject", "This project is already in your list as <b>%1</b>.").arg("Game"))
+            verify(alert.visible)
+            verify(findChild(dialog.contentItem, "projectPathSelector").error)
+            compare(findChild(dialog.contentItem, "projectNameField").text, "Game")
+            var importButton = findChild(dialog, "importButton")
+            verify(!importButton.enabled)
+            mouseClick(importButton)
+            verify(dialog.opened)
+            compare(Bro.Driver.messages(), [])
+            waitForRendering(dialog.contentItem)
+            compare(TextFit.problems(dialog.contentItem), [])
+            // The refusal reads from the side the title starts at.
+            var message = findChild(alert, "alertText")
+            compare(message.effectiveHorizontalAlignment, data.code === "ar" ? Text.AlignRight : Text.AlignLeft)
+        }
+
+        // The summary is read, not typed: its fields take no focus, show no frame of an edited
+        // field and keep what the file says.
+        function test_importSummaryLooksAsReadOnlyAsItIs() {
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Game"), "Game", "gantry-linux", "2.19.0")
+            var dialog = openImport()
+            var path = findChild(dialog.contentItem, "projectPathSelector")
+            path.text = file
+            var value = findChild(findChild(dialog.contentItem, "projectNameField"), "value")
+            mouseClick(value)
+            verify(!value.activeFocus)
+            verify(value.readOnly)
+            compare(value.text, "Game")
+            verify(!value.selectByMouse)
+            compare(value.background.border.width, 1)
+            verify(Qt.colorEqual(value.background.color, Theme.Palette.disabled))
         }
 
         // Each value keeps its label once filled, and reads as a name, not as the file's key.

@@ -604,15 +604,16 @@ Item {
             compare(upgrade.backupPath, Bro.Driver.path("projects/P_backup"))
 
             upgrade.backupPath = Bro.Driver.path("projects/P/backup")
-            mouseClick(child(upgrade, "upgradeProjectButton"))
-            compare(child(upgrade, "upgradeErrorArea").text,
+            compare(child(upgrade, "backupFolderWarning").text,
                     qsTranslate("QObject", "The backup folder must be outside the project folder."))
+            verify(!child(upgrade, "upgradeProjectButton").enabled)
+            mouseClick(child(upgrade, "upgradeProjectButton"))
             verify(upgrade.opened)
             compare(upgrade.backupPath, Bro.Driver.path("projects/P/backup"))
             compare(Bro.Driver.taskCalls(), [])
 
             upgrade.backupPath = Bro.Driver.path("projects/P_backup")
-            compare(child(upgrade, "upgradeErrorArea").text, "")
+            compare(child(upgrade, "backupFolderWarning").text, "")
             if (!data.crossOs) {
                 mouseClick(child(upgrade, "upgradeProjectButton"))
                 tryCompare(dialog, "opened", false)

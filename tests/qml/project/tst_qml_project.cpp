@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
@@ -156,6 +157,12 @@ public:
     {
         const QString file = m_fixture.path(relative);
         return QDir().mkpath(QFileInfo(file).path()) && m_fixture.packages.fs.writeFile(file, text).has_value() ? file : QString();
+    }
+    // A symbolic link below the temporary root to the target; false when it could not be made.
+    Q_INVOKABLE bool makeLink(const QString &relative, const QString &target) const
+    {
+        const QString link = m_fixture.path(relative);
+        return QDir().mkpath(QFileInfo(link).path()) && QFile::link(target, link);
     }
     // The project file with its precision set to the number, whatever it means.
     Q_INVOKABLE bool setPrecision(const QString &file, int precision)

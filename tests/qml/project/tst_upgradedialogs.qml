@@ -3,9 +3,11 @@ import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.js 1.0 as Js
 import com.brakmor.project 1.0 as Pr
+import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "qrc:/qml/project/migrate_dialog"
 import "../fit/TextFit.js" as TextFit
+import "../fit"
 
 // The upgrade, migration report and cross-OS dialogs, and every project dialog's texts in every
 // language.
@@ -15,6 +17,10 @@ Item {
     height: 900
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
+    MirroredWindow {
+        item: root
+        enabled: root.LayoutMirroring.enabled
+    }
 
     Component {
         id: treeComponent
@@ -109,6 +115,8 @@ Item {
 
         function cleanup() {
             setLanguage("en")
+            root.width = 1280
+            root.height = 900
         }
 
         // Unticking the root hides and unticks its choices: no flag goes out.
@@ -280,6 +288,57 @@ Item {
             dialog.accepted.connect(function (migrate, flags, backup, backupPath, templateId) { accepted.push(templateId) })
             mouseClick(upgrade)
             compare(accepted, [data.expected])
+        }
+
+        function test_aBackupFolderThatHoldsSomethingIsFlagged_data() {
+            var rows = []
+            ;[{ tag: "1335x834", width: 1280, height: 800 }, { tag: "1068x667", width: 1024, height: 640 }].forEach(function (size) {
+                ;["en", "de", "ar", "fr", "ru", "zh_cn"].forEach(function (code) {
+                    rows.push({ tag: size.tag + " " + code, code: code, width: size.width, height: size.height })
+                })
+            })
+            return rows
+        }
+        // A backup goes only into a folder that holds nothing. One that holds the user's files is
+        // flagged under the field as the create form flags its folder, and UPGRADE PROJECT stays
+        // off until another folder is chosen or no backup is made.
+        function test_aBackupFolderThatHoldsSomethingIsFlagged(data) {
+            setLanguage(data.code)
+            root.width = data.width
+            root.height = data.height
+            verify(Bro.Driver.installSdk("sdk-1", "2.19.0", 56))
+            verify(Bro.Driver.installSdk("sdk-2", "2.19.1", 56))
+            var id = Bro.Driver.addProject("P", "sdk-1", "2.19.0", 56)
+            verify(id !== "")
+            verify(Bro.Driver.writeFile("projects/Old backup/notes.txt", "mine") !== "")
+            var dialog = open(migrateComponent, { project: Bro.Project.getProject(id), projectId: id,
+                                                  sdk: Bro.Project.getSdkById("sdk-2") })
+            var warning = child(dialog, "backupFolderWarning")
+            var upgrade = child(dialog, "upgradeProjectButton")
+            verify(!warning.visible)
+            verify(upgrade.enabled)
+
+            dialog.backupPath = Bro.Driver.path("projects/Old backup")
+            compare(warning.text, qsTranslate("QObject", "Backup location is not empty"))
+            verify(warning.visible)
+            verify(!upgrade.enabled)
+            verify(Qt.colorEqual(warning.color, Theme.Palette.error))
+            waitForRendering(dialog.contentItem)
+            var field = child(dialog, "backupLocationField")
+            var below = warning.mapToItem(field, 0, 0).y
+            verify(below >= field.height, "under the field: " + below + " against " + field.height)
+            compare(warning.width, field.width)
+            compare(warning.effectiveHorizontalAlignment, data.code === "ar" ? Text.AlignRight : Text.AlignLeft)
+            compare(TextFit.problems(dialog.contentItem), [])
+
+            mouseClick(child(dialog, "makeBackupBox"))
+            verify(!warning.visible)
+            verify(upgrade.enabled)
+            mouseClick(child(dialog, "makeBackupBox"))
+            verify(!upgrade.enabled)
+            dialog.backupPath = Bro.Driver.path("projects/New backup")
+            verify(!warning.visible)
+            verify(upgrade.enabled)
         }
 
         function test_textsFit_data() {

@@ -37,6 +37,7 @@ Rectangle {
     }
     TextWordWrap {
         id: message
+        objectName: "alertText"
         anchors.left: icon.right
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -16,7 +16,10 @@ T.TextField {
     implicitWidth: 240
     leftPadding: Theme.Metrics.grid * 1.5
     rightPadding: Theme.Metrics.grid * 1.5
-    selectByMouse: true
+    // A read-only field shows a value: it takes no focus and no selection, as nothing can be typed.
+    selectByMouse: !readOnly
+    activeFocusOnPress: !readOnly
+    activeFocusOnTab: !readOnly
     font.family: Theme.Typography.family
     font.pixelSize: Theme.Typography.body2
     color: enabled ? Theme.Palette.text : Theme.Palette.disabledText
@@ -29,7 +32,7 @@ T.TextField {
 
     background: Rectangle {
         radius: Theme.Metrics.radius
-        color: control.enabled ? Theme.Palette.white : Theme.Palette.disabled
+        color: control.enabled && !control.readOnly ? Theme.Palette.white : Theme.Palette.disabled
         border.width: control.error || control.activeFocus ? 2 : 1
         border.color: control.error ? Theme.Palette.redDanger
                                     : control.activeFocus ? Theme.Palette.focus

@@ -661,8 +661,15 @@ void ProjectPresenter::onCreationFailed(const QString &project_id)
     }
     const QString title = type == Pr::TaskType::New ? QObject::tr("Project Creation Failed")
                                                     : QObject::tr("Project Configuration Failed");
-    m_notifier.warning(title, Private::mapCreationFailure(m_creator.failure(project_id),
-                                                          type == Pr::TaskType::New));
+    const tl::optional<CreationFailure> failure = m_creator.failure(project_id);
+    QString text = Private::mapCreationFailure(failure, type == Pr::TaskType::New);
+    // The folder that stopped the backup is as the backup left it: the dialog's check tells why.
+    const tl::optional<QString> backup = m_creator.backupPath(project_id);
+    if (failure && failure->reason == CreationFailure::Reason::BackupIncomplete && backup) {
+        if (const QString refused = backup_folder_refusal(*backup); !refused.isEmpty())
+            text += QStringLiteral("<br>%1: %2").arg(refused, isolatedPath(*backup));
+    }
+    m_notifier.warning(title, text);
     announce_cancelled(project_id);
 }
 
@@ -912,6 +919,20 @@ QStringList ProjectPresenter::projectFilesIn(const QString &folder) const
     for (const QString &name : m_fs.getFiles(cleaned, {QStringLiteral("*.project")}, {}))
         files << Fs::join(cleaned, name);
     return files;
+}
+
+QString ProjectPresenter::checkImportPath(const QString &filepath) const
+{
+    // As the registry takes it: a project file that is a link belongs to the folder it leads into.
+    const QString folder = Fs::getPath(Fs::resolvedPath(filepath));
+    if (!creation_holding(folder).isEmpty())
+        return QObject::tr("This project is being created.");
+    const auto listed = m_projects.findByPath(folder);
+    if (!listed)
+        return {};
+    const QString name = listed->settings.displayName.isEmpty() ? listed->settings.name
+                                                                : listed->settings.displayName;
+    return QObject::tr("This project is already in your list as <b>%1</b>.").arg(name.toHtmlEscaped());
 }
 
 void ProjectPresenter::openProjectFolder(const QString &project_id) const

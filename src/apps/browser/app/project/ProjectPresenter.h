@@ -177,6 +177,9 @@ public:
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString &filepath) const;
     // The project files directly in the folder, by name; none for what is no folder.
     Q_INVOKABLE QStringList projectFilesIn(const QString &folder) const;
+    // Why an import of the project file would be refused whatever it holds: its folder, under any
+    // of its names, holds a listed project or one being created. Empty when it would not.
+    Q_INVOKABLE QString checkImportPath(const QString &filepath) const;
     Q_INVOKABLE void openProjectFolder(const QString &project_id) const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE int getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const;
@@ -253,6 +256,8 @@ private:
     };
 
     bool has_task_row(const QString &id) const;
+    // Why a backup cannot go into the folder as it is now: something of the user's is there.
+    QString backup_folder_refusal(const QString &backup_path) const;
     // A removal that ended with files left: the project stays listed while its file is there.
     void finish_incomplete_removal(const QString &id, const Pr::ProjectTaskData &data,
                                    const QStringList &undeleted, bool keptData);

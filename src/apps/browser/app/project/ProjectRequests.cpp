@@ -21,6 +21,7 @@
 #include <utils/notify/INotifyService.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -292,7 +293,18 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
     // The folder backup refuses such a destination, and "Delete All" would take it along.
     if (isInsideOrSame(backup_path, *folder))
         return QObject::tr("The backup folder must be outside the project folder.");
-    return {};
+    return backup_folder_refusal(backup_path);
+}
+
+QString ProjectPresenter::backup_folder_refusal(const QString &backup_path) const
+{
+    // The backup replaces a link or an empty folder, and nothing else.
+    const QFileInfo destination(backup_path);
+    if (destination.isSymLink() || !destination.exists())
+        return {};
+    if (!destination.isDir())
+        return QObject::tr("Backup location is not a folder");
+    return holdsEntries(backup_path) ? QObject::tr("Backup location is not empty") : QString();
 }
 
 void ProjectPresenter::createBackupProjectTask(const QString &project_id, Pr::Config config,

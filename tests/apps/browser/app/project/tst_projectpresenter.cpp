@@ -1392,6 +1392,37 @@ private Q_SLOTS:
                  QString("Failed to import project <b>Game.project</b>: this project is already added"));
     }
 
+    // A project already in the list is refused as its file is chosen, under any of its names,
+    // and so is one being created; a copy of it is another project.
+    void aListedProjectIsRefusedBeforeTheImport_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("refusal");
+        const QString listed("This project is already in your list as <b>My Game</b>.");
+        QTest::newRow("its file") << "projects/Game/Game.project" << listed;
+        QTest::newRow("written loosely") << "projects/./x/../Game//Game.project" << listed;
+        QTest::newRow("through a link to its folder") << "links/Folder/Game.project" << listed;
+        QTest::newRow("a link to its file") << "links/Game.project" << listed;
+        QTest::newRow("a copy") << "copies/Game/Game.project" << QString();
+        QTest::newRow("being created") << "projects/New/New.project" << "This project is being created.";
+    }
+
+    void aListedProjectIsRefusedBeforeTheImport()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QVERIFY(!id.isEmpty());
+        f.presenter->renameProject(id, "My Game");
+        QVERIFY(!f.writeProject(f.path("copies/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
+        QVERIFY(Fakes::makeTree(f.path(""), {"links/Folder -> projects/Game",
+                                             "links/Game.project -> projects/Game/Game.project"}));
+        requestNewProject(f, "New");
+        QCOMPARE(f.presenter->checkImportPath(f.path(chosen)), refusal);
+    }
+
     void aFileNameIsShownEscaped()
     {
         PresenterFixture &f = *m_fixture;

@@ -4,6 +4,8 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
 #include <fs/Utils.h>
 
@@ -272,6 +274,76 @@ private Q_SLOTS:
         QFETCH(QString, relative);
         const QString id = addGame();
         QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), QString());
+    }
+
+    // A backup goes only into a folder that holds nothing: the dialog says so as the folder is
+    // chosen, and a request for such a folder queues nothing and changes nothing.
+    void aBackupIntoAFolderThatHoldsSomethingIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a file of the user's") << QStringList{"projects/Old/notes.txt"}
+                                              << "Backup location is not empty";
+        QTest::newRow("a hidden file") << QStringList{"projects/Old/.keep"} << "Backup location is not empty";
+        QTest::newRow("an empty folder in it") << QStringList{"projects/Old/sub/"} << "Backup location is not empty";
+        QTest::newRow("a file in its place") << QStringList{"projects/Old"} << "Backup location is not a folder";
+        QTest::newRow("an empty folder") << QStringList{"projects/Old/"} << QString();
+        QTest::newRow("nothing yet") << QStringList{} << QString();
+    }
+
+    void aBackupIntoAFolderThatHoldsSomethingIsRefused()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, refusal);
+        const QString id = addGame();
+        QVERIFY(Fakes::makeTree(f().path(""), present));
+        const QStringList before = Fakes::snapshotTree(f().path("projects"));
+        const QString backup = f().path("projects/Old");
+        QCOMPARE(f().presenter->checkBackupPath(id, backup), refusal);
+
+        f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                               false, Pr::MigrationFlags::None, backup);
+        QCOMPARE(f().tasks.calls.size(), refusal.isEmpty() ? 1 : 0);
+        QCOMPARE(f().notes.messages.size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty())
+            QCOMPARE(f().notes.messages[0].text, refusal);
+        QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
+    }
+
+    // A folder that filled after the check fails the backup; the message says why, and where.
+    void aBackupThatMeetsAFilledFolderSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("filled") << QStringList{"projects/Old/notes.txt"} << "Backup location is not empty";
+        QTest::newRow("a file in its place") << QStringList{"projects/Old"} << "Backup location is not a folder";
+        QTest::newRow("still free") << QStringList{} << QString();
+    }
+
+    void aBackupThatMeetsAFilledFolderSaysWhy()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, reason);
+        const QString id = addGame();
+        const QString backup = f().path("projects/Old");
+        const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::None, backup);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        const Pr::ProjectTaskData data{"Game", f().tasks.calls[0].config, false, Pr::TaskType::Backup, {}};
+        Q_EMIT f().tasks.taskStarted(id, data);
+        QVERIFY(Fakes::makeTree(f().path(""), present));
+
+        f().tasks.end(id);
+        Q_EMIT f().tasks.taskIncomplete(id, data);
+        Q_EMIT f().tasks.taskFinished(id, data);
+
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Project Configuration Failed"));
+        const QString failed("The backup could not be completed; the project was not changed.");
+        QCOMPARE(f().notes.messages[0].text,
+                 reason.isEmpty() ? failed
+                                  : failed + "<br>" + reason + ": " + QtExtras::leftToRight(backup.toHtmlEscaped()));
     }
 
     void aBackupInsideTheProjectIsRefused()
