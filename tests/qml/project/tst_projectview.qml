@@ -589,6 +589,31 @@ Item {
             })
         }
 
+        // The card's folder tool tip belongs to the card under the pointer: when a new card is put
+        // first and the card moves on, its tip closes and never names a folder at another card.
+        // The button held on the card keeps the card hovered for Qt after it moved.
+        function test_theFolderTipClosesWhenItsCardMoves(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            var tip = findChild(card, "folderToolTip")
+            tip.delay = 100
+            mouseMove(stage, 1, 1)
+            mouseMove(card, card.width / 2, 72)
+            tryVerify(function () { return tip.opened })
+            mousePress(card, card.width / 2, 72)
+            verify(tip.visible)
+            var before = card.mapToItem(page, 0, 0)
+            Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+            findDelegate(page, "taskCard")
+            tryVerify(function () { var now = card.mapToItem(page, 0, 0); return now.x !== before.x || now.y !== before.y })
+            tryVerify(function () { return !tip.visible }, 5000, "the tip stays open")
+            wait(tip.delay * 3)
+            verify(!tip.visible)
+            mouseRelease(card, card.width / 2, 72)
+        }
+
         // The card's folder tool tip never stands over a dialog's shade, whoever opens the dialog:
         // the tip closes, or never shows when its delay runs out under the dialog, and shows again
         // once the dialog is gone and the pointer comes back; the dialog's own tips show. The
