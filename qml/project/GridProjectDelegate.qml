@@ -13,6 +13,11 @@ BaseDelegate {
 
     readonly property bool valid: row ? row.valid : false
     readonly property bool crossOsActionable: row ? valid && (row.foreignOs || row.crossOsNeedsUpgrade) : false
+    // A card that moves to another cell, when a new card is put first, leaves the pointer, but Qt
+    // may count it hovered until the pointer moves: its folder tip then closes, and shows again
+    // only once the pointer comes back to it.
+    readonly property int place: row ? row.index : -1
+    property bool movedAway: false
 
     function startRename() {
         nameEdit.startEdit()
@@ -23,6 +28,8 @@ BaseDelegate {
     implicitHeight: 368
     upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
     onStartRenameRequested: startRename()
+    onPlaceChanged: movedAway = true
+    onHoveredChanged: movedAway = false
 
     Image {
         id: thumbnail
@@ -173,7 +180,7 @@ BaseDelegate {
     // Tells apart projects of the same name.
     T.ToolTip {
         objectName: "folderToolTip"
-        visible: card.hovered && card.row !== null
+        visible: card.hovered && !card.movedAway && card.row !== null
         delay: 700
         // A path reads left to right in every language.
         text: card.row ? Js.Str.leftToRight(card.row.path) : ""

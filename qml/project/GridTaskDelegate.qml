@@ -48,19 +48,15 @@ Ui.Card {
             font.pixelSize: Theme.Typography.subtitle1
             font.bold: true
         }
-        Text {
-            objectName: "taskStep"
+        TaskStateLine {
             anchors.top: taskTitle.bottom
             anchors.topMargin: Theme.Metrics.grid / 2
             anchors.horizontalCenter: parent.horizontalCenter
             width: taskTitle.width
             horizontalAlignment: Text.AlignHCenter
-            visible: text !== ""
-            text: TaskTexts.step(card.row, card.LayoutMirroring.enabled)
-            textFormat: Text.PlainText
-            maximumLineCount: 2
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
+            row: card.row
+            // A reason too long for one line of the card still leaves the task its own line.
+            maximumLineCount: 3
             color: Theme.Palette.white
             font.family: Theme.Typography.family
             font.pixelSize: 12

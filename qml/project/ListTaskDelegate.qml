@@ -4,8 +4,8 @@ import com.brakmor.theme 1.0 as Theme
 import "TaskTexts.js" as TaskTexts
 
 // The row of a project while a task works on it: its name and captions in the project rows'
-// columns and its percent, or under the pointer the task, its progress, what it waits for and
-// CANCEL; a thin progress bar along the bottom.
+// columns and its percent, or under the pointer the task, its progress and CANCEL; what the task
+// waits for, as its card says it, takes the captions' place; a thin progress bar along the bottom.
 Ui.Card {
     id: rowItem
 
@@ -74,7 +74,7 @@ Ui.Card {
         anchors.right: parent.right
         anchors.rightMargin: trailingSpace
         anchors.verticalCenter: parent.verticalCenter
-        visible: !rowItem.rowHovered
+        visible: !rowItem.rowHovered && !stateLine.visible
         row: rowItem.row
     }
     // Where a project row has its menu button.
@@ -94,39 +94,35 @@ Ui.Card {
         font.pixelSize: 12
         font.bold: true
     }
-    // Under the pointer the task and what it waits for take the captions' place.
-    Text {
-        id: taskTitle
-        objectName: "taskTitle"
+    // Under the pointer the task takes the captions' place, above what it waits for.
+    Column {
         anchors.left: captions.left
-        anchors.right: cancelButton.left
-        anchors.rightMargin: Theme.Metrics.grid
+        anchors.right: parent.right
+        anchors.rightMargin: rowItem.rowHovered ? 12 + cancelButton.width + Theme.Metrics.grid
+                                                : captions.trailingSpace
         anchors.verticalCenter: parent.verticalCenter
-        // Above the step when there is one.
-        anchors.verticalCenterOffset: taskStep.text !== "" ? -taskStep.height / 2 : 0
-        visible: rowItem.rowHovered
-        horizontalAlignment: Text.AlignLeft
-        text: TaskTexts.title(rowItem.row, rowItem.LayoutMirroring.enabled)
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.Palette.anthracite
-        font.family: Theme.Typography.family
-        font.pixelSize: 12
-    }
-    Text {
-        id: taskStep
-        objectName: "taskStep"
-        anchors.left: taskTitle.left
-        anchors.right: taskTitle.right
-        anchors.top: taskTitle.bottom
-        visible: rowItem.rowHovered && text !== ""
-        horizontalAlignment: Text.AlignLeft
-        text: TaskTexts.step(rowItem.row, rowItem.LayoutMirroring.enabled)
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: Theme.Palette.cardinalGray
-        font.family: Theme.Typography.family
-        font.pixelSize: 10
+        Text {
+            objectName: "taskTitle"
+            width: parent.width
+            visible: rowItem.rowHovered
+            horizontalAlignment: Text.AlignLeft
+            text: TaskTexts.title(rowItem.row, rowItem.LayoutMirroring.enabled)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.Palette.anthracite
+            font.family: Theme.Typography.family
+            font.pixelSize: 12
+        }
+        TaskStateLine {
+            id: stateLine
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            row: rowItem.row
+            maximumLineCount: 2
+            color: Theme.Palette.cardinalGray
+            font.family: Theme.Typography.family
+            font.pixelSize: 10
+        }
     }
     Ui.UHButton {
         id: cancelButton

@@ -17,19 +17,6 @@ function title(row, rightToLeft) {
     return row.taskName + "... " + percent(row, rightToLeft)
 }
 
-// What the request waits for, in the queue's words: "Downloading template 21%", led by
-// "Waiting for connection" or "Paused" while that task stands still; empty while none runs. The
-// figure keeps to the word before it (a no-break space), so that a narrow card never shows it
-// alone on a line.
-function step(row, rightToLeft) {
-    if (!row || !row.taskStep)
-        return ""
-    var task = row.taskStepPercent >= 0
-            ? row.taskStep + "\u00a0" + Js.Str.formatPercent(row.taskStepPercent, rightToLeft)
-            : row.taskStep
-    return row.taskHold ? row.taskHold + " · " + task : task
-}
-
 // CANCEL works while the task may be stopped and is not stopping yet, also before it knows its
 // total: a creation's download may wait for the connection before its first byte.
 function cancelEnabled(row) {

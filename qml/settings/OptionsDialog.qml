@@ -8,8 +8,8 @@ import com.brakmor.theme 1.0 as Theme
 
 // The program's options: the storage folder, the welcome screen, the tray, the interface
 // language, the default video options and the account's download server. Nothing is stored
-// before "APPLY". A language chosen shows at once, as a preview: leaving without "APPLY" takes it
-// back, and the dialog keeps the side it opened on, so that its buttons stay under the pointer.
+// before "APPLY". A language chosen shows at once, as a preview in its own direction: leaving
+// without "APPLY" takes it back.
 Ui.Popup {
     id: dialog
 
@@ -90,10 +90,7 @@ Ui.Popup {
         close()
     }
 
-    Component.onCompleted: {
-        rightToLeft = Ui.Layout.isRightToLeft
-        load()
-    }
+    Component.onCompleted: load()
     onClosed: {
         if (!applied && languageBox.chosen !== storedLanguage)
             Bro.App.switchToLanguage(storedLanguage)

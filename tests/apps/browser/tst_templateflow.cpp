@@ -843,7 +843,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT((step = windowItem("taskStep"))
                                          && step->property("text").toString().startsWith("Service error"),
                                      DOWNLOAD_MS);
-            waitingStep = step->property("text").toString();
+            // The card puts each part of the line on its own line where they do not fit on one.
+            waitingStep = step->property("text").toString().replace(QLatin1Char('\n'), QStringLiteral(" · "));
 
             m_service.server().switches().clear();
             projects = projectsWhenDone();

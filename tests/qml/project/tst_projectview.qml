@@ -23,6 +23,15 @@ Item {
         id: signalSpy
         SignalSpy {}
     }
+    // A text laid out as a task's state line is.
+    Component {
+        id: partText
+        Text {
+            visible: false
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+    }
     // A dialog that another part of the window opens over the page.
     Component {
         id: otherDialog
@@ -175,6 +184,11 @@ Item {
             })
         }
 
+        // The state line as one line, wherever a view broke it.
+        function stateLine(step) {
+            return step.text.split("\n").join(" · ")
+        }
+
         // Under the request's own figure the card names the package task that the queue counts,
         // with its own figure, and says so while that task waits or is paused.
         function test_aCardNamesWhatItsCreationWaitsFor(data) {
@@ -193,16 +207,86 @@ Item {
                 compare(step.text, downloading + "\u00a0" + percent)
                 verify(findChild(task, "taskTitle").text.endsWith(data.mirrored ? "... %7" : "... 7%"))
                 Bro.Driver.creationStep("new-1", 2, 0, 21, 2)
-                compare(step.text, qsTranslate("TaskCardTitle", "Waiting for connection") + " · " + downloading
+                compare(stateLine(step), qsTranslate("TaskCardTitle", "Waiting for connection") + " · " + downloading
                         + "\u00a0" + percent)
                 Bro.Driver.creationStep("new-1", 1, 1, -1, 1)
-                compare(step.text, qsTranslate("TaskCardTitle", "Paused") + " · "
+                compare(stateLine(step), qsTranslate("TaskCardTitle", "Paused") + " · "
                         + qsTranslate("TaskCardTitle", "Installing SDK"))
-                if (!listMode)
-                    verify(step.visible)
+                verify(step.visible)
                 Bro.Driver.creationStep("new-1", 0, 0, -1, 0)
                 compare(step.text, "")
                 verify(!step.visible)
+                page.destroy()
+            })
+        }
+
+        // A creation that stands still says why in the list as on its card, in the same words,
+        // also while the pointer is elsewhere.
+        function test_theListRowSaysWhatItsCreationWaitsFor(data) {
+            var shown = []
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                mouseMove(stage, 1, 1)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+                Bro.Driver.creationProgress("new-1", 0, 100)
+                Bro.Driver.creationStep("new-1", 2, 0, -1, 3)
+                var task = findDelegate(page, delegateName(listMode, true))
+                verify(!task.hovered)
+                var step = findChild(task, "taskStep")
+                verify(step.visible, listMode ? "row" : "card")
+                shown.push(stateLine(step))
+                page.destroy()
+            })
+            compare(shown[1], shown[0])
+            compare(shown[0], qsTranslate("TaskCardTitle", "Service error, retrying within a minute") + " · "
+                    + qsTranslate("TaskCardTitle", "Downloading template"))
+        }
+
+        function test_theStateLineBreaksOnlyAtItsSeparator_data() {
+            var rows = []
+            // The page beside the navigation in the smallest window and in the usual one.
+            ;[784, 1040].forEach(function (width) {
+                ;["en", "ru", "de", "fr", "ar", "zh_cn"].forEach(function (code) {
+                    rows.push({ tag: width + " " + code, width: width, language: code, mirrored: code === "ar" })
+                })
+            })
+            return rows
+        }
+        // The line of what a creation waits for stays on one line where it fits; where it does
+        // not, it breaks only at its separator, each part whole on a line of its own, and fits.
+        function test_theStateLineBreaksOnlyAtItsSeparator(data) {
+            stage.width = data.width
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                mouseMove(stage, 1, 1)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+                Bro.Driver.creationProgress("new-1", 0, 100)
+                var task = findDelegate(page, delegateName(listMode, true))
+                var step = findChild(task, "taskStep")
+                var hold = qsTranslate("TaskCardTitle", "Service error, retrying within a minute")
+                ;[[2, 0, -1, 3, [hold, qsTranslate("TaskCardTitle", "Downloading template")]],
+                  [3, 0, -1, 2, [qsTranslate("TaskCardTitle", "Waiting for connection"),
+                                 qsTranslate("TaskCardTitle", "Downloading samples pack")]]].forEach(function (state) {
+                    Bro.Driver.creationStep("new-1", state[0], state[1], state[2], state[3])
+                    var parts = state[4]
+                    waitForRendering(page)
+                    var where = (listMode ? "row: " : "card: ") + JSON.stringify(step.text)
+                    if (step.lineCount === 1) {
+                        compare(step.text, parts.join(" · "), where)
+                    } else {
+                        // Each part laid out as it would be alone: a part wider than the line
+                        // wraps at its own words, none is broken where the next begins.
+                        var lines = parts.map(function (part) {
+                            var alone = createTemporaryObject(partText, step.parent, { text: part, width: step.width,
+                                                                                          font: step.font })
+                            return alone.lineCount
+                        })
+                        compare([step.text, step.lineCount], [parts.join("\n"), lines[0] + lines[1]], where)
+                    }
+                    compare(TextFit.problems(task), [], where)
+                })
                 page.destroy()
             })
         }
@@ -587,6 +671,31 @@ Item {
                 }
                 page.destroy()
             })
+        }
+
+        // The card's folder tool tip belongs to the card under the pointer: when a new card is put
+        // first and the card moves on, its tip closes and never names a folder at another card.
+        // The button held on the card keeps the card hovered for Qt after it moved.
+        function test_theFolderTipClosesWhenItsCardMoves(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            var tip = findChild(card, "folderToolTip")
+            tip.delay = 100
+            mouseMove(stage, 1, 1)
+            mouseMove(card, card.width / 2, 72)
+            tryVerify(function () { return tip.opened })
+            mousePress(card, card.width / 2, 72)
+            verify(tip.visible)
+            var before = card.mapToItem(page, 0, 0)
+            Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+            findDelegate(page, "taskCard")
+            tryVerify(function () { var now = card.mapToItem(page, 0, 0); return now.x !== before.x || now.y !== before.y })
+            tryVerify(function () { return !tip.visible }, 5000, "the tip stays open")
+            wait(tip.delay * 3)
+            verify(!tip.visible)
+            mouseRelease(card, card.width / 2, 72)
         }
 
         // The card's folder tool tip never stands over a dialog's shade, whoever opens the dialog:

@@ -267,28 +267,43 @@ Item {
             compare(Bro.Settings.writes, [])
         }
 
-        function test_buttonsStayUnderThePointer_data() {
+        function test_thePreviewTakesTheLanguagesDirection_data() {
             return [
-                { tag: "English to Arabic", from: "en", to: "ar" },
                 { tag: "Arabic to English", from: "ar", to: "en" },
-                { tag: "German to Arabic", from: "de", to: "ar" },
+                { tag: "Arabic to German", from: "ar", to: "de" },
+                { tag: "English to Arabic", from: "en", to: "ar" },
+                { tag: "German to English", from: "de", to: "en" },
             ]
         }
-        // The pointer that chose the language goes on to APPLY: the dialog keeps its side while open.
-        function test_buttonsStayUnderThePointer(data) {
+        // A language previewed shows in its own direction: the labels at its start edge, APPLY
+        // after CANCEL in its reading order; APPLY then stores it.
+        function test_thePreviewTakesTheLanguagesDirection(data) {
             startIn(data.from)
             open()
-            var apply = child("applyButton")
-            var cancel = child("cancelButton")
-            var applyAt = apply.mapToItem(stage, apply.width / 2, apply.height / 2)
-            var cancelAt = cancel.mapToItem(stage, cancel.width / 2, cancel.height / 2)
             chooseLanguage(data.to)
             wait(0)
-            var applyNow = apply.mapFromItem(stage, applyAt.x, applyAt.y)
-            verify(apply.contains(applyNow), "APPLY moved away from " + applyAt.x)
-            verify(cancel.contains(cancel.mapFromItem(stage, cancelAt.x, cancelAt.y)), "CANCEL moved")
+            var rightToLeft = data.to === "ar"
+            var apply = child("applyButton")
+            var cancel = child("cancelButton")
+            var applyX = apply.mapToItem(stage, 0, 0).x
+            var cancelX = cancel.mapToItem(stage, 0, 0).x
+            verify(rightToLeft ? applyX < cancelX : applyX > cancelX, "APPLY at " + applyX + ", CANCEL at " + cancelX)
+            var box = child("languageBox")
+            var label = null
+            for (var i = 0; i < box.parent.children.length && label === null; ++i) {
+                var item = box.parent.children[i]
+                if (item.text === qsTranslate("OptionsDialog", "Interface Language"))
+                    label = item
+            }
+            verify(label)
+            // The form lays itself out again on the next frame.
+            tryVerify(function () {
+                var labelX = label.mapToItem(stage, 0, 0).x
+                var boxX = box.mapToItem(stage, 0, 0).x
+                return rightToLeft ? labelX > boxX : labelX < boxX
+            }, 5000, "the label stands on the other side")
 
-            mouseClick(stage, applyAt.x, applyAt.y)
+            mouseClick(apply)
             tryCompare(dialog, "visible", false)
             compare(Bro.Settings.language, data.to)
             compare(Bro.App.language, data.to)

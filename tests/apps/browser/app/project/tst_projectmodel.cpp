@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(timer->isActive());
         QVERIFY(timer->repeats());
         QCOMPARE(timer->interval(), std::chrono::milliseconds(5000));
-        QCOMPARE(model.roleNames().size(), 31);
+        QCOMPARE(model.roleNames().size(), 29);
     }
 
     // A project row "p" under a task row "t"; "missing" names no row.
@@ -139,13 +139,13 @@ private Q_SLOTS:
         QTest::newRow("taskProgressChanged") << "taskProgressChanged" << "t" << QString() << QString()
                                              << QStringList{"data 0 0 [284,285]"} << same;
         QTest::newRow("taskStepChanged") << "taskStepChanged" << "t" << QString() << QString()
-                                         << QStringList{"data 0 0 [288,289,290]"} << same;
+                                         << QStringList{"data 0 0 [288]"} << same;
         QTest::newRow("cancelTask") << "cancelTask" << "t" << QString() << QString()
                                     << QStringList{"data 0 0 [287]"} << same;
         QTest::newRow("updateProjectIntegrity") << "updateProjectIntegrity" << "p" << QString()
                                                 << QString() << QStringList{"data 1 1 [278]"} << same;
         QTest::newRow("setProblems") << "setProblems" << "p" << QString() << QString()
-                                     << QStringList{"data 1 1 [291,292]"} << same;
+                                     << QStringList{"data 1 1 [289,290]"} << same;
         QTest::newRow("updateProject") << "updateProject" << "p" << QString() << QString()
                                        << QStringList{"data 1 1 []"} << same;
         QTest::newRow("replaceTaskWithTask") << "replaceTaskWithTask" << "t" << QString() << QString()
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(roleOf(model, p, ProjectModel::ThumbnailRole),
                  QVariant(QUrl("qrc:/icons/project-thumb-default-icon.png")));
         QCOMPARE(roleOf(model, p, ProjectModel::ValidRole), QVariant(true));
-        for (int role = ProjectModel::TaskNameRole; role <= ProjectModel::TaskHoldRole; ++role)
+        for (int role = ProjectModel::TaskNameRole; role <= ProjectModel::TaskStateRole; ++role)
             QVERIFY2(!roleOf(model, p, role).isValid(), qPrintable(QString::number(role)));
         QVERIFY(!roleOf(model, p, App::VersionRole).isValid());
         QCOMPARE(roleOf(model, p, ProjectModel::ProblemCountRole), QVariant(0));
@@ -359,50 +359,52 @@ private Q_SLOTS:
         QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskNameRole).toString(), title);
     }
 
-    void stepTexts_data()
+    void stateLines_data()
     {
         using Step = App::CreationStep;
         QTest::addColumn<Step>("step");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("percent");
-        QTest::addColumn<QString>("hold");
-        QTest::newRow("none") << Step{} << "" << -1 << "";
+        QTest::addColumn<QStringList>("parts");
+        const QString space(QChar(0x00a0));
+        QTest::newRow("none") << Step{} << QStringList();
         QTest::newRow("SDK download") << Step{Step::Package::Sdk, Step::Phase::Download, 40, Step::Hold::None}
-                                      << "Downloading SDK" << 40 << "";
+                                      << QStringList{"Downloading SDK" + space + "40%"};
         QTest::newRow("SDK unpacking, paused")
-            << Step{Step::Package::Sdk, Step::Phase::Install, 10, Step::Hold::Paused} << "Installing SDK" << 10
-            << "Paused";
+            << Step{Step::Package::Sdk, Step::Phase::Install, 10, Step::Hold::Paused}
+            << QStringList{"Paused", "Installing SDK" + space + "10%"};
         QTest::newRow("template download, waiting")
             << Step{Step::Package::Template, Step::Phase::Download, -1, Step::Hold::Waiting}
-            << "Downloading template" << -1 << "Waiting for connection";
+            << QStringList{"Waiting for connection", "Downloading template"};
         QTest::newRow("template download, service error")
             << Step{Step::Package::Template, Step::Phase::Download, 0, Step::Hold::ServiceError}
-            << "Downloading template" << 0 << "Service error, retrying within a minute";
+            << QStringList{"Service error, retrying within a minute", "Downloading template" + space + "0%"};
         QTest::newRow("template unpacking") << Step{Step::Package::Template, Step::Phase::Install, 0, Step::Hold::None}
-                                            << "Installing template" << 0 << "";
+                                            << QStringList{"Installing template" + space + "0%"};
         QTest::newRow("samples pack download")
             << Step{Step::Package::SamplesPack, Step::Phase::Download, 25, Step::Hold::None}
-            << "Downloading samples pack" << 25 << "";
+            << QStringList{"Downloading samples pack" + space + "25%"};
         QTest::newRow("samples pack unpacking, paused")
             << Step{Step::Package::SamplesPack, Step::Phase::Install, 60, Step::Hold::Paused}
-            << "Installing samples pack" << 60 << "Paused";
+            << QStringList{"Paused", "Installing samples pack" + space + "60%"};
         QTest::newRow("no package holds nothing")
-            << Step{Step::Package::None, Step::Phase::Download, 5, Step::Hold::Waiting} << "" << -1 << "";
+            << Step{Step::Package::None, Step::Phase::Download, 5, Step::Hold::Waiting} << QStringList();
     }
 
-    void stepTexts()
+    // The one line that a task's card and its list row show of what it waits for, in parts that
+    // a view may put on lines of their own: why it stands still, then the package task with its
+    // figure, which keeps to its word.
+    void stateLines()
     {
         QFETCH(App::CreationStep, step);
-        QFETCH(QString, title);
-        QFETCH(int, percent);
-        QFETCH(QString, hold);
+        QFETCH(QStringList, parts);
         QtExtras::FakeTimer *timer = nullptr;
         ProjectModel model(QtExtras::FakeTimer::factory(timer));
         model.appendTask(config(QStringLiteral("t")), {}, {}, true, Pr::TaskType::New);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         model.taskStepChanged(QStringLiteral("t"), step);
-        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskStepRole).toString(), title);
-        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskStepPercentRole).toInt(), percent);
-        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskHoldRole).toString(), hold);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.first().at(2).value<QVector<int>>(), QVector<int>{ProjectModel::TaskStateRole});
+        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskStateRole).toStringList(), parts);
+        QCOMPARE(model.roleNames().value(ProjectModel::TaskStateRole), QByteArray("taskState"));
     }
 
     void upgradeRule_data()

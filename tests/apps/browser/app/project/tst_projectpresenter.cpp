@@ -766,7 +766,7 @@ private Q_SLOTS:
         Q_EMIT f.rest.lastTransfer()->downloadProgress(16, 64);
         QCOMPARE(rowData(f, id, Role::TaskTotalRole).toInt(), 100);
         f.rest.lastTransfer()->failNetwork();
-        QCOMPARE(rowData(f, id, Role::TaskHoldRole).toString(), QString("Waiting for connection"));
+        QCOMPARE(rowData(f, id, Role::TaskStateRole).toStringList().value(0), QString("Waiting for connection"));
 
         f.projects->deinit();
         QVERIFY(!f.model->getIndex(id).isValid());
@@ -777,8 +777,9 @@ private Q_SLOTS:
         QCOMPARE(rowData(f, id, Role::TaskNameRole).toString(), QString("Creating Project"));
         QVERIFY(rowData(f, id, Role::TaskCancellableRole).toBool());
         QCOMPARE(rowData(f, id, Role::TaskTotalRole).toInt(), 100);
-        QCOMPARE(rowData(f, id, Role::TaskStepRole).toString(), QString("Downloading SDK"));
-        QCOMPARE(rowData(f, id, Role::TaskHoldRole).toString(), QString("Waiting for connection"));
+        const QStringList state = rowData(f, id, Role::TaskStateRole).toStringList();
+        QCOMPARE(state.value(0), QString("Waiting for connection"));
+        QVERIFY2(state.value(1).startsWith(QString("Downloading SDK")), qPrintable(state.join('|')));
         f.presenter->cancelProjectTask(id);
         QTRY_COMPARE(f.openTasks(), 0);
         QVERIFY(!f.model->getIndex(id).isValid());

@@ -62,7 +62,7 @@ QString stepTitle(const CreationStep &step)
 // Why that task stands still, as the queue says it.
 QString holdTitle(const CreationStep &step)
 {
-    switch (step.package == CreationStep::Package::None ? CreationStep::Hold::None : step.hold) {
+    switch (step.hold) {
     case CreationStep::Hold::Paused:
         return QCoreApplication::translate("TaskCardTitle", "Paused");
     case CreationStep::Hold::Waiting:
@@ -73,6 +73,20 @@ QString holdTitle(const CreationStep &step)
         break;
     }
     return {};
+}
+
+// The parts of the line that says what a request waits for, in reading order. The figure keeps
+// to its word (a no-break space), so that a narrow card never shows it alone on a line.
+QStringList stateParts(const CreationStep &step)
+{
+    QString task = stepTitle(step);
+    if (task.isEmpty())
+        return {};
+    if (step.percent >= 0)
+        task += QChar(0x00a0)
+                + QCoreApplication::translate("TaskCardTitle", "%1%", "a percentage").arg(step.percent);
+    const QString hold = holdTitle(step);
+    return hold.isEmpty() ? QStringList{task} : QStringList{hold, task};
 }
 
 // A world name is a name inside the project: one that leads elsewhere is looked for nowhere.
@@ -315,12 +329,8 @@ QVariant TaskItem::data(int column, int role) const
         return cancellable;
     case ProjectModel::TaskCancelledRole:
         return cancelled;
-    case ProjectModel::TaskStepRole:
-        return stepTitle(step);
-    case ProjectModel::TaskStepPercentRole:
-        return step.package == CreationStep::Package::None ? -1 : step.percent;
-    case ProjectModel::TaskHoldRole:
-        return holdTitle(step);
+    case ProjectModel::TaskStateRole:
+        return stateParts(step);
     default:
         return BaseItem::data(column, role);
     }

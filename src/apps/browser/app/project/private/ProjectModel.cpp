@@ -76,9 +76,7 @@ QHash<int, QByteArray> ProjectModel::roleNames() const
         {TaskTotalRole, "taskTotal"},
         {TaskCancellableRole, "taskCancellable"},
         {TaskCancelledRole, "taskCancelled"},
-        {TaskStepRole, "taskStep"},
-        {TaskStepPercentRole, "taskStepPercent"},
-        {TaskHoldRole, "taskHold"},
+        {TaskStateRole, "taskState"},
         {ProblemCountRole, "problemCount"},
         {ProblemsAtCreationRole, "problemsAtCreation"},
     };
@@ -175,7 +173,7 @@ void ProjectModel::taskStepChanged(const QString &id, const CreationStep &step)
     BASE_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return);
     auto *task = static_cast<TaskItem *>(item);
     task->step = step;
-    changed(task, {TaskStepRole, TaskStepPercentRole, TaskHoldRole});
+    changed(task, {TaskStateRole});
 }
 
 void ProjectModel::cancelTask(const QString &id)

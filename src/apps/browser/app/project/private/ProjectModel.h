@@ -62,12 +62,11 @@ public:
         TaskTotalRole,
         TaskCancellableRole,
         TaskCancelledRole,
-        // The package task a request waits for ("Downloading template"), its own percent (-1 while
-        // unknown) and why it stands still ("Waiting for connection"); empty, -1 and empty when
-        // none runs.
-        TaskStepRole,
-        TaskStepPercentRole,
-        TaskHoldRole,
+        // The line that says what a request waits for, the same on its card and its list row, in
+        // parts that a view may put on lines of their own: why the package task stands still
+        // ("Waiting for connection"), when it does, and that task with its percent, when known
+        // ("Downloading template 21%"); no part while none runs.
+        TaskStateRole,
         ProblemCountRole,
         ProblemsAtCreationRole,
     };
