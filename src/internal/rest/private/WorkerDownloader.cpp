@@ -199,7 +199,7 @@ bool WorkerDownloader::endIfPastBound(qint64 more)
     if (maxBytes < 0 || inFile + more <= maxBytes)
         return false;
     shared->pastDeclaredSize = true;
-    qCWarning(log_cat, "Download of %s refused: larger than the %lld bytes declared", qUtf8Printable(dstPath),
+    qCWarning(log_cat, "Download of %s refused: larger than its bound of %lld bytes", qUtf8Printable(dstPath),
               static_cast<long long>(maxBytes));
     endWithNetworkError(Error(Error::FormatError, {}), false);
     return true;

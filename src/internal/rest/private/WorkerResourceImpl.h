@@ -17,7 +17,7 @@ namespace Rest::Private {
 // A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
 // blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
 // bytes and the download continues it. The file never grows past `maxBytes` (negative: no bound):
-// a download that would ends with FormatError, past its declared size.
+// a download that would ends with FormatError, past its bound.
 class WorkerResourceImpl : public Resource
 {
     Q_OBJECT
