@@ -63,16 +63,26 @@ qint64 toByteCount(quint64 size)
     return static_cast<qint64>(std::min<quint64>(size, std::numeric_limits<qint64>::max()));
 }
 
+// An archive that stores its files as they are is a little larger than what it unpacks to: each
+// entry adds its headers and its name twice, about a hundred bytes and more for long names.
+qint64 archiveRoomFor(quint64 uncompressedSize)
+{
+    constexpr quint64 headroom = 1 << 20;
+    const quint64 room = uncompressedSize + uncompressedSize / 8 + headroom;
+    return toByteCount(room < uncompressedSize ? std::numeric_limits<quint64>::max() : room);
+}
+
 // The bound of a new download. A catalogue record that declares no archive size (its reader gives
 // 0 for one missing or unreadable) still names what the package unpacks to, which its archive
-// does not outgrow; and the download can never take more than the free space found.
+// does not outgrow by more than its headers; and the download can never take more than the free
+// space found.
 ArchiveBound installBound(quint64 archiveSize, quint64 uncompressedSize, qint64 freeSpace)
 {
     if (archiveSize > 0)
         return {toByteCount(archiveSize), true};
     qint64 bytes = std::max<qint64>(freeSpace, 0);
     if (uncompressedSize > 0)
-        bytes = std::min(bytes, toByteCount(uncompressedSize));
+        bytes = std::min(bytes, archiveRoomFor(uncompressedSize));
     return {bytes, false};
 }
 

@@ -101,8 +101,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint64>("unpacked");
         QTest::addColumn<qint64>("space"); // -1: the disk's own
-        QTest::newRow("bound by what it unpacks to") << quint64(1 << 20) << qint64(-1);
-        QTest::newRow("bound by the free space of a small disk") << quint64(0) << qint64(1 << 20);
+        QTest::addColumn<qint64>("bound");
+        // What it unpacks to, an eighth more and a mebibyte for the archive's own headers.
+        QTest::newRow("bound by what it unpacks to") << quint64(1 << 20) << qint64(-1) << qint64(2228224);
+        QTest::newRow("bound by the free space of a small disk") << quint64(0) << qint64(1 << 20) << qint64(1 << 20);
     }
 
     // A package whose record declares no size, served as an answer without end and without a
@@ -111,6 +113,7 @@ private Q_SLOTS:
     {
         QFETCH(quint64, unpacked);
         QFETCH(qint64, space);
+        QFETCH(qint64, bound);
         const qint64 cap = qint64(64) << 20;
         Fakes::TalkingServer server("Content-Type: application/zip\r\n", {}, QByteArray(64 * 1024, 'z'), cap);
         QVERIFY(server.isListening());
@@ -151,8 +154,9 @@ private Q_SLOTS:
         QVERIFY2(server.bytesSent() < cap / 2, qPrintable(QString("sent %1").arg(server.bytesSent())));
         const QStringList refusals = log.texts(QtCriticalMsg, "Pk");
         QCOMPARE(refusals.size(), 1);
-        QVERIFY2(refusals.first().endsWith(": the file is larger than the 1048576 bytes that a package without "
-                                           "a declared size may take here"),
+        QVERIFY2(refusals.first().endsWith(QStringLiteral(": the file is larger than the %1 bytes that a package "
+                                                          "without a declared size may take here")
+                                               .arg(bound)),
                  qPrintable(refusals.first()));
         // The part file went, and with it every folder the install made for it.
         QVERIFY(!QFileInfo::exists(m_dir.filePath("endless")));

@@ -396,13 +396,16 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("space");
         QTest::addColumn<qint64>("bound");
         QTest::newRow("declared size") << quint64(1000) << quint64(3000) << qint64(1 << 30) << qint64(1000);
-        QTest::newRow("no declared size: what it unpacks to")
-            << quint64(0) << quint64(3000) << qint64(1 << 30) << qint64(3000);
+        // Room for the headers of an archive that stores its files as they are.
+        QTest::newRow("no declared size: what it unpacks to and its headers")
+            << quint64(0) << quint64(3000) << qint64(1 << 30) << qint64(3000 + 375 + (1 << 20));
+        QTest::newRow("no declared size: a large package and its headers")
+            << quint64(0) << quint64(8ull << 30) << qint64(1ll << 40) << qint64((9ll << 30) + (1 << 20));
         QTest::newRow("no sizes at all: the free space") << quint64(0) << quint64(0) << qint64(2048) << qint64(2048);
     }
 
     // A record without a declared size (read as 0) still gets a bound: the archive does not
-    // outgrow what it unpacks to, nor the free space the install found.
+    // outgrow what it unpacks to by more than its headers, nor the free space the install found.
     void everyDownloadHasABound()
     {
         QFETCH(quint64, size);
