@@ -31,20 +31,29 @@ service_process() {
   return 1
 }
 
-# Whether something listens on the loopback port; bash connects itself, no tool needed.
+# Whether something listens on the loopback port; bash connects itself, no tool needed. A
+# program that listens and never takes the connection holds it: that is taken too, after a while.
 port_taken() {
-  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+  local status=0
+  timeout 3 bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$1"' port "$1" 2>/dev/null || status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 124 ]
+}
+
+# Whether a process holds the installation's lock. Every Quillory of the installation holds it,
+# shared. A regular file only; should a pipe take its place after the look, the open would wait
+# for a writer: a lock that cannot be told within a while counts as held.
+lock_held() {
+  local lock="$1/install/quillory.lock" status=0
+  [ -f "$lock" ] && [ ! -L "$lock" ] && [ -r "$lock" ] && command -v flock >/dev/null || return 1
+  timeout 3 flock --nonblock --exclusive "$lock" true 2>/dev/null || status=$?
+  [ "$status" -ne 0 ]
 }
 
 # already_running <build dir> <port>: says what of an earlier run still runs and returns 0, or
 # returns 1 in silence when nothing does.
 already_running() {
   local dir=$1 port=$2 pid
-  # Every Quillory of the installation holds this lock, shared; a regular file only, as a
-  # pipe in its place would hold the open.
-  local lock="$dir/install/quillory.lock"
-  if { [ -f "$lock" ] && [ ! -L "$lock" ] && [ -r "$lock" ] && ! flock --nonblock --exclusive "$lock" true; } ||
-    installation_in_use "$dir"; then
+  if lock_held "$dir" || installation_in_use "$dir"; then
     echo "Quillory of $dir/install is running already: use that window, or quit it and start ./scripts/run again. Nothing was changed." >&2
     return 0
   fi

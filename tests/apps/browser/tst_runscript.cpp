@@ -54,7 +54,8 @@ bool copyScripts(const QString &root)
     return true;
 }
 
-// Waits until the process exists and has taken the lock, so that the run meets it.
+// Waits until the process exists and has taken the lock (of a file or a folder), so that the run
+// meets it.
 bool lockHeld(const QString &lock)
 {
     for (int i = 0; i < 100; ++i) {
@@ -78,6 +79,7 @@ private slots:
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("said");
+        QTest::newRow("an earlier run still building") << "run" << "An earlier ./scripts/run of ";
         QTest::newRow("program holding the lock") << "lock" << "Quillory of ";
         QTest::newRow("program without the lock") << "program" << "Quillory of ";
         QTest::newRow("updater replacing the installation") << "updater" << "Quillory of ";
@@ -100,7 +102,12 @@ private slots:
         lockFile.close();
 
         std::unique_ptr<Running> running;
-        if (left == u"lock") {
+        if (left == u"run") {
+            running = std::make_unique<Running>(
+                QStringLiteral("flock"), QStringList{QStringLiteral("--shared"), build, QStringLiteral("sleep"),
+                                                     QStringLiteral("60")});
+            QVERIFY(lockHeld(build));
+        } else if (left == u"lock") {
             running = std::make_unique<Running>(
                 QStringLiteral("flock"), QStringList{QStringLiteral("--shared"), lock,
                                                      QStringLiteral("sleep"), QStringLiteral("60")});
