@@ -9,6 +9,7 @@
 #include <package/private/TaskRecords.h>
 #include <package/private/Tasks/UninstallTask.h>
 #include <package/private/Tasks/UnzipTask.h>
+#include <package/private/UnpackingFolders.h>
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
@@ -280,13 +281,14 @@ void PackageService::restoreUnzips()
         // A record of a task still queued is that task's own.
         if (!data || !isSafePathComponent(id) || contains(id))
             continue;
-        if (!isOwnUnpacking(data->zipPath, data->dstPath)) {
+        tl::optional<Private::UnpackingFolders> folders = openOwnUnpacking(data->zipPath, data->dstPath);
+        if (!folders) {
             qCWarning(log_cat) << "Unfinished unpacking not resumed, its files are not the package's:"
                                << data->zipPath << data->dstPath;
             continue;
         }
-        auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath,
-                                                         data->dstPath, data->extractedEntries);
+        auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath, data->dstPath,
+                                                         data->extractedEntries, std::move(folders), fs_);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchUnzip(*task, data->dstPath);
         enqueue(std::move(task), true);
@@ -298,8 +300,10 @@ void PackageService::restoreUnzips()
 // it moves its result into the destination: a record naming the user's files is resumed on none
 // of them. It goes on only as the program records one: the package folder directly in the kind's
 // folder of a storage root of the program's, the package's archive in that root's download folder,
-// and no link below the root on the way to either or to the extraction folder.
-bool PackageService::isOwnUnpacking(const QString &archive, const QString &destination) const
+// and no link below the root on the way to either or to the extraction folder. The folders are
+// those the unpacking then goes through.
+tl::optional<Private::UnpackingFolders> PackageService::openOwnUnpacking(const QString &archive,
+                                                                         const QString &destination) const
 {
     const QString name = Fs::getFilename(destination);
     const QString kindFolder = Fs::getPath(destination);
@@ -309,19 +313,20 @@ bool PackageService::isOwnUnpacking(const QString &archive, const QString &desti
     if (!QDir::isAbsolutePath(destination) || QDir::cleanPath(destination) != destination
         || !isSafePathComponent(name) || Fs::getFilename(kindFolder) != subdirName()
         || archive != Fs::join({root, tmp, archiveName}))
-        return false;
-    const Fs::Descriptor opened(
-        ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const QByteArray archiveBelow = QFile::encodeName(Fs::join(tmp, archiveName));
-    if (opened.get() < 0 || !isStorageRoot(opened.get())
-        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
-        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(tmp, name)), true)
-        || Fs::passesThroughLink(opened.get(), archiveBelow, true))
-        return false;
+        return tl::nullopt;
+    tl::optional<Private::UnpackingFolders> opened = Private::openUnpackingFolders(archive, destination);
+    const QByteArray archiveBelow = QFile::encodeName(archiveName);
+    if (!opened || !isStorageRoot(opened->root.get())
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
+        || Fs::passesThroughLink(opened->downloads.get(), QFile::encodeName(name), true)
+        || Fs::passesThroughLink(opened->downloads.get(), archiveBelow, true))
+        return tl::nullopt;
     // A missing archive fails the unpacking, which then removes only what lies in the root.
     struct stat status {};
-    return ::fstatat(opened.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-        || S_ISREG(status.st_mode);
+    if (::fstatat(opened->downloads.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && !S_ISREG(status.st_mode))
+        return tl::nullopt;
+    return opened;
 }
 
 bool PackageService::isStorageRoot(int folder) const
@@ -513,7 +518,10 @@ void PackageService::unzipPackage(const QByteArray &id, const QString &name,
                                   const QString &zip_path, const QString &package_path,
                                   qint64 disk_space_usage)
 {
-    auto task = std::make_unique<Private::UnzipTask>(id, name, zip_path, package_path, 0);
+    // The paths are the install's own; the folders are opened once here and the unpacking goes
+    // through them whatever becomes of the paths.
+    auto task = std::make_unique<Private::UnzipTask>(id, name, zip_path, package_path, 0,
+                                                     Private::openUnpackingFolders(zip_path, package_path), fs_);
     task->setDiskSpaceUsage(disk_space_usage);
     watchUnzip(*task, package_path);
     enqueue(std::move(task), true);

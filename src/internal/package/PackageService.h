@@ -37,6 +37,7 @@ namespace Pk {
 namespace Private {
 class CardImageCache;
 class DownloadTask;
+struct UnpackingFolders;
 }
 
 // The queue of package work of one kind: an install becomes a download, a finished download an
@@ -150,8 +151,10 @@ private:
     void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
-    // Whether a saved unpacking is one the program began on its own folders.
-    bool isOwnUnpacking(const QString &archive, const QString &destination) const;
+    // The folders of a saved unpacking, opened and checked; no value when it is not one the program
+    // began on its own folders.
+    tl::optional<Private::UnpackingFolders> openOwnUnpacking(const QString &archive,
+                                                             const QString &destination) const;
     // Whether the open folder is the data location or a registered storage root.
     bool isStorageRoot(int folder) const;
     void registerStorageRoot(const QString &root);

@@ -76,10 +76,11 @@ std::unique_ptr<Pk::PackageService> makeService(Kind kind, Fakes::ServiceFixture
     return {};
 }
 
-// The record of an unpacking under way, as the service saves it.
-void writeUnpackingRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination)
+// The record of an unpacking under way, as the service saves it, under the package's key.
+void writeUnpackingRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination,
+                          const QString &key = QStringLiteral("sdk-u"))
 {
-    config.setValue(QStringLiteral("sdk/unzip/sdk-u"),
+    config.setValue(QStringLiteral("sdk/unzip/") + key,
                     QJsonDocument(QJsonObject{{"name", "U"}, {"zip_path", archive}, {"dst_path", destination}})
                         .toJson(QJsonDocument::Compact));
 }
@@ -658,6 +659,49 @@ private Q_SLOTS:
         QTRY_VERIFY(service->tasks().isEmpty());
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
         QCOMPARE(Fakes::snapshotTree(package), usersBefore);
+    }
+
+    // The download folder or the kind's folder is swapped for a link leading to the user's folder
+    // after the unpacking was checked, while it waits to start: the unpacking goes on in the
+    // folders it checked, and the user's files named like its archive, its extraction folder and
+    // its package folder stay as they were.
+    void anUnpackingActsOnlyInTheFoldersItChecked_data()
+    {
+        QTest::addColumn<QString>("swapped");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("validArchive");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("download folder, broken archive") << "data/.tmp" << "work" << false << false;
+        QTest::newRow("download folder, good archive") << "data/.tmp" << "work" << true << true;
+        QTest::newRow("kind's folder, good archive") << "data/sdks" << "work/Pictures" << true << false;
+    }
+    void anUnpackingActsOnlyInTheFoldersItChecked()
+    {
+        QFETCH(QString, swapped);
+        QFETCH(QString, target);
+        QFETCH(bool, validArchive);
+        QFETCH(bool, completes);
+        const QByteArray package = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"bin/engine", "engine"}});
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"work/pkg/keep.txt", "work/Pictures/", "data/sdks/"}));
+        QVERIFY(Fakes::writeFile(f->path("work/pkg.zip"), package));
+        QVERIFY(Fakes::writeFile(f->path("data/.tmp/pkg.zip"), validArchive ? package : QByteArray("junk")));
+        writeUnpackingRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"));
+        const QStringList usersBefore = Fakes::snapshotTree(f->path("work"));
+        connect(service.get(), &Pk::PackageService::enqueued, this, [&] {
+            QVERIFY(QFile::rename(f->path(swapped), f->path(swapped + "-moved")));
+            QVERIFY(QFile::link(f->path(target), f->path(swapped)));
+        });
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(Fakes::snapshotTree(f->path("work")), usersBefore);
+        QCOMPARE(installed.count(), completes ? 1 : 0);
+        if (completes)
+            QCOMPARE(Fakes::readFile(f->path("data/sdks/pkg/bin/engine")), QByteArray("engine"));
+        // The archive and the extraction folder went from the folder that was checked.
+        QCOMPARE(Fakes::snapshotTree(f->path("data/.tmp-moved")), QStringList());
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.
