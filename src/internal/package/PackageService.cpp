@@ -287,6 +287,13 @@ void PackageService::restoreUnzips()
                                << data->zipPath << data->dstPath;
             continue;
         }
+        // A record copied under another key: two unpackings of one archive into one extraction
+        // folder would each take the other's files.
+        if (isQueuedInto(data->dstPath)) {
+            qCWarning(log_cat) << "Unfinished unpacking not resumed, another one goes to its folder:"
+                               << data->zipPath << data->dstPath;
+            continue;
+        }
         auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath, data->dstPath,
                                                          data->extractedEntries, std::move(folders), fs_);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
@@ -327,6 +334,21 @@ tl::optional<Private::UnpackingFolders> PackageService::openOwnUnpacking(const Q
         && !S_ISREG(status.st_mode))
         return tl::nullopt;
     return opened;
+}
+
+bool PackageService::isQueuedInto(const QString &destination) const
+{
+    // The archive and the extraction folder go with the package folder: the same name in the same
+    // root.
+    const auto place = [](const QString &path) {
+        return Fs::join(Fs::placeKey(Fs::getPath(path)), Fs::getFilename(path));
+    };
+    const QString wanted = place(destination);
+    return std::any_of(tasks_.cbegin(), tasks_.cend(), [&](const auto &task) {
+        if (task->type() == Task::Type::Unzip)
+            return place(static_cast<const Private::UnzipTask &>(*task).destination()) == wanted;
+        return task->type() == Task::Type::Download && place(install_paths_.value(task->id())) == wanted;
+    });
 }
 
 bool PackageService::isStorageRoot(int folder) const

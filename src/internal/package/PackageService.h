@@ -155,6 +155,8 @@ private:
     // began on its own folders.
     tl::optional<Private::UnpackingFolders> openOwnUnpacking(const QString &archive,
                                                              const QString &destination) const;
+    // Whether a queued download or unpacking goes to the package folder, by whichever path.
+    bool isQueuedInto(const QString &destination) const;
     // Whether the open folder is the data location or a registered storage root.
     bool isStorageRoot(int folder) const;
     void registerStorageRoot(const QString &root);

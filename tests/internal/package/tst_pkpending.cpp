@@ -704,6 +704,29 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(f->path("data/.tmp-moved")), QStringList());
     }
 
+    // The record of one unpacking copied under a second key: the package is unpacked once,
+    // whole, and the copy is dropped with one warning.
+    void aDuplicatedUnpackingRecordRunsOnce()
+    {
+        const QByteArray package = Fakes::makeLargePackageArchive(f->dir.path(), 300);
+        QVERIFY(Fakes::writeFile(f->path("data/.tmp/pkg.zip"), package));
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"data/sdks/"}));
+        for (const QString &key : {QStringLiteral("sdk-u"), QStringLiteral("sdk-v")})
+            writeUnpackingRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"), key);
+        Fakes::LogCapture log;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+        QCOMPARE(service->tasks().size(), 1);
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(installed.count(), 1);
+        QCOMPARE(fileCount(f->path("data/sdks/pkg")), 301);
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Pk")).size(), 1);
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-u"));
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-v"));
+    }
+
     // A second deinit without an init between finds nothing to save and keeps the first records.
     void deinitTwice()
     {
