@@ -44,6 +44,8 @@ Item {
         return ""
     }
     readonly property string errorText: {
+        if (error === Bro.TaskAdapter.TooLarge)
+            return qsTr("The download is larger than the package's size.")
         if (error !== Bro.TaskAdapter.NoDiskSpace)
             return ""
         return diskSpaceUsage > 0

@@ -46,7 +46,7 @@
 #include <network/CacheWarmer.h>
 #include <network/DownloadService.h>
 #include <network/HttpMethod.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedNetworkService.h>
 #include <package/PackageFolders.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -276,7 +276,8 @@ int Launcher::exec()
 
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     m_networkManager = std::make_unique<QNetworkAccessManager>();
-    m_network = std::make_unique<Net::NetworkService>(*m_networkManager);
+    // No host can hold the window: the answers are taken in on threads of their own.
+    m_network = std::make_unique<Net::ThreadedNetworkService>();
     m_downloads = std::make_unique<Net::DownloadService>(*m_networkManager);
     m_hosts = Rest::IHostProvider::create(HOST_FAILURE_PAUSE);
     m_rest = Rest::RestService::create(*m_network, *m_downloads, *m_hosts);

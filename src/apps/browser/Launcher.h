@@ -32,7 +32,7 @@ class NavigationService;
 namespace Net {
 class CacheWarmer;
 class DownloadService;
-class NetworkService;
+class ThreadedNetworkService;
 } // namespace Net
 namespace Pk {
 class AddonRegistry;
@@ -252,7 +252,7 @@ private:
     std::unique_ptr<Net::CacheWarmer> m_thumbnailWarmer;
     std::unique_ptr<QtExtras::Timer> m_healthCheckTimer;
     std::unique_ptr<QNetworkAccessManager> m_networkManager;
-    std::unique_ptr<Net::NetworkService> m_network;
+    std::unique_ptr<Net::ThreadedNetworkService> m_network;
     std::unique_ptr<Net::DownloadService> m_downloads;
     std::unique_ptr<Rest::RestService> m_rest;
     std::unique_ptr<Rest::RestServiceOffline> m_restOffline;

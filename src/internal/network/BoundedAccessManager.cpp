@@ -6,22 +6,29 @@
 
 namespace Net {
 
+namespace {
+
+ManagerFactory managersWithCache(const CacheFactory &makeCache)
+{
+    return [makeCache] {
+        auto manager = std::make_unique<QNetworkAccessManager>();
+        if (makeCache)
+            manager->setCache(makeCache());
+        return manager;
+    };
+}
+
+} // namespace
+
 BoundedAccessManager::BoundedAccessManager(qint64 maxBodySize, std::chrono::milliseconds requestTimeout,
-                                           QObject *parent)
+                                           QObject *parent, CacheFactory makeCache)
     : QNetworkAccessManager(parent)
-    , m_transport(new QNetworkAccessManager(this))
-    , m_network(*m_transport, DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
+    , m_transport(managersWithCache(makeCache))
+    , m_answerCache(makeCache ? makeCache() : nullptr)
+    , m_network(m_transport, DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
 {
-}
-
-void BoundedAccessManager::setAnswerCache(QAbstractNetworkCache *cache)
-{
-    m_transport->setCache(cache);
-}
-
-QAbstractNetworkCache *BoundedAccessManager::answerCache() const
-{
-    return m_transport->cache();
+    if (m_answerCache)
+        m_answerCache->setParent(this);
 }
 
 void BoundedAccessManager::setBodyCheck(BodyCheck check)

@@ -4,9 +4,9 @@
 
 namespace Net {
 
-CacheWarmer::CacheWarmer(QNetworkAccessManager &manager, qint64 maxBodySize,
+CacheWarmer::CacheWarmer(ManagerFactory makeManager, qint64 maxBodySize,
                          std::chrono::milliseconds requestTimeout)
-    : m_network(manager, DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
+    : m_network(std::move(makeManager), DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
 {}
 
 // The futures go before the service that completes them.

@@ -30,6 +30,15 @@ constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
 namespace Private {
 
+// The bounds of one request: Qt's transfer time-out, the most of its answer, and its time limit
+// across all hops.
+struct TransferLimits
+{
+    std::chrono::milliseconds transferTimeout;
+    qint64 maxBodySize;
+    std::chrono::milliseconds requestTimeout;
+};
+
 // The header's name; empty, after a soft assertion, for a value outside the enumeration.
 QByteArray knownHeaderToByteArray(KnownHeader header);
 

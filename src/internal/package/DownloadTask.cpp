@@ -50,17 +50,25 @@ bool isRefusal(const Rest::Error &error)
     }
 }
 
+QString tooLargeReason(const ArchiveBound &bound)
+{
+    return bound.declared
+               ? QStringLiteral("the file is larger than the package's declared size of %1 bytes").arg(bound.bytes)
+               : QStringLiteral("the file is larger than the %1 bytes that a package without a declared "
+                                "size may take here").arg(bound.bytes);
+}
+
 } // namespace
 
 DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
                            Rest::IRestService &rest, const Fs::IFileSystem &, qint64 current,
-                           qint64 total, qint64 declaredSize, QObject *parent)
+                           qint64 total, ArchiveBound bound, QObject *parent)
     : Task(std::move(id), std::move(name), parent)
     , m_archivePath(std::move(archivePath))
     , part_fpath_(Fs::appendExtension(m_archivePath, u"part"))
     , m_rest(rest)
     , m_offset(std::max<qint64>(current, 0))
-    , m_declaredSize(declaredSize)
+    , m_bound(bound)
 {
     setProgress(current, total);
 }
@@ -179,27 +187,45 @@ void DownloadTask::onFinishedOk()
 void DownloadTask::onFinishedIOError(Rest::IOError error)
 {
     dropResource();
-    if (error == Rest::IOError::NoDiskSpaceLeft) {
-        m_offset = partFileSize();
-        setError(Error::NoDiskSpace);
-        setState(State::Suspended);
+    if (error != Rest::IOError::NoDiskSpaceLeft) {
+        setState(State::Failed);
         return;
     }
-    setState(State::Failed);
+    setError(Error::NoDiskSpace);
+    // Without a declared size nothing says how much room the download waits for: resumed, it
+    // would fill whatever room the user made.
+    if (!m_bound.declared) {
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Download failed, the disk is full and the package declares no size (%1)")
+                   .arg(m_archivePath);
+        QFile::remove(part_fpath_);
+        showWhatArrived();
+        setState(State::Failed);
+        return;
+    }
+    m_offset = partFileSize();
+    setState(State::Suspended);
 }
 
 void DownloadTask::onFinishedNetworkError(Rest::Error error)
 {
     BASE_ASSERT(error.code != Rest::Error::IOError, dropResource(); return);
-    // A file larger than its catalogue record declares is not the package offered: asking again
-    // would bring the same file.
-    if (isRefusal(error) || (m_resource && m_resource->isPastDeclaredSize())) {
+    // A file larger than the package may be is not the package offered: asking again would bring
+    // the same file.
+    const bool tooLarge = m_resource && m_resource->isPastDeclaredSize();
+    if (isRefusal(error) || tooLarge) {
         dropResource();
-        qCCritical(log_cat).noquote()
-            << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);
+        if (tooLarge) {
+            qCCritical(log_cat).noquote() << QStringLiteral("Download refused (%1): %2")
+                                                 .arg(m_archivePath, tooLargeReason(m_bound));
+            setError(Error::TooLarge);
+        } else {
+            qCCritical(log_cat).noquote()
+                << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);
+            setErrorMessage(error.message);
+        }
         QFile::remove(part_fpath_);
         showWhatArrived();
-        setErrorMessage(error.message);
         setState(State::Failed);
         return;
     }

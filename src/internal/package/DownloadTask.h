@@ -1,5 +1,6 @@
 #pragma once
 
+#include <package/ArchiveBound.h>
 #include <package/Task.h>
 
 #include <rest/Types.h>
@@ -24,7 +25,9 @@ namespace Pk::Private {
 
 // Downloads a package archive into "<archive>.part" and gives it the archive's name once
 // complete. A paused, retried or suspended download keeps its part file and goes on from the
-// bytes in it; a network error waits for the service's next retry, a full disk suspends it.
+// bytes in it; a network error waits for the service's next retry. A full disk suspends a download
+// of a declared size; one without fails and takes its part file along, as waiting for room would
+// only have it fill the room made.
 class DownloadTask : public Task
 {
     Q_OBJECT
@@ -44,18 +47,17 @@ public:
     const QString &archivePath() const { return m_archivePath; }
     // The bytes of the archive held so far: the resume point to save.
     qint64 processedBytes() const;
-    qint64 declaredSize() const { return m_declaredSize; }
+    const ArchiveBound &bound() const { return m_bound; }
     // The retries of whoever queued the task: a try that no host could take shows when they
     // try again (retryAt).
     void setRetrySchedule(RetrySchedule schedule) { m_retrySchedule = std::move(schedule); }
 
 protected:
     // A negative `current` starts from the first byte; `current` and `total` are shown as given.
-    // `declaredSize` is the archive's size as its catalogue record declares it, negative when
-    // unknown: the part file never grows past it, and a download that would fails. The file
-    // system service is not needed: the download works on its paths directly.
+    // The part file never grows past `bound`, and a download that would fails. The file system
+    // service is not needed: the download works on its paths directly.
     DownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
-                 const Fs::IFileSystem &fs, qint64 current, qint64 total, qint64 declaredSize,
+                 const Fs::IFileSystem &fs, qint64 current, qint64 total, ArchiveBound bound,
                  QObject *parent);
 
     // Starts the transfer of the package from `offset` into the part file.
@@ -83,7 +85,7 @@ private:
     Rest::IRestService &m_rest;
     std::shared_ptr<Rest::Resource> m_resource;
     qint64 m_offset;
-    const qint64 m_declaredSize;
+    const ArchiveBound m_bound;
     qint64 m_totalBeforeRun = -1;
     RetrySchedule m_retrySchedule;
 };

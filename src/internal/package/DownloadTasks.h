@@ -14,15 +14,15 @@ class KindDownloadTask final : public DownloadTask
 public:
     KindDownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
                      const Fs::IFileSystem &fs, qint64 current, qint64 total,
-                     qint64 declaredSize = -1, QObject *parent = nullptr)
+                     ArchiveBound bound = {}, QObject *parent = nullptr)
         : DownloadTask(std::move(id), std::move(name), std::move(archivePath), rest, fs, current,
-                       total, declaredSize, parent)
+                       total, bound, parent)
     {}
 
 protected:
     std::shared_ptr<Rest::Resource> startDownload(qint64 offset) override
     {
-        return (rest().*Download)(id(), partPath(), offset, declaredSize());
+        return (rest().*Download)(id(), partPath(), offset, bound().bytes);
     }
 };
 

@@ -59,13 +59,48 @@ qint64 resumeOffset(const QString &archivePath, qint64 total)
     return total > 0 && size >= total ? -1 : size;
 }
 
-// A record that declares no size (its reader gives 0 for one missing or unreadable) sets no bound:
-// refusing the first byte would fail every download of the package.
-qint64 declaredByteCount(quint64 size)
+qint64 toByteCount(quint64 size)
 {
-    if (size == 0)
-        return -1;
     return static_cast<qint64>(std::min<quint64>(size, std::numeric_limits<qint64>::max()));
+}
+
+// An archive that stores its files as they are is a little larger than what it unpacks to: each
+// entry adds its headers and its name twice, about a hundred bytes and more for long names.
+qint64 archiveRoomFor(quint64 uncompressedSize)
+{
+    constexpr quint64 headroom = 1 << 20;
+    const quint64 room = uncompressedSize + uncompressedSize / 8 + headroom;
+    return toByteCount(room < uncompressedSize ? std::numeric_limits<quint64>::max() : room);
+}
+
+// The bound of a new download. A catalogue record that declares no archive size (its reader gives
+// 0 for one missing or unreadable) still names what the package unpacks to, which its archive
+// does not outgrow by more than its headers; and the download can never take more than the free
+// space found.
+ArchiveBound installBound(quint64 archiveSize, quint64 uncompressedSize, qint64 freeSpace)
+{
+    if (archiveSize > 0)
+        return {toByteCount(archiveSize), true};
+    qint64 bytes = std::max<qint64>(freeSpace, 0);
+    if (uncompressedSize > 0)
+        bytes = std::min(bytes, archiveRoomFor(uncompressedSize));
+    return {bytes, false};
+}
+
+// The bound that a saved download keeps. A record without one, from an older version, has the
+// total its transfer saw instead. None for a download that nothing bounds, nor for one that waits
+// for room without a declared size: it would fill the room made.
+tl::optional<ArchiveBound> savedBound(const Private::InstallData &data)
+{
+    if (data.archDeclaredBytes > 0)
+        return ArchiveBound{data.archDeclaredBytes, true};
+    if (data.state == static_cast<qint32>(Task::State::Suspended))
+        return tl::nullopt;
+    if (data.archBoundBytes >= 0)
+        return ArchiveBound{data.archBoundBytes, false};
+    if (data.archTotalBytes > 0)
+        return ArchiveBound{data.archTotalBytes, false};
+    return tl::nullopt;
 }
 
 bool isFinished(const Task &task)
@@ -185,7 +220,8 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.name = download.name();
         data.archPath = download.archivePath();
         data.archTotalBytes = download.total();
-        data.archDeclaredBytes = download.declaredSize();
+        data.archDeclaredBytes = download.bound().declared ? download.bound().bytes : -1;
+        data.archBoundBytes = download.bound().bytes;
         data.dstPath = install_paths_.value(download.id());
         // A download that was restored paused and never resumed is still New: it stays paused.
         data.state = static_cast<qint32>(state == Task::State::New ? Task::State::Paused : state);
@@ -258,12 +294,15 @@ void PackageService::restoreDownloads()
         if (!data || !isSafePathComponent(id) || contains(id)
             || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
-        // A record of an older version keeps no declared size: the total it saw stands in for it.
-        const qint64 declaredSize = data->archDeclaredBytes >= 0 ? data->archDeclaredBytes : data->archTotalBytes;
+        const tl::optional<ArchiveBound> bound = savedBound(*data);
+        if (!bound) {
+            qCWarning(log_cat) << "Unfinished download not resumed, nothing bounds its size:" << data->archPath;
+            continue;
+        }
         std::unique_ptr<Task> task =
             createDownloadTask(id, data->name, data->archPath,
                                resumeOffset(data->archPath, data->archTotalBytes), data->archTotalBytes,
-                               declaredSize);
+                               *bound);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);
@@ -411,8 +450,9 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const QString root = folder.isEmpty() ? defaultRoot() : folder;
     const quint64 diskSpaceUsage = roundUpPackageSize(addPackageSizes(archiveSize, uncompressedSize));
     const bool rootMissing = !fs_.isDir(root);
-    if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
-        return prepared;
+    const Result<qint64> freeSpace = prepareStorageRoot(root, diskSpaceUsage);
+    if (!freeSpace)
+        return tl::make_unexpected(freeSpace.error());
     const QString rootPlace = Fs::placeKey(root);
     if (rootMissing || made_roots_.contains(rootPlace))
         made_roots_[rootPlace].insert(id);
@@ -421,7 +461,8 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
                   Fs::appendExtension(folderName, ARCHIVE_EXTENSION)});
-    std::unique_ptr<Task> task = createDownloadTask(id, title, zipPath, -1, -1, declaredByteCount(archiveSize));
+    std::unique_ptr<Task> task =
+        createDownloadTask(id, title, zipPath, -1, -1, installBound(archiveSize, uncompressedSize, *freeSpace));
     task->setDiskSpaceUsage(static_cast<qint64>(diskSpaceUsage));
     watchDownload(*task);
     install_paths_.insert(id, Fs::join({root, subdirName(), folderName}));
@@ -429,16 +470,17 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     return {};
 }
 
-Result<void> PackageService::prepareStorageRoot(const QString &root, quint64 bytes) const
+Result<qint64> PackageService::prepareStorageRoot(const QString &root, quint64 bytes) const
 {
     const tl::optional<QString> existing = fs_.findExistingDirectory(root);
     if (!existing)
         return tl::make_unexpected(Error::FolderUnavailable);
-    if (!fs_.hasSpaceAvailable(*existing, bytes))
+    const qint64 freeSpace = fs_.getSpaceAvailable(*existing);
+    if (freeSpace < 0 || static_cast<quint64>(freeSpace) < bytes)
         return tl::make_unexpected(Error::NotEnoughSpace);
     if (!fs_.isDir(root) && !fs_.mkDir(root))
         return tl::make_unexpected(Error::FolderUnavailable);
-    return {};
+    return freeSpace;
 }
 
 bool PackageService::uninstallPackage(QByteArray id, QString name, QString path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <package/ArchiveBound.h>
 #include <package/Error.h>
 #include <package/Task.h>
 
@@ -93,15 +94,16 @@ Q_SIGNALS:
 
 protected:
     // A new download of the kind; `current` is the bytes already in the part file (negative for
-    // none), `total` the archive's size (-1 when unknown), `declaredSize` the size its catalogue
-    // record declares, past which the download fails (-1 when unknown).
+    // none), `total` the archive's size (-1 when unknown), `bound` the size past which the
+    // download fails.
     virtual std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
                                                      qint64 current, qint64 total,
-                                                     qint64 declaredSize) = 0;
+                                                     ArchiveBound bound) = 0;
 
     // Queues a download into `folder` (the data location when empty) for the package folder
     // `folderName` under subdirName(). The sizes are those of the catalogue record: the archive,
-    // which the download never writes past, and its unpacked files.
+    // which the download never writes past, and its unpacked files. A record that declares no
+    // archive size still gets a bound: the unpacked size, within the free space found.
     Result<void> installPackage(QByteArray id, QString folderName, QString title, quint64 archiveSize,
                                 quint64 uncompressedSize, const QString &folder);
     // Queues the removal of an installed package folder; false when a task of the package is
@@ -133,8 +135,8 @@ private:
     // The first retry after the instant a host is back in service; invalid while no retry runs.
     QDateTime retryTimeAfter(const QDeadlineTimer &hostBack) const;
     // Creates the storage root when it is missing and the space of its nearest existing folder
-    // allows the install.
-    Result<void> prepareStorageRoot(const QString &root, quint64 bytes) const;
+    // allows the install; gives that free space.
+    Result<qint64> prepareStorageRoot(const QString &root, quint64 bytes) const;
     void watchDownload(Task &task);
     void watchUnzip(Task &task, const QString &package_path);
     void saveTask(Task &task);

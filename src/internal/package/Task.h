@@ -32,6 +32,8 @@ public:
     enum class Error {
         None = 0,
         NoDiskSpace = 1,
+        // The download was larger than the package may be.
+        TooLarge = 2,
     };
     enum class Type {
         Download = 0,

@@ -69,10 +69,11 @@ public:
 
     // Package downloads: the archive of the package `id` into `destination`, on a thread of its
     // own. With an offset above 0 the destination must hold exactly that many bytes already, and
-    // the download continues it. `size` is the archive's size as its catalogue record declares it:
-    // the file never grows past it, and a download that would ends with FormatError, its handle
-    // telling isPastDeclaredSize(); negative when none is known. The handle is the caller's alone;
-    // releasing it cancels the download.
+    // the download continues it. `size` is the most the archive may be (the size its catalogue
+    // record declares, or the bound its install set for a record that declares none): the file
+    // never grows past it, and a download that would ends with FormatError, its handle telling
+    // isPastDeclaredSize(); negative for no bound. The handle is the caller's alone; releasing it
+    // cancels the download.
     virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
                                                   qint64 offset, qint64 size) = 0;
     virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,

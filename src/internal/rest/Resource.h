@@ -32,8 +32,9 @@ public:
     // For a download that was not sent: when a host of the service is in service again (never,
     // while no host is known). A deadline already passed for any other.
     virtual QDeadlineTimer hostBack() const;
-    // Once finishedNetworkError came: whether the file would have grown past the size its
-    // catalogue record declares, so that the service does not send the file it offers.
+    // Once finishedNetworkError came: whether the file would have grown past the most the package
+    // may be (the size its catalogue record declares, or its install's bound), so that the
+    // service does not send the file it offers.
     virtual bool isPastDeclaredSize() const;
 
     const QString dstPath;

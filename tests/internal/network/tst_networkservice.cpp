@@ -1,7 +1,10 @@
+#include <network/BoundedAccessManager.h>
 #include <network/CacheWarmer.h>
 #include <network/NetworkService.h>
+#include <network/ThreadedNetworkService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -53,20 +57,31 @@ QList<QByteArray> gzipBombPieces(int unpackedSize)
     return pieces;
 }
 
-// Counts what each reply of the manager took in, unpacked, however the reply ended.
+// Counts what each reply of the manager took in, unpacked, however the reply ended, into
+// `bytesReceived`, which may be shared with managers on other threads.
 class CountingManager : public QNetworkAccessManager
 {
 public:
-    qint64 bytesReceived = 0;
+    explicit CountingManager(std::shared_ptr<std::atomic<qint64>> counter = std::make_shared<std::atomic<qint64>>(0))
+        : m_counter(std::move(counter))
+    {}
+
+    qint64 bytesReceived() const { return *m_counter; }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
         QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
-        connect(reply, &QNetworkReply::downloadProgress, this,
-                [this](qint64 received, qint64) { bytesReceived = std::max(bytesReceived, received); });
+        connect(reply, &QNetworkReply::downloadProgress, this, [counter = m_counter](qint64 received, qint64) {
+            qint64 seen = *counter;
+            while (received > seen && !counter->compare_exchange_weak(seen, received)) {
+            }
+        });
         return reply;
     }
+
+private:
+    const std::shared_ptr<std::atomic<qint64>> m_counter;
 };
 
 // Services, each on a port of its own so that Qt's limit of connections to one host plays no part,
@@ -131,18 +146,24 @@ QList<QByteArray> redirectChain(LocalServiceRunner &service, int hops, const QBy
 
 using TwoServices = std::function<QUrl(LocalServiceRunner &, LocalServiceRunner &)>;
 
-// A disk cache for the manager's replies, in the folder.
-QNetworkDiskCache *cacheIn(QNetworkAccessManager &manager, const QTemporaryDir &folder)
+// A disk cache in the folder, for the manager's replies or for reading what they left.
+QNetworkDiskCache *cacheIn(const QTemporaryDir &folder, QNetworkAccessManager *manager = nullptr)
 {
-    auto *cache = new QNetworkDiskCache(&manager);
+    auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(folder.path());
-    manager.setCache(cache);
+    if (manager)
+        manager->setCache(cache);
     return cache;
 }
 
 } // namespace
 
+// Fetches the URL with a client that reads from hosts, within the time limit, and waits for the
+// fetch to end. Returns the error it ended with (0 for none).
+using Fetch = std::function<int(const QUrl &url, std::chrono::milliseconds limit)>;
+
 Q_DECLARE_METATYPE(std::function<QUrl(LocalServiceRunner &)>)
+Q_DECLARE_METATYPE(Fetch)
 Q_DECLARE_METATYPE(TwoServices)
 
 class tst_NetworkService : public QObject
@@ -276,10 +297,10 @@ private Q_SLOTS:
 
         QCOMPARE(int(response.errorCode), int(QNetworkReply::UnknownContentError));
         QCOMPARE(response.errorMessage, QString("The answer is longer than %1 bytes").arg(limit));
-        const QString counts = QString("held %1, sent %2").arg(manager.bytesReceived).arg(server.bytesSent());
-        QVERIFY2(manager.bytesReceived <= heldBound, qPrintable(counts));
+        const QString counts = QString("held %1, sent %2").arg(manager.bytesReceived()).arg(server.bytesSent());
+        QVERIFY2(manager.bytesReceived() <= heldBound, qPrintable(counts));
         // Nothing was unpacked on the way.
-        QVERIFY2(manager.bytesReceived <= server.bytesSent(), qPrintable(counts));
+        QVERIFY2(manager.bytesReceived() <= server.bytesSent(), qPrintable(counts));
         QVERIFY2(server.bytesSent() <= sentBound, qPrintable(counts));
     }
 
@@ -579,22 +600,26 @@ private Q_SLOTS:
                              std::chrono::milliseconds(pauseMs));
         QVERIFY(server.isListening());
         QTemporaryDir cacheDir;
-        CountingManager manager;
-        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
-        Net::CacheWarmer warmer(manager, limit, std::chrono::seconds(1));
+        auto received = std::make_shared<std::atomic<qint64>>(0);
+        Net::CacheWarmer warmer(
+            [&cacheDir, received] {
+                auto manager = std::make_unique<CountingManager>(received);
+                cacheIn(cacheDir, manager.get());
+                return manager;
+            },
+            limit, std::chrono::seconds(1));
 
         warmer.warm(server.url());
         QCOMPARE(warmer.pending(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(warmer.pending(), 0, 30000);
         server.wait();
 
-        const QString counts = QString("received %1, sent %2").arg(manager.bytesReceived).arg(server.bytesSent());
-        QVERIFY2(manager.bytesReceived <= limit + 4 * 1024 * 1024, qPrintable(counts));
+        const QString counts = QString("received %1, sent %2").arg(received->load()).arg(server.bytesSent());
+        QVERIFY2(*received <= limit + 4 * 1024 * 1024, qPrintable(counts));
         // Well before the service was done.
         QVERIFY2(server.bytesSent() <= cap / 2, qPrintable(counts));
+        const std::unique_ptr<QNetworkDiskCache> cache(cacheIn(cacheDir));
         QVERIFY(!cache->metaData(server.url()).isValid());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
     }
 
     // However many pictures there are, the warm-up holds at most four answers at a time; the others
@@ -606,8 +631,7 @@ private Q_SLOTS:
         const int count = 3 * cap;
         HoldingServices services(count);
         QCOMPARE(services.urls.size(), count);
-        QNetworkAccessManager manager;
-        Net::CacheWarmer warmer(manager, Net::MAX_PICTURE_SIZE);
+        Net::CacheWarmer warmer({}, Net::MAX_PICTURE_SIZE);
 
         for (const QUrl &url : services.urls)
             warmer.warm(url);
@@ -626,17 +650,73 @@ private Q_SLOTS:
         LocalServiceRunner service;
         QVERIFY(service.isRunning());
         QTemporaryDir cacheDir;
-        QNetworkAccessManager manager;
-        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
-        Net::CacheWarmer warmer(manager, Net::MAX_PICTURE_SIZE);
+        Net::CacheWarmer warmer(
+            [&cacheDir] {
+                auto manager = std::make_unique<QNetworkAccessManager>();
+                cacheIn(cacheDir, manager.get());
+                return manager;
+            },
+            Net::MAX_PICTURE_SIZE);
 
         warmer.warm(service.url("/static/images/oil_rig-card.png"));
         warmer.warm(QUrl("file:///etc/hostname"));
         QCOMPARE(warmer.pending(), 1);
         QTRY_COMPARE(warmer.pending(), 0);
 
+        const std::unique_ptr<QNetworkDiskCache> cache(cacheIn(cacheDir));
         QVERIFY(cache->metaData(service.url("/static/images/oil_rig-card.png")).isValid());
         QCOMPARE(service.requests().size(), 1);
+    }
+    // A host that sends a header block of many thousand lines: Qt copies the headers into its reply
+    // with a cost that grows with the square of their number, on the thread of the reply's
+    // manager. The caller's event loop keeps running meanwhile, and the request ends at its time
+    // limit, long before Qt is done.
+    void aHeaderFloodHoldsNoCaller_data()
+    {
+        QTest::addColumn<Fetch>("fetch");
+        QTest::addColumn<bool>("distinctNames");
+        const Fetch rest = [](const QUrl &url, std::chrono::milliseconds limit) {
+            Net::ThreadedNetworkService network({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, limit);
+            return int(Base::waitResult(network.get(Net::Request(url))).errorCode);
+        };
+        const Fetch warmUp = [](const QUrl &url, std::chrono::milliseconds limit) {
+            Net::CacheWarmer warmer({}, Net::MAX_PICTURE_SIZE, limit);
+            warmer.warm(url);
+            while (warmer.pending() > 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return int(QNetworkReply::OperationCanceledError);
+        };
+        const Fetch picture = [](const QUrl &url, std::chrono::milliseconds limit) {
+            Net::BoundedAccessManager manager(Net::MAX_PICTURE_SIZE, limit);
+            QNetworkReply *reply = manager.get(QNetworkRequest(url));
+            while (!reply->isFinished())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return int(reply->error());
+        };
+        QTest::newRow("REST requests, names all different") << rest << true;
+        QTest::newRow("REST requests, one name again and again") << rest << false;
+        QTest::newRow("warm-up of card pictures") << warmUp << true;
+        QTest::newRow("card pictures of the pages") << picture << true;
+    }
+
+    void aHeaderFloodHoldsNoCaller()
+    {
+        QFETCH(Fetch, fetch);
+        QFETCH(bool, distinctNames);
+        // Enough lines that Qt's copy takes many times the limit on any machine.
+        const int lines = distinctNames ? 40000 : 80000;
+        const std::chrono::milliseconds limit(1000);
+        TalkingServer server(Fakes::headerFlood(lines, distinctNames) + "Content-Length: 0\r\n", {}, {}, 0);
+        QVERIFY(server.isListening());
+        Fakes::StallProbe probe;
+
+        const int error = fetch(server.url(), limit);
+
+        QCOMPARE(error, int(QNetworkReply::OperationCanceledError));
+        // Not a measure of speed: the loop was held for no more than the whole limit, where Qt's
+        // copy alone takes many times as long.
+        QVERIFY2(probe.longestGapMs() < limit.count(),
+                 qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
     }
 };
 

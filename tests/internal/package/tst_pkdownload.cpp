@@ -41,9 +41,10 @@ public:
     {}
 
     template <class Kind = Pk::Private::SdkDownloadTask>
-    std::unique_ptr<DownloadTask> makeTask(qint64 current = -1, qint64 total = -1, qint64 declared = -1)
+    std::unique_ptr<DownloadTask> makeTask(qint64 current = -1, qint64 total = -1,
+                                           Pk::ArchiveBound bound = {9500, true})
     {
-        return std::make_unique<Kind>("pkg-7", "Package", archive, rest, fs, current, total, declared);
+        return std::make_unique<Kind>("pkg-7", "Package", archive, rest, fs, current, total, bound);
     }
 
     // Runs `call` with a fresh handle for the download it starts; the task keeps the only strong
@@ -95,7 +96,7 @@ void releaseDroppedHandles()
 template <class Kind>
 std::unique_ptr<DownloadTask> makeKind(Fixture &fixture)
 {
-    return fixture.makeTask<Kind>(5000, 9000, 9500);
+    return fixture.makeTask<Kind>(5000, 9000, {9500, true});
 }
 
 using KindFactory = std::unique_ptr<DownloadTask> (*)(Fixture &);
@@ -160,7 +161,8 @@ private Q_SLOTS:
     void networkErrorWaitsForRetry();
     void refusalOfTheServiceFails_data();
     void refusalOfTheServiceFails();
-    void fileLargerThanDeclaredFails();
+    void fileLargerThanItsBoundFails_data();
+    void fileLargerThanItsBoundFails();
     void errorAnswerShowsWhatArrived_data();
     void errorAnswerShowsWhatArrived();
     void networkErrorKeepsState_data();
@@ -368,12 +370,24 @@ void tst_PkDownload::refusalOfTheServiceFails()
              QStringList{QString("Download refused by the service (%1): Package not found").arg(fixture.archive)});
 }
 
-// A file larger than its catalogue record declares is not the package: fetching it again would
-// bring the same file, and what arrived of it goes.
-void tst_PkDownload::fileLargerThanDeclaredFails()
+void tst_PkDownload::fileLargerThanItsBoundFails_data()
 {
+    QTest::addColumn<bool>("declared");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("declared size") << true << "the file is larger than the package's declared size of 300 bytes";
+    QTest::newRow("no declared size")
+        << false << "the file is larger than the 300 bytes that a package without a declared size may take here";
+}
+
+// A file larger than the package may be is not the package: fetching it again would bring the
+// same file, and what arrived of it goes. The log and the task say why.
+void tst_PkDownload::fileLargerThanItsBoundFails()
+{
+    QFETCH(bool, declared);
+    QFETCH(QString, reason);
     Fixture fixture;
-    const auto task = fixture.makeTask(-1, -1, 300);
+    Fakes::LogCapture log;
+    const auto task = fixture.makeTask(-1, -1, {300, declared});
     const Handle handle = fixture.start(*task);
     QCOMPARE(fixture.rest.downloadCalls.last().size, 300);
     QVERIFY(fixture.writePart(300));
@@ -383,8 +397,10 @@ void tst_PkDownload::fileLargerThanDeclaredFails()
     releaseDroppedHandles();
 
     QCOMPARE(task->state(), State::Failed);
+    QCOMPARE(task->error(), Task::Error::TooLarge);
     QVERIFY(handle.expired());
     QVERIFY(!QFileInfo::exists(fixture.part));
+    QCOMPARE(log.texts(QtCriticalMsg, "Pk"), QStringList{QString("Download refused (%1): %2").arg(fixture.archive, reason)});
 }
 
 void tst_PkDownload::networkErrorWaitsForRetry()
@@ -482,20 +498,27 @@ void tst_PkDownload::networkErrorKeepsState()
 void tst_PkDownload::ioErrors_data()
 {
     QTest::addColumn<Rest::IOError>("error");
+    QTest::addColumn<bool>("declared");
     QTest::addColumn<State>("state");
     QTest::addColumn<Task::Error>("taskError");
-    QTest::newRow("no disk space") << Rest::IOError::NoDiskSpaceLeft << State::Suspended
-                                   << Task::Error::NoDiskSpace;
-    QTest::newRow("other") << Rest::IOError::Unknown << State::Failed << Task::Error::None;
+    QTest::addColumn<qint64>("partLeft"); // -1: none
+    QTest::newRow("no disk space") << Rest::IOError::NoDiskSpaceLeft << true << State::Suspended
+                                   << Task::Error::NoDiskSpace << qint64(300);
+    // Nothing tells how much room it would wait for: resumed, it would fill the room made.
+    QTest::newRow("no disk space, no declared size")
+        << Rest::IOError::NoDiskSpaceLeft << false << State::Failed << Task::Error::NoDiskSpace << qint64(-1);
+    QTest::newRow("other") << Rest::IOError::Unknown << true << State::Failed << Task::Error::None << qint64(300);
 }
 
 void tst_PkDownload::ioErrors()
 {
     QFETCH(Rest::IOError, error);
+    QFETCH(bool, declared);
     QFETCH(State, state);
     QFETCH(Task::Error, taskError);
+    QFETCH(qint64, partLeft);
     Fixture fixture;
-    const auto task = fixture.makeTask();
+    const auto task = fixture.makeTask(-1, -1, {4096, declared});
     const Handle handle = fixture.start(*task);
     QVERIFY(fixture.writePart(300));
 
@@ -504,7 +527,7 @@ void tst_PkDownload::ioErrors()
 
     QCOMPARE(task->state(), state);
     QCOMPARE(task->error(), taskError);
-    QCOMPARE(QFileInfo(fixture.part).size(), 300);
+    QCOMPARE(QFileInfo::exists(fixture.part) ? QFileInfo(fixture.part).size() : -1, partLeft);
     QVERIFY(handle.expired());
     if (state == State::Suspended) {
         fixture.start(*task);

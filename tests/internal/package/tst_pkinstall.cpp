@@ -9,9 +9,13 @@
 #include <fs/FileSystem.h>
 #include <tbb/Queue.h>
 
+#include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileSystem.h>
 #include <fakes/localservice/SignedInClient.h>
+#include <fakes/network/TalkingServer.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +95,72 @@ private Q_SLOTS:
         QCOMPARE(failure, QStringLiteral("Package not found"));
         QCOMPARE(m_client->hosts().getAliveHosts().size(), 1);
         QVERIFY(Base::waitResult(provider.fetch()));
+    }
+
+    void endlessAnswerWithoutADeclaredSize_data()
+    {
+        QTest::addColumn<quint64>("unpacked");
+        QTest::addColumn<qint64>("space"); // -1: the disk's own
+        QTest::addColumn<qint64>("bound");
+        // What it unpacks to, an eighth more and a mebibyte for the archive's own headers.
+        QTest::newRow("bound by what it unpacks to") << quint64(1 << 20) << qint64(-1) << qint64(2228224);
+        QTest::newRow("bound by the free space of a small disk") << quint64(0) << qint64(1 << 20) << qint64(1 << 20);
+    }
+
+    // A package whose record declares no size, served as an answer without end and without a
+    // length: the download ends failed at its bound, says why, and leaves nothing to resume.
+    void endlessAnswerWithoutADeclaredSize()
+    {
+        QFETCH(quint64, unpacked);
+        QFETCH(qint64, space);
+        QFETCH(qint64, bound);
+        const qint64 cap = qint64(64) << 20;
+        Fakes::TalkingServer server("Content-Type: application/zip\r\n", {}, QByteArray(64 * 1024, 'z'), cap);
+        QVERIFY(server.isListening());
+        Rest::IHostProvider &hosts = m_client->hosts();
+        hosts.clearHosts();
+        hosts.addHost(server.url(), 0);
+        const auto serviceBack = qScopeGuard([&] {
+            hosts.clearHosts();
+            hosts.addHost(m_client->service().url(), 0);
+        });
+        Fakes::FileSystem fs(*m_config);
+        if (space >= 0)
+            fs.setSpaceAvailable(space);
+        Pk::Sdk sdk;
+        sdk.id = "endless";
+        sdk.name = QStringLiteral("Endless");
+        sdk.edition = Pr::Edition::Tessel;
+        sdk.osType = Utils::OsType::Linux;
+        sdk.version = "1.0";
+        sdk.size = 0;
+        sdk.uncompressed_size = unpacked;
+        Pk::SdkService sdks(fs, *m_config, *m_rest);
+        Pk::Task::State state = Pk::Task::State::New;
+        Pk::Task::Error error = Pk::Task::Error::None;
+        connect(&sdks, &Pk::PackageService::dequeued, this, [&](const Pk::Task *task) {
+            state = task->state();
+            error = task->error();
+        });
+        QSignalSpy dequeued(&sdks, &Pk::PackageService::dequeued);
+        Fakes::LogCapture log;
+
+        QVERIFY(sdks.install(sdk, m_dir.filePath("endless")));
+        QVERIFY(dequeued.wait(60000));
+        server.wait();
+
+        QCOMPARE(state, Pk::Task::State::Failed);
+        QCOMPARE(error, Pk::Task::Error::TooLarge);
+        QVERIFY2(server.bytesSent() < cap / 2, qPrintable(QString("sent %1").arg(server.bytesSent())));
+        const QStringList refusals = log.texts(QtCriticalMsg, "Pk");
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().endsWith(QStringLiteral(": the file is larger than the %1 bytes that a package "
+                                                          "without a declared size may take here")
+                                               .arg(bound)),
+                 qPrintable(refusals.first()));
+        // The part file went, and with it every folder the install made for it.
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("endless")));
+        QVERIFY(!m_config->contains("sdk/download/endless"));
     }
 
     // The demo template holds versions of both systems, newest first, in three pages: each page

@@ -171,6 +171,106 @@ private Q_SLOTS:
         QCOMPARE(fileCount(installed.at(0).at(1).toString()), 21);
     }
 
+    void fullDisk_data()
+    {
+        QTest::addColumn<quint64>("declaredSize");
+        QTest::newRow("declared size") << quint64(1000);
+        QTest::newRow("no declared size") << quint64(0);
+    }
+
+    // A download of a declared size waits on a full disk and goes on from its part file in the
+    // next session. One without ends failed and leaves nothing to resume: waiting, it would fill
+    // whatever room the user made.
+    void fullDisk()
+    {
+        QFETCH(quint64, declaredSize);
+        const bool declared = declaredSize > 0;
+        f->rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f->dir.path(), 5);
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        f->rest.partBytes = 64;
+        Pk::Sdk sdk = makeSdk("sdk-a");
+        sdk.size = declaredSize;
+        QVERIFY(service->install(sdk, {}));
+        QTRY_COMPARE(service->tasks().at(0)->current(), qint64(64));
+        const QString part = f->rest.downloadCalls.last().destination;
+        QSignalSpy dequeued(service.get(), &Pk::PackageService::dequeued);
+
+        f->rest.lastTransfer()->failIO(Rest::IOError::NoDiskSpaceLeft);
+
+        QCOMPARE(dequeued.count(), declared ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(part), declared);
+        if (!declared) {
+            const auto *failed = dequeued.at(0).at(0).value<const Task *>();
+            QCOMPARE(failed->state(), Task::State::Failed);
+            QCOMPARE(failed->error(), Task::Error::NoDiskSpace);
+        }
+        restart();
+        QCOMPARE(f->config.contains("sdk/download/sdk-a"), declared);
+        service->init();
+        QCOMPARE(service->tasks().size(), declared ? 1 : 0);
+        QCOMPARE(f->rest.downloadCalls.size(), declared ? 2 : 1);
+        if (declared)
+            QCOMPARE(f->rest.downloadCalls.last().offset, qint64(64));
+    }
+
+    void savedDownloadWithoutADeclaredSize_data()
+    {
+        QTest::addColumn<QJsonObject>("saved");
+        QTest::addColumn<qint64>("bound"); // -1: not resumed
+        const int suspended = int(Task::State::Suspended);
+        const int running = int(Task::State::Running);
+        // What the version that set no bound saved of an answer without end on a full disk.
+        QTest::newRow("suspended, no bound")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", suspended}} << qint64(-1);
+        QTest::newRow("suspended, the answer's length known")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", 5000}, {"state", suspended}}
+            << qint64(-1);
+        QTest::newRow("running, no bound")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", running}} << qint64(-1);
+        QTest::newRow("running, the answer's length known")
+            << QJsonObject{{"arch_total_bytes", 5000}, {"state", running}} << qint64(5000);
+        QTest::newRow("running within its bound")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 3000}, {"state", running}}
+            << qint64(3000);
+        QTest::newRow("suspended with a declared size")
+            << QJsonObject{{"arch_declared_bytes", 1000}, {"arch_total_bytes", -1}, {"state", suspended}}
+            << qint64(1000);
+    }
+
+    // A saved download resumes only within a bound, and never one that waited for room without a
+    // declared size.
+    void savedDownloadWithoutADeclaredSize()
+    {
+        QFETCH(QJsonObject, saved);
+        QFETCH(qint64, bound);
+        const QString zip = f->path("lib/.tmp/a.zip");
+        QVERIFY(QDir().mkpath(f->path("lib/.tmp")));
+        QFile part(zip + ".part");
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        QCOMPARE(part.write(QByteArray(64, 'x')), qint64(64));
+        part.close();
+        saved["name"] = "A";
+        saved["arch_path"] = zip;
+        saved["arch_curr_bytes"] = 64;
+        saved["dst_path"] = f->path("lib/sdks/a");
+        f->config.setValue("sdk/download/sdk-a", QJsonDocument(saved).toJson(QJsonDocument::Compact));
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        Fakes::LogCapture log;
+
+        service->init();
+
+        QCOMPARE(service->tasks().size(), bound < 0 ? 0 : 1);
+        QCOMPARE(f->config.contains("sdk/download/sdk-a"), bound >= 0);
+        if (bound < 0) {
+            QVERIFY(f->rest.downloadCalls.isEmpty());
+            QCOMPARE(log.texts(QtWarningMsg, "Pk").size(), 1);
+            return;
+        }
+        QCOMPARE(f->rest.downloadCalls.size(), 1);
+        QCOMPARE(f->rest.downloadCalls[0].offset, qint64(64));
+        QCOMPARE(f->rest.downloadCalls[0].size, bound);
+    }
+
     // A download the user paused stays paused, however many sessions pass, until resumed.
     void pausedDownload()
     {

@@ -389,17 +389,39 @@ private Q_SLOTS:
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
     }
 
-    // A record without a declared size (read as 0) downloads with no bound rather than none at all.
-    void aRecordWithoutADeclaredSizeSetsNoBound()
+    void everyDownloadHasABound_data()
     {
+        QTest::addColumn<quint64>("size");
+        QTest::addColumn<quint64>("unpacked");
+        QTest::addColumn<qint64>("space");
+        QTest::addColumn<qint64>("bound");
+        QTest::newRow("declared size") << quint64(1000) << quint64(3000) << qint64(1 << 30) << qint64(1000);
+        // Room for the headers of an archive that stores its files as they are.
+        QTest::newRow("no declared size: what it unpacks to and its headers")
+            << quint64(0) << quint64(3000) << qint64(1 << 30) << qint64(3000 + 375 + (1 << 20));
+        QTest::newRow("no declared size: a large package and its headers")
+            << quint64(0) << quint64(8ull << 30) << qint64(1ll << 40) << qint64((9ll << 30) + (1 << 20));
+        QTest::newRow("no sizes at all: the free space") << quint64(0) << quint64(0) << qint64(2048) << qint64(2048);
+    }
+
+    // A record without a declared size (read as 0) still gets a bound: the archive does not
+    // outgrow what it unpacks to by more than its headers, nor the free space the install found.
+    void everyDownloadHasABound()
+    {
+        QFETCH(quint64, size);
+        QFETCH(quint64, unpacked);
+        QFETCH(qint64, space);
+        QFETCH(qint64, bound);
         Fakes::ServiceFixture f;
+        f.fs.setSpaceAvailable(space);
         f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Pk::SdkService service(f.fs, f.config, f.rest);
         Pk::Sdk sdk = makeSdk("sdk-a", "1.0");
-        sdk.size = 0;
+        sdk.size = size;
+        sdk.uncompressed_size = unpacked;
         QVERIFY(service.install(sdk, {}));
         QCOMPARE(f.rest.downloadCalls.size(), 1);
-        QCOMPARE(f.rest.downloadCalls[0].size, qint64(-1));
+        QCOMPARE(f.rest.downloadCalls[0].size, bound);
     }
 
     // A stopped download leaves no folder that it made while that folder is empty: the folder it

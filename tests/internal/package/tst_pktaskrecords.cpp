@@ -30,6 +30,7 @@ private Q_SLOTS:
         data.archCurrBytes = 5000;
         data.archTotalBytes = 9000;
         data.archDeclaredBytes = 8800;
+        data.archBoundBytes = 8700;
         data.dstPath = QStringLiteral("/data/sdks/a");
         data.state = 3;
         data.diskSpaceUsage = 123456789012ULL;
@@ -45,6 +46,7 @@ private Q_SLOTS:
         QCOMPARE(read->archCurrBytes, data.archCurrBytes);
         QCOMPARE(read->archTotalBytes, data.archTotalBytes);
         QCOMPARE(read->archDeclaredBytes, data.archDeclaredBytes);
+        QCOMPARE(read->archBoundBytes, data.archBoundBytes);
         QCOMPARE(read->dstPath, data.dstPath);
         QCOMPARE(read->state, data.state);
         QCOMPARE(read->diskSpaceUsage, data.diskSpaceUsage);
@@ -138,6 +140,7 @@ private Q_SLOTS:
         QCOMPARE(read->archTotalBytes, total);
         // Records of older versions declare no archive size.
         QCOMPARE(read->archDeclaredBytes, qint64(-1));
+        QCOMPARE(read->archBoundBytes, qint64(-1));
         QCOMPARE(read->state, state);
         QCOMPARE(read->diskSpaceUsage, usage);
     }

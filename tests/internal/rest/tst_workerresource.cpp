@@ -4,8 +4,10 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QDir>
@@ -390,6 +392,38 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(outcome.ends, 0);
         QCOMPARE(fixture.service().requests().size(), 0);
+    }
+    // A host whose header block holds Qt for many seconds on the download's thread, where no timer
+    // of that thread fires: the download ends as a network failure once its thread has been held
+    // past the limit, and releasing the handle does not wait for that thread.
+    void aHeaderFloodHoldsNoCaller()
+    {
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        Fakes::TalkingServer server(Fakes::headerFlood(40000, true) + "Content-Length: 0\r\n", {}, {}, 0);
+        QVERIFY(server.isListening());
+        Outcome outcome;
+        auto resource = std::make_unique<WorkerResourceImpl>(Net::Request(server.url()),
+                                                             fixture.workPath("pkg.zip.part"), 0, -1, nullptr,
+                                                             WorkerResourceImpl::DEFAULT_RELEASE_WAIT,
+                                                             std::chrono::milliseconds(500));
+        outcome.watch(*resource, this);
+        Fakes::StallProbe probe;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: its thread was held for"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 60000);
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(outcome.networkError.code, Rest::Error::NetworkError);
+        QVERIFY(resource->isHostFailure());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkerDownloader did not exit within"));
+        resource.reset();
+        QTest::qWait(10);
+
+        QCOMPARE(outcome.ends, 1);
+        // Not a measure of speed: neither the download nor its release waited out the thread that
+        // Qt holds, which takes many times as long.
+        QVERIFY2(probe.longestGapMs() < 1000,
+                 qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <network/Request.h>
 #include <network/Stream.h>
+#include <network/Utils.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,12 +23,7 @@ class StreamImpl : public Stream
     Q_OBJECT
 
 public:
-    struct Limits
-    {
-        std::chrono::milliseconds transferTimeout;
-        qint64 maxBodySize;
-        std::chrono::milliseconds requestTimeout;
-    };
+    using Limits = TransferLimits;
 
     StreamImpl(QNetworkAccessManager &manager, Request request,
                QNetworkAccessManager::Operation operation, const Limits &limits,

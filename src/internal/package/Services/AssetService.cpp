@@ -28,11 +28,11 @@ QString AssetService::subdirName() const
 
 std::unique_ptr<Task> AssetService::createDownloadTask(QByteArray id, QString name, QString zipPath,
                                                       qint64 current, qint64 total,
-                                                      qint64 declaredSize)
+                                                      ArchiveBound bound)
 {
     Q_UNUSED(total)
     return KindService::createDownloadTask(std::move(id), std::move(name), std::move(zipPath),
-                                           current, -1, declaredSize);
+                                           current, -1, bound);
 }
 
 } // namespace Pk

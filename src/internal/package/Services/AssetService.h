@@ -26,7 +26,7 @@ public:
 protected:
     std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
                                              qint64 current, qint64 total,
-                                             qint64 declaredSize) override;
+                                             ArchiveBound bound) override;
 };
 
 } // namespace Pk

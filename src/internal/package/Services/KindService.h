@@ -16,10 +16,10 @@ public:
 protected:
     std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
                                              qint64 current, qint64 total,
-                                             qint64 declaredSize) override
+                                             ArchiveBound bound) override
     {
         return std::make_unique<Download>(std::move(id), std::move(name), std::move(zipPath),
-                                          rest(), fs(), current, total, declaredSize);
+                                          rest(), fs(), current, total, bound);
     }
 };
 

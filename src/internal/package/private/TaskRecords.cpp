@@ -17,6 +17,7 @@ constexpr char ARCH_PATH[] = "arch_path";
 constexpr char ARCH_CURR_BYTES[] = "arch_curr_bytes";
 constexpr char ARCH_TOTAL_BYTES[] = "arch_total_bytes";
 constexpr char ARCH_DECLARED_BYTES[] = "arch_declared_bytes";
+constexpr char ARCH_BOUND_BYTES[] = "arch_bound_bytes";
 constexpr char DST_PATH[] = "dst_path";
 constexpr char STATE[] = "state";
 constexpr char DISK_SPACE_USAGE[] = "disk_space_usage";
@@ -68,6 +69,7 @@ QByteArray writeInstallData(const InstallData &data)
     obj[ARCH_CURR_BYTES] = data.archCurrBytes;
     obj[ARCH_TOTAL_BYTES] = data.archTotalBytes;
     obj[ARCH_DECLARED_BYTES] = data.archDeclaredBytes;
+    obj[ARCH_BOUND_BYTES] = data.archBoundBytes;
     obj[DST_PATH] = data.dstPath;
     obj[STATE] = data.state;
     obj[DISK_SPACE_USAGE] = toJsonCount(data.diskSpaceUsage);
@@ -89,6 +91,7 @@ Result<InstallData> readInstallData(const QByteArray &bytes)
     data.archTotalBytes = readInt64(obj[ARCH_TOTAL_BYTES]);
     // Records of older versions lack it.
     data.archDeclaredBytes = obj.contains(ARCH_DECLARED_BYTES) ? readInt64(obj[ARCH_DECLARED_BYTES]) : -1;
+    data.archBoundBytes = obj.contains(ARCH_BOUND_BYTES) ? readInt64(obj[ARCH_BOUND_BYTES]) : -1;
     const QString dst_path = obj[DST_PATH].toString();
     BASE_ASSERT(!dst_path.isEmpty(), return tl::make_unexpected(Error::InvalidTaskRecord));
     data.dstPath = dst_path;

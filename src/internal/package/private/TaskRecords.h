@@ -20,6 +20,8 @@ struct InstallData
     qint64 archTotalBytes = -1;
     // The archive's size as its catalogue record declares it; -1 when unknown.
     qint64 archDeclaredBytes = -1;
+    // The size past which the download fails; -1 when unknown (records of older versions).
+    qint64 archBoundBytes = -1;
     QString dstPath;
     // The task's state when it was saved.
     qint32 state = 0;

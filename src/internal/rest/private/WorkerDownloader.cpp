@@ -5,6 +5,7 @@
 #include <network/Utils.h>
 
 #include <QThread>
+#include <QTimer>
 
 namespace Rest::Private {
 
@@ -22,6 +23,9 @@ WorkerDownloader::~WorkerDownloader() = default;
 
 void WorkerDownloader::start()
 {
+    heartbeat = new QTimer(this);
+    connect(heartbeat, &QTimer::timeout, this, [shared = shared] { shared->lastBeat = steadyMilliseconds(); });
+    heartbeat->start(BEAT_INTERVAL);
     if (shared->cancelled) {
         Q_EMIT finishedNetworkError(Error(Error::NetworkError, {}));
         scheduleDestroyAndCloseThread();
@@ -93,6 +97,9 @@ bool WorkerDownloader::follow_redirect()
 void WorkerDownloader::on_meta_data_changed()
 {
     reply->setReadBufferSize(READ_BUFFER_SIZE);
+    // Released while Qt held the thread: the file is no longer this download's.
+    if (shared->cancelled)
+        return;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
     if (follow_redirect())
@@ -199,7 +206,7 @@ bool WorkerDownloader::endIfPastBound(qint64 more)
     if (maxBytes < 0 || inFile + more <= maxBytes)
         return false;
     shared->pastDeclaredSize = true;
-    qCWarning(log_cat, "Download of %s refused: larger than the %lld bytes declared", qUtf8Printable(dstPath),
+    qCWarning(log_cat, "Download of %s refused: larger than its bound of %lld bytes", qUtf8Printable(dstPath),
               static_cast<long long>(maxBytes));
     endWithNetworkError(Error(Error::FormatError, {}), false);
     return true;
@@ -237,6 +244,8 @@ void WorkerDownloader::destroyAndCloseThread()
     }
     manager.reset();
     file.close();
+    if (heartbeat)
+        heartbeat->stop();
     thread()->quit();
 }
 

@@ -15,9 +15,20 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
+class QTimer;
+
 namespace Rest::Private {
+
+// Milliseconds of a clock that never goes back.
+inline qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // What a download's thread shares with its handle. Shared, so that a worker that outlives its
 // handle (a thread slow to stop) still has it.
@@ -31,6 +42,12 @@ struct DownloadShared
     std::atomic<int> answeredStatus{0};
     // Set before finishedNetworkError: the reply would have taken the file past its bound.
     std::atomic<bool> pastDeclaredSize{false};
+    // When the download's thread last turned its event loop (steadyMilliseconds). A thread that
+    // Qt holds stops beating: Qt copies an answer's header block at a cost that grows with the
+    // square of its lines, and no timer of that thread fires meanwhile.
+    std::atomic<qint64> lastBeat{steadyMilliseconds()};
+
+    qint64 sinceBeat() const { return steadyMilliseconds() - lastBeat; }
 };
 
 // Writes one reply into its file on a thread of its own, with a network access manager of its
@@ -44,6 +61,8 @@ public:
     // The reply may hold at most this much unread data.
     static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
+    // How often the thread beats while its event loop turns.
+    static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
     WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                      std::shared_ptr<DownloadShared> shared);
@@ -84,6 +103,7 @@ private:
     const qint64 offset;
     const qint64 maxBytes;
     const std::shared_ptr<DownloadShared> shared;
+    QTimer *heartbeat = nullptr;
     std::unique_ptr<QNetworkAccessManager> manager;
     QNetworkReply *reply = nullptr;
     DownloadFile file;

@@ -3,17 +3,22 @@
 #include <rest/Logging.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <algorithm>
 
 namespace Rest::Private {
 
 WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset,
                                        qint64 maxBytes, QObject *parent,
-                                       std::chrono::milliseconds releaseWait)
+                                       std::chrono::milliseconds releaseWait,
+                                       std::chrono::milliseconds holdLimit)
     : Resource(dstPath, parent)
     , thread(std::make_unique<QThread>())
     , shared(std::make_shared<DownloadShared>())
     , disposal(std::make_shared<Disposal>())
     , releaseWait(releaseWait)
+    , holdLimit(holdLimit)
 {
     qRegisterMetaType<IOError>("Rest::IOError");
     qRegisterMetaType<Error>("Rest::Error");
@@ -44,6 +49,8 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
             },
             Qt::DirectConnection);
 
+    connect(&watchdog, &QTimer::timeout, this, &WorkerResourceImpl::checkHeld);
+    watchdog.start(std::max(holdLimit / 4, WorkerDownloader::BEAT_INTERVAL));
     thread->start(QThread::InheritPriority);
 }
 
@@ -52,7 +59,7 @@ WorkerResourceImpl::~WorkerResourceImpl()
     shared->cancelled = true;
     QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::destroyAndCloseThread,
                               Qt::QueuedConnection);
-    if (!thread->wait(static_cast<unsigned long>(releaseWait.count())))
+    if (!waitForThread())
         qCWarning(log_cat) << "WorkerDownloader did not exit within" << releaseWait.count();
     QCoreApplication::removePostedEvents(this);
     if (disposal->lastOut())
@@ -60,6 +67,32 @@ WorkerResourceImpl::~WorkerResourceImpl()
     // The thread still runs: from now on it owns the worker and itself.
     downloader.release();
     thread.release();
+}
+
+bool WorkerResourceImpl::waitForThread()
+{
+    const QDeadlineTimer until(releaseWait);
+    while (!thread->wait(static_cast<unsigned long>(WorkerDownloader::BEAT_INTERVAL.count()))) {
+        if (until.hasExpired() || shared->sinceBeat() > HELD_AFTER.count())
+            return false;
+    }
+    return true;
+}
+
+void WorkerResourceImpl::checkHeld()
+{
+    const qint64 held = shared->sinceBeat();
+    if (held <= holdLimit.count())
+        return;
+    watchdog.stop();
+    shared->cancelled = true;
+    QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::destroyAndCloseThread, Qt::QueuedConnection);
+    // Whatever the worker reports once Qt lets its thread go comes too late.
+    disconnect(downloader.get(), nullptr, this, nullptr);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    qCWarning(log_cat, "Download of %s ended: its thread was held for %lld ms", qUtf8Printable(dstPath),
+              static_cast<long long>(held));
+    setFinishedNetworkError(Error(Error::NetworkError, {}));
 }
 
 qint64 WorkerResourceImpl::size() const
@@ -84,16 +117,19 @@ bool WorkerResourceImpl::isPastDeclaredSize() const
 
 void WorkerResourceImpl::on_finished_ok(QString path)
 {
+    watchdog.stop();
     setFinishedOk(path);
 }
 
 void WorkerResourceImpl::on_finished_io_error(Rest::IOError error)
 {
+    watchdog.stop();
     setFinishedIOError(error);
 }
 
 void WorkerResourceImpl::on_finished_network_error(Rest::Error error)
 {
+    watchdog.stop();
     setFinishedNetworkError(error);
 }
 

@@ -5,8 +5,10 @@
 #include <rest/Resource.h>
 
 #include <network/Request.h>
+#include <network/Utils.h>
 
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -17,19 +19,26 @@ namespace Rest::Private {
 // A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
 // blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
 // bytes and the download continues it. The file never grows past `maxBytes` (negative: no bound):
-// a download that would ends with FormatError, past its declared size.
+// a download that would ends with FormatError, past its bound.
 class WorkerResourceImpl : public Resource
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds DEFAULT_RELEASE_WAIT{5000};
+    // A download whose thread is held this long ends as a network failure: Qt's own transfer
+    // time-out cannot fire on a held thread.
+    static constexpr std::chrono::milliseconds DEFAULT_HOLD_LIMIT = Net::DEFAULT_TRANSFER_TIMEOUT;
+    // A thread that has not turned its event loop for this long is held, and not waited for.
+    static constexpr std::chrono::milliseconds HELD_AFTER{4 * WorkerDownloader::BEAT_INTERVAL};
 
     WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                        QObject *parent = nullptr,
-                       std::chrono::milliseconds releaseWait = DEFAULT_RELEASE_WAIT);
-    // Cancels a running download and waits up to `releaseWait` for its thread. A thread that takes
-    // longer is left to finish; it then disposes of itself and its worker.
+                       std::chrono::milliseconds releaseWait = DEFAULT_RELEASE_WAIT,
+                       std::chrono::milliseconds holdLimit = DEFAULT_HOLD_LIMIT);
+    // Cancels a running download and waits up to `releaseWait` for its thread, while that thread
+    // still turns its event loop. A thread that takes longer, or that is held, is left to finish;
+    // it then disposes of itself and its worker.
     ~WorkerResourceImpl() override;
 
     // Bytes written by this download, without the offset it started from.
@@ -44,6 +53,11 @@ private Q_SLOTS:
     void on_finished_network_error(Rest::Error error);
 
 private:
+    // Ends the download when its thread has been held past the limit.
+    void checkHeld();
+    // Whether the thread ended within the release wait.
+    bool waitForThread();
+
     // Deletes the worker and the thread once both the handle is released and the thread has
     // finished, whichever comes last.
     struct Disposal
@@ -57,6 +71,8 @@ private:
     const std::shared_ptr<DownloadShared> shared;
     const std::shared_ptr<Disposal> disposal;
     const std::chrono::milliseconds releaseWait;
+    const std::chrono::milliseconds holdLimit;
+    QTimer watchdog;
 };
 
 } // namespace Rest::Private

@@ -96,7 +96,7 @@ public:
 
 protected:
     std::unique_ptr<Pk::Task> createDownloadTask(QByteArray, QString, QString, qint64, qint64,
-                                                 qint64) override
+                                                 Pk::ArchiveBound) override
     {
         return {};
     }

@@ -15,6 +15,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Pk::Task::State)
+Q_DECLARE_METATYPE(Pk::Task::Error)
 Q_DECLARE_METATYPE(App::ITaskAdapter::State)
 Q_DECLARE_METATYPE(Pr::TaskType)
 
@@ -215,6 +216,51 @@ private Q_SLOTS:
         adapterAt(enqueued, 0)->stop();
         QCOMPARE(upgrade->stops, 1);
         QCOMPARE(removal->stops, 0);
+    }
+
+    void failedDownloadKeepsItsReasonUntilClosed_data()
+    {
+        QTest::addColumn<Pk::Task::Error>("error");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("no reason") << Pk::Task::Error::None << false;
+        QTest::newRow("full disk") << Pk::Task::Error::NoDiskSpace << true;
+        QTest::newRow("larger than the package") << Pk::Task::Error::TooLarge << true;
+    }
+
+    // A download that failed for a reason keeps its row, saying why, until Stop closes it; the
+    // close touches no task of the service, a new one of the same package included.
+    void failedDownloadKeepsItsReasonUntilClosed()
+    {
+        QFETCH(Pk::Task::Error, error);
+        QFETCH(bool, kept);
+        ServiceParts parts;
+        QueueService service(parts);
+        App::PkServiceAdapter queue(service);
+        QSignalSpy enqueued(&queue, &App::IQueueAdapter::enqueued);
+        QSignalSpy dequeued(&queue, &App::IQueueAdapter::dequeued);
+        FakeTask *task = service.queue(Type::Download, "pkg");
+        QPointer<ITaskAdapter> adapter = adapterAt(enqueued, 0);
+
+        task->setError(error);
+        task->setState(TaskState::Failed);
+        service.leave(task);
+        runDeferredDeletes();
+
+        QCOMPARE(dequeued.count(), kept ? 0 : 1);
+        QCOMPARE(bool(adapter), kept);
+        if (!kept)
+            return;
+        QCOMPARE(adapter->state(), ITaskAdapter::State::Failed);
+        QCOMPARE(int(adapter->error()), int(error));
+        QCOMPARE(adapter->actionBits(), int(ITaskAdapter::Action::Stop));
+        FakeTask *again = service.queue(Type::Download, "pkg");
+
+        adapter->stop();
+        QCOMPARE(dequeued.count(), 1);
+        QCOMPARE(adapterAt(dequeued, 0), adapter.data());
+        QCOMPARE(again->stops, 0);
+        runDeferredDeletes();
+        QVERIFY(!adapter);
     }
 
     void taskDestroyedBeforeItsAdapterIsNeverTouched()

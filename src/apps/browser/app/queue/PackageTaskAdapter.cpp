@@ -23,7 +23,18 @@ PackageTaskAdapter::PackageTaskAdapter(Pk::Task *task, QObject *parent)
 
 ITaskAdapter::Actions PackageTaskAdapter::actions() const
 {
+    if (m_keptFailure)
+        return Action::Stop;
     return m_task ? actionsOf(m_type, m_task->state()) : Actions();
+}
+
+void PackageTaskAdapter::keepFailure()
+{
+    // The queue's owner hears of the end before this adapter does.
+    copyProgress();
+    copyState();
+    m_keptFailure = true;
+    Q_EMIT stateChanged();
 }
 
 void PackageTaskAdapter::pause()

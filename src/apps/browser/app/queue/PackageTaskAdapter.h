@@ -28,6 +28,9 @@ public:
 
     // Null once the task is destroyed.
     const Pk::Task *task() const { return m_task.data(); }
+    // The task left its queue failed for a reason: the row keeps showing it, and Stop closes it.
+    void keepFailure();
+    bool isKeptFailure() const { return m_keptFailure; }
 
     // The task's state as the queue names it: a download that waits after an error answer of
     // the service is ServiceError, not Waiting.
@@ -46,6 +49,7 @@ private:
     const QString m_name;
     const Pk::Task::Type m_type;
     const Category m_category;
+    bool m_keptFailure = false;
 };
 
 } // namespace App

@@ -17,7 +17,8 @@ namespace App {
 class PackageTaskAdapter;
 
 // The queue of one package service on the page: its downloads, unpackings and removals, in
-// arrival order. Upgrades are not shown.
+// arrival order. Upgrades are not shown. A download that failed for a reason keeps its row, which
+// says why, until the user closes it with Stop.
 class PkServiceAdapter : public IQueueAdapter
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ private Q_SLOTS:
     void onDequeued(const Pk::Task *task);
 
 private:
+    // Takes the adapter off the page.
+    void release(PackageTaskAdapter *shown);
+
     QPointer<Pk::PackageService> m_service;
     std::vector<std::unique_ptr<PackageTaskAdapter>> m_adapters;
 };

@@ -41,12 +41,15 @@ tl::expected<QByteArray, QString> drawableCardPicture(const QByteArray &body)
 
 QNetworkAccessManager *CachedNAMFactory::create(QObject *parent)
 {
-    auto *manager = new Net::BoundedAccessManager(Net::MAX_PICTURE_SIZE, m_requestTimeout, parent);
+    // On the thread of each request: each gets a cache object of its own over the one folder.
+    const auto makeCache = [folder = m_folder, maximumSize = m_maximumSize] {
+        auto *cache = new ThumbnailDiskCache;
+        cache->setCacheDirectory(folder);
+        cache->setMaximumCacheSize(maximumSize);
+        return cache;
+    };
+    auto *manager = new Net::BoundedAccessManager(Net::MAX_PICTURE_SIZE, m_requestTimeout, parent, makeCache);
     manager->setBodyCheck(drawableCardPicture);
-    auto *cache = new ThumbnailDiskCache;
-    cache->setCacheDirectory(m_folder);
-    cache->setMaximumCacheSize(m_maximumSize);
-    manager->setAnswerCache(cache);
     return manager;
 }
 

@@ -205,19 +205,23 @@ TestCase {
         compare(visibleText(row, "progressText"), null)
     }
 
-    function test_noDiskSpaceLine_data() {
+    function test_errorLine_data() {
         return [
-            { tag: "with size", usage: 1288490189, text: "Required at least 1.2 Gb of free space." },
-            { tag: "without size", usage: 0, text: "Not enough disk space." },
+            { tag: "no disk space, with size", error: Bro.TaskAdapter.NoDiskSpace, usage: 1288490189,
+              text: "Required at least 1.2 Gb of free space." },
+            { tag: "no disk space, without size", error: Bro.TaskAdapter.NoDiskSpace, usage: 0,
+              text: "Not enough disk space." },
+            { tag: "larger than the package", error: Bro.TaskAdapter.TooLarge, usage: 1288490189,
+              text: "The download is larger than the package's size." },
         ]
     }
-    function test_noDiskSpaceLine(data) {
+    function test_errorLine(data) {
         var task = Feed.add(Bro.TaskAdapter.Download, "Row task", 6, data.usage)
         Feed.setProgress(task, 10, 100)
         var row = openRow(0)
         compare(visibleText(row, "errorText"), null)
         compare(findChild(row, "name").opacity, 1)
-        Feed.setError(task, Bro.TaskAdapter.NoDiskSpace)
+        Feed.setError(task, data.error)
         compare(visibleText(row, "errorText"), data.text)
         compare(findChild(row, "name").opacity, 0.4)
         compare(findChild(row, "progressBar").opacity, 0.4)
