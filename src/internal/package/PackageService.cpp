@@ -294,6 +294,8 @@ void PackageService::restoreDownloads()
         if (!data || !isSafePathComponent(id) || contains(id)
             || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
+        if (!openRestored(Task::Type::Download, data->archPath, data->dstPath))
+            continue;
         const tl::optional<ArchiveBound> bound = savedBound(*data);
         if (!bound) {
             qCWarning(log_cat) << "Unfinished download not resumed, nothing bounds its size:" << data->archPath;
@@ -320,19 +322,9 @@ void PackageService::restoreUnzips()
         // A record of a task still queued is that task's own.
         if (!data || !isSafePathComponent(id) || contains(id))
             continue;
-        tl::optional<Private::UnpackingFolders> folders = openOwnUnpacking(data->zipPath, data->dstPath);
-        if (!folders) {
-            qCWarning(log_cat) << "Unfinished unpacking not resumed, its files are not the package's:"
-                               << data->zipPath << data->dstPath;
+        tl::optional<Private::UnpackingFolders> folders = openRestored(Task::Type::Unzip, data->zipPath, data->dstPath);
+        if (!folders)
             continue;
-        }
-        // A record copied under another key: two unpackings of one archive into one extraction
-        // folder would each take the other's files.
-        if (isQueuedInto(data->dstPath)) {
-            qCWarning(log_cat) << "Unfinished unpacking not resumed, another one goes to its folder:"
-                               << data->zipPath << data->dstPath;
-            continue;
-        }
         auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath, data->dstPath,
                                                          data->extractedEntries, std::move(folders), fs_);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
@@ -341,15 +333,37 @@ void PackageService::restoreUnzips()
     }
 }
 
-// The unpacking fails on what is no archive and then deletes the archive, and the extraction folder
-// that it derives from the destination (".tmp" of the folder above the destination's parent), and
-// it moves its result into the destination: a record naming the user's files is resumed on none
-// of them. It goes on only as the program records one: the package folder directly in the kind's
-// folder of a storage root of the program's, the package's archive in that root's download folder,
-// and no link below the root on the way to either or to the extraction folder. The folders are
-// those the unpacking then goes through.
-tl::optional<Private::UnpackingFolders> PackageService::openOwnUnpacking(const QString &archive,
-                                                                         const QString &destination) const
+tl::optional<Private::UnpackingFolders> PackageService::openRestored(Task::Type type, const QString &archive,
+                                                                     const QString &destination) const
+{
+    const char *what = type == Task::Type::Download ? "download" : "unpacking";
+    tl::optional<Private::UnpackingFolders> folders = openOwnInstall(archive, destination);
+    // An unpacking goes through the download folder, which the download makes when it is missing.
+    if (!folders || (type == Task::Type::Unzip && !Private::openDownloadFolder(*folders))) {
+        qCWarning(log_cat) << "Unfinished" << what << "not resumed, its files are not the package's:" << archive
+                           << destination;
+        return tl::nullopt;
+    }
+    // A record copied under another key: two unpackings of one archive into one extraction folder
+    // would each take the other's files.
+    if (isQueuedInto(destination)) {
+        qCWarning(log_cat) << "Unfinished" << what << "not resumed, another one goes to its folder:" << archive
+                           << destination;
+        return tl::nullopt;
+    }
+    return folders;
+}
+
+// A download deletes what lies at its archive's path and writes its part file beside it, which it
+// then renames to the archive; the unpacking fails on what is no archive and then deletes the
+// archive, and the extraction folder that it derives from the destination (".tmp" of the folder
+// above the destination's parent), and it moves its result into the destination: a record naming
+// the user's files is resumed on none of them. It goes on only as the program records one: the
+// package folder directly in the kind's folder of a storage root of the program's, the package's
+// archive in that root's download folder, and no link below the root on the way to either, to its
+// part file or to the extraction folder.
+tl::optional<Private::UnpackingFolders> PackageService::openOwnInstall(const QString &archive,
+                                                                       const QString &destination) const
 {
     const QString name = Fs::getFilename(destination);
     const QString kindFolder = Fs::getPath(destination);
@@ -360,16 +374,19 @@ tl::optional<Private::UnpackingFolders> PackageService::openOwnUnpacking(const Q
         || !isSafePathComponent(name) || Fs::getFilename(kindFolder) != subdirName()
         || archive != Fs::join({root, tmp, archiveName}))
         return tl::nullopt;
-    tl::optional<Private::UnpackingFolders> opened = Private::openUnpackingFolders(archive, destination);
-    const QByteArray archiveBelow = QFile::encodeName(archiveName);
+    tl::optional<Private::UnpackingFolders> opened = Private::openUnpackingRoot(archive, destination);
+    const QString archiveInTmp = Fs::join(tmp, archiveName);
+    const QByteArray archiveBelow = QFile::encodeName(archiveInTmp);
     if (!opened || !isStorageRoot(opened->root.get())
         || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
-        || Fs::passesThroughLink(opened->downloads.get(), QFile::encodeName(name), true)
-        || Fs::passesThroughLink(opened->downloads.get(), archiveBelow, true))
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::join(tmp, name)), true)
+        || Fs::passesThroughLink(opened->root.get(), archiveBelow, true)
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::appendExtension(archiveInTmp, u"part")),
+                                 true))
         return tl::nullopt;
     // A missing archive fails the unpacking, which then removes only what lies in the root.
     struct stat status {};
-    if (::fstatat(opened->downloads.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+    if (::fstatat(opened->root.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
         && !S_ISREG(status.st_mode))
         return tl::nullopt;
     return opened;

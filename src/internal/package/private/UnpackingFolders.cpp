@@ -23,6 +23,14 @@ bool isEntryName(const QString &name)
 
 tl::optional<UnpackingFolders> openUnpackingFolders(const QString &archivePath, const QString &destination)
 {
+    tl::optional<UnpackingFolders> opened = openUnpackingRoot(archivePath, destination);
+    if (!opened || !openDownloadFolder(*opened))
+        return tl::nullopt;
+    return opened;
+}
+
+tl::optional<UnpackingFolders> openUnpackingRoot(const QString &archivePath, const QString &destination)
+{
     UnpackingFolders opened;
     opened.package = Fs::getFilename(destination);
     const QString kindFolder = Fs::getPath(destination);
@@ -36,10 +44,14 @@ tl::optional<UnpackingFolders> openUnpackingFolders(const QString &archivePath, 
     opened.root.reset(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.root.get() < 0)
         return tl::nullopt;
-    opened.downloads.reset(::openat(opened.root.get(), DOWNLOADS_NAME, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (opened.downloads.get() < 0)
-        return tl::nullopt;
     return opened;
+}
+
+bool openDownloadFolder(UnpackingFolders &folders)
+{
+    folders.downloads.reset(
+        ::openat(folders.root.get(), DOWNLOADS_NAME, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return folders.downloads.get() >= 0;
 }
 
 } // namespace Pk::Private

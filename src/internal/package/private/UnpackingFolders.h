@@ -29,5 +29,9 @@ struct UnpackingFolders
 // folder of a root whose download folder holds the archive. No value when the paths are not laid
 // out so, or the root or its download folder cannot be opened (that one a link, or missing).
 tl::optional<UnpackingFolders> openUnpackingFolders(const QString &archivePath, const QString &destination);
+// The same with the root alone opened, and the download folder left closed.
+tl::optional<UnpackingFolders> openUnpackingRoot(const QString &archivePath, const QString &destination);
+// Opens the download folder of the open root, without following a link; false when it cannot.
+bool openDownloadFolder(UnpackingFolders &folders);
 
 } // namespace Pk::Private
