@@ -9,6 +9,7 @@
 #include <package/private/TaskRecords.h>
 #include <package/private/Tasks/UninstallTask.h>
 #include <package/private/Tasks/UnzipTask.h>
+#include <package/private/UnpackingFolders.h>
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
@@ -293,6 +294,8 @@ void PackageService::restoreDownloads()
         if (!data || !isSafePathComponent(id) || contains(id)
             || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
+        if (!openRestored(Task::Type::Download, data->archPath, data->dstPath))
+            continue;
         const tl::optional<ArchiveBound> bound = savedBound(*data);
         if (!bound) {
             qCWarning(log_cat) << "Unfinished download not resumed, nothing bounds its size:" << data->archPath;
@@ -319,26 +322,48 @@ void PackageService::restoreUnzips()
         // A record of a task still queued is that task's own.
         if (!data || !isSafePathComponent(id) || contains(id))
             continue;
-        if (!isOwnUnpacking(data->zipPath, data->dstPath)) {
-            qCWarning(log_cat) << "Unfinished unpacking not resumed, its files are not the package's:"
-                               << data->zipPath << data->dstPath;
+        tl::optional<Private::UnpackingFolders> folders = openRestored(Task::Type::Unzip, data->zipPath, data->dstPath);
+        if (!folders)
             continue;
-        }
-        auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath,
-                                                         data->dstPath, data->extractedEntries);
+        auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath, data->dstPath,
+                                                         data->extractedEntries, std::move(folders), fs_);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchUnzip(*task, data->dstPath);
         enqueue(std::move(task), true);
     }
 }
 
-// The unpacking fails on what is no archive and then deletes the archive, and the extraction folder
-// that it derives from the destination (".tmp" of the folder above the destination's parent), and
-// it moves its result into the destination: a record naming the user's files is resumed on none
-// of them. It goes on only as the program records one: the package folder directly in the kind's
-// folder of a storage root of the program's, the package's archive in that root's download folder,
-// and no link below the root on the way to either or to the extraction folder.
-bool PackageService::isOwnUnpacking(const QString &archive, const QString &destination) const
+tl::optional<Private::UnpackingFolders> PackageService::openRestored(Task::Type type, const QString &archive,
+                                                                     const QString &destination) const
+{
+    const char *what = type == Task::Type::Download ? "download" : "unpacking";
+    tl::optional<Private::UnpackingFolders> folders = openOwnInstall(archive, destination);
+    // An unpacking goes through the download folder, which the download makes when it is missing.
+    if (!folders || (type == Task::Type::Unzip && !Private::openDownloadFolder(*folders))) {
+        qCWarning(log_cat) << "Unfinished" << what << "not resumed, its files are not the package's:" << archive
+                           << destination;
+        return tl::nullopt;
+    }
+    // A record copied under another key: two unpackings of one archive into one extraction folder
+    // would each take the other's files.
+    if (isQueuedInto(destination)) {
+        qCWarning(log_cat) << "Unfinished" << what << "not resumed, another one goes to its folder:" << archive
+                           << destination;
+        return tl::nullopt;
+    }
+    return folders;
+}
+
+// A download deletes what lies at its archive's path and writes its part file beside it, which it
+// then renames to the archive; the unpacking fails on what is no archive and then deletes the
+// archive, and the extraction folder that it derives from the destination (".tmp" of the folder
+// above the destination's parent), and it moves its result into the destination: a record naming
+// the user's files is resumed on none of them. It goes on only as the program records one: the
+// package folder directly in the kind's folder of a storage root of the program's, the package's
+// archive in that root's download folder, and no link below the root on the way to either, to its
+// part file or to the extraction folder.
+tl::optional<Private::UnpackingFolders> PackageService::openOwnInstall(const QString &archive,
+                                                                       const QString &destination) const
 {
     const QString name = Fs::getFilename(destination);
     const QString kindFolder = Fs::getPath(destination);
@@ -348,19 +373,38 @@ bool PackageService::isOwnUnpacking(const QString &archive, const QString &desti
     if (!QDir::isAbsolutePath(destination) || QDir::cleanPath(destination) != destination
         || !isSafePathComponent(name) || Fs::getFilename(kindFolder) != subdirName()
         || archive != Fs::join({root, tmp, archiveName}))
-        return false;
-    const Fs::Descriptor opened(
-        ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const QByteArray archiveBelow = QFile::encodeName(Fs::join(tmp, archiveName));
-    if (opened.get() < 0 || !isStorageRoot(opened.get())
-        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
-        || Fs::passesThroughLink(opened.get(), QFile::encodeName(Fs::join(tmp, name)), true)
-        || Fs::passesThroughLink(opened.get(), archiveBelow, true))
-        return false;
+        return tl::nullopt;
+    tl::optional<Private::UnpackingFolders> opened = Private::openUnpackingRoot(archive, destination);
+    const QString archiveInTmp = Fs::join(tmp, archiveName);
+    const QByteArray archiveBelow = QFile::encodeName(archiveInTmp);
+    if (!opened || !isStorageRoot(opened->root.get())
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::join(subdirName(), name)), true)
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::join(tmp, name)), true)
+        || Fs::passesThroughLink(opened->root.get(), archiveBelow, true)
+        || Fs::passesThroughLink(opened->root.get(), QFile::encodeName(Fs::appendExtension(archiveInTmp, u"part")),
+                                 true))
+        return tl::nullopt;
     // A missing archive fails the unpacking, which then removes only what lies in the root.
     struct stat status {};
-    return ::fstatat(opened.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-        || S_ISREG(status.st_mode);
+    if (::fstatat(opened->root.get(), archiveBelow.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && !S_ISREG(status.st_mode))
+        return tl::nullopt;
+    return opened;
+}
+
+bool PackageService::isQueuedInto(const QString &destination) const
+{
+    // The archive and the extraction folder go with the package folder: the same name in the same
+    // root.
+    const auto place = [](const QString &path) {
+        return Fs::join(Fs::placeKey(Fs::getPath(path)), Fs::getFilename(path));
+    };
+    const QString wanted = place(destination);
+    return std::any_of(tasks_.cbegin(), tasks_.cend(), [&](const auto &task) {
+        if (task->type() == Task::Type::Unzip)
+            return place(static_cast<const Private::UnzipTask &>(*task).destination()) == wanted;
+        return task->type() == Task::Type::Download && place(install_paths_.value(task->id())) == wanted;
+    });
 }
 
 bool PackageService::isStorageRoot(int folder) const
@@ -555,7 +599,10 @@ void PackageService::unzipPackage(const QByteArray &id, const QString &name,
                                   const QString &zip_path, const QString &package_path,
                                   qint64 disk_space_usage)
 {
-    auto task = std::make_unique<Private::UnzipTask>(id, name, zip_path, package_path, 0);
+    // The paths are the install's own; the folders are opened once here and the unpacking goes
+    // through them whatever becomes of the paths.
+    auto task = std::make_unique<Private::UnzipTask>(id, name, zip_path, package_path, 0,
+                                                     Private::openUnpackingFolders(zip_path, package_path), fs_);
     task->setDiskSpaceUsage(disk_space_usage);
     watchUnzip(*task, package_path);
     enqueue(std::move(task), true);

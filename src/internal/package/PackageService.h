@@ -38,6 +38,7 @@ namespace Pk {
 namespace Private {
 class CardImageCache;
 class DownloadTask;
+struct UnpackingFolders;
 }
 
 // The queue of package work of one kind: an install becomes a download, a finished download an
@@ -152,8 +153,16 @@ private:
     void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
-    // Whether a saved unpacking is one the program began on its own folders.
-    bool isOwnUnpacking(const QString &archive, const QString &destination) const;
+    // The folders of a saved download or unpacking of the type, opened and checked; no value, and
+    // one warning, when it is not one the program began on its own folders or another queued task
+    // goes to its package folder.
+    tl::optional<Private::UnpackingFolders> openRestored(Task::Type type, const QString &archive,
+                                                         const QString &destination) const;
+    // The root of an install, opened and checked; no value when the program did not lay it out.
+    tl::optional<Private::UnpackingFolders> openOwnInstall(const QString &archive,
+                                                           const QString &destination) const;
+    // Whether a queued download or unpacking goes to the package folder, by whichever path.
+    bool isQueuedInto(const QString &destination) const;
     // Whether the open folder is the data location or a registered storage root.
     bool isStorageRoot(int folder) const;
     void registerStorageRoot(const QString &root);

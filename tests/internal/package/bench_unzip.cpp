@@ -3,12 +3,15 @@
 // pinned as the program pins it, and bsdtar runs in the same environment.
 
 #include <fakes/bench/Median.h>
+#include <fakes/config/ConfigFile.h>
 #include <fakes/package/ArchiveWriter.h>
 #include <fakes/package/TextLikeContent.h>
 
 #include <package/private/UnzipJob.h>
 
 #include <base/LocalTimeZone.h>
+#include <fs/ConfinedPath.h>
+#include <fs/FileSystem.h>
 
 #include <tbb/Queue.h>
 
@@ -26,6 +29,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <fcntl.h>
 
 using Fakes::ArchiveWriter;
 
@@ -54,10 +59,13 @@ bool writeLargeFiles(const QString &path, int count, int size)
     return writer.close();
 }
 
-// Milliseconds, or -1 when the extraction failed.
-qint64 unpackWithJob(const QString &archive, const QString &folder, int workers)
+// Milliseconds, or -1 when the extraction failed. The archive and the folder lie in one folder.
+qint64 unpackWithJob(const Fs::IFileSystem &fs, const QString &archive, const QString &folder, int workers)
 {
-    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0, workers);
+    const Fs::Descriptor downloads(::open(QFile::encodeName(QFileInfo(archive).path()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    auto job = std::make_shared<Pk::Private::UnzipJob>(fs, downloads.get(), QFileInfo(archive).fileName(),
+                                                       QFileInfo(folder).fileName(), 0, workers);
     QEventLoop loop;
     QObject::connect(job.get(), &Tbb::QJob::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QElapsedTimer timer;
@@ -85,6 +93,8 @@ int main(int argc, char *argv[])
     Base::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    Fakes::ConfigFile config;
+    const Fs::FileSystem fs(config);
     QTemporaryDir root;
     if (!root.isValid())
         return 1;
@@ -114,9 +124,9 @@ int main(int argc, char *argv[])
         const QString folder = root.filePath("out");
         for (int run = 0; run < Runs; ++run) {
             QDir(folder).removeRecursively();
-            single.push_back(unpackWithJob(c.archive, folder, 1));
+            single.push_back(unpackWithJob(fs, c.archive, folder, 1));
             QDir(folder).removeRecursively();
-            parallel.push_back(unpackWithJob(c.archive, folder, workers));
+            parallel.push_back(unpackWithJob(fs, c.archive, folder, workers));
             QDir(folder).removeRecursively();
             bsdtar.push_back(unpackWithBsdtar(c.archive, folder));
         }
@@ -138,7 +148,9 @@ int main(int argc, char *argv[])
                    .arg(bsdtarMs > 0 ? double(singleMs) / bsdtarMs : 0.0, 8, 'f', 2)
                    .arg(bsdtarMs > 0 ? double(parallelMs) / bsdtarMs : 0.0, 8, 'f', 2)
                    .arg(goal);
-        out << "  the program unpacks it with " << Pk::Private::UnzipJob::workersFor(c.archive)
+        QFile archive(c.archive);
+        archive.open(QIODevice::ReadOnly);
+        out << "  the program unpacks it with " << Pk::Private::UnzipJob::workersFor(archive.handle())
             << " worker(s)\n";
     }
     out << "ratio: unpack job time / bsdtar time, median of " << Runs << " runs; "

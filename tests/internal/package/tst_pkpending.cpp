@@ -76,11 +76,26 @@ std::unique_ptr<Pk::PackageService> makeService(Kind kind, Fakes::ServiceFixture
     return {};
 }
 
-// The record of an unpacking under way, as the service saves it.
-void writeUnpackingRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination)
+// The record of an unpacking under way, as the service saves it, under the package's key.
+void writeUnpackingRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination,
+                          const QString &key = QStringLiteral("sdk-u"))
 {
-    config.setValue(QStringLiteral("sdk/unzip/sdk-u"),
+    config.setValue(QStringLiteral("sdk/unzip/") + key,
                     QJsonDocument(QJsonObject{{"name", "U"}, {"zip_path", archive}, {"dst_path", destination}})
+                        .toJson(QJsonDocument::Compact));
+}
+
+// The record of a download under way, as the service saves it, under the package's key.
+void writeDownloadRecord(Cf::IConfigFile &config, const QString &archive, const QString &destination,
+                         const QString &key = QStringLiteral("sdk-d"))
+{
+    config.setValue(QStringLiteral("sdk/download/") + key,
+                    QJsonDocument(QJsonObject{{"name", "D"},
+                                              {"arch_path", archive},
+                                              {"arch_curr_bytes", 0},
+                                              {"arch_declared_bytes", 100000},
+                                              {"dst_path", destination},
+                                              {"state", int(Task::State::Running)}})
                         .toJson(QJsonDocument::Compact));
 }
 
@@ -98,6 +113,7 @@ void writeRemovalRecord(Cf::IConfigFile &config, const Pk::PackageService &servi
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Fakes::ScriptedDownloads::Script)
 
 // Unfinished package tasks from one session to the next: what deinit writes into the
 // configuration file and what init makes of it.
@@ -242,8 +258,8 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, saved);
         QFETCH(qint64, bound);
-        const QString zip = f->path("lib/.tmp/a.zip");
-        QVERIFY(QDir().mkpath(f->path("lib/.tmp")));
+        const QString zip = f->path("data/.tmp/a.zip");
+        QVERIFY(QDir().mkpath(f->path("data/.tmp")));
         QFile part(zip + ".part");
         QVERIFY(part.open(QIODevice::WriteOnly));
         QCOMPARE(part.write(QByteArray(64, 'x')), qint64(64));
@@ -251,7 +267,7 @@ private Q_SLOTS:
         saved["name"] = "A";
         saved["arch_path"] = zip;
         saved["arch_curr_bytes"] = 64;
-        saved["dst_path"] = f->path("lib/sdks/a");
+        saved["dst_path"] = f->path("data/sdks/a");
         f->config.setValue("sdk/download/sdk-a", QJsonDocument(saved).toJson(QJsonDocument::Compact));
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Fakes::LogCapture log;
@@ -423,8 +439,8 @@ private Q_SLOTS:
         QFETCH(qint64, offset);
         const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
-        const QString zip = f->path("lib/.tmp/a.zip");
-        QVERIFY(QDir().mkpath(f->path("lib/.tmp")));
+        const QString zip = f->path("data/.tmp/a.zip");
+        QVERIFY(QDir().mkpath(f->path("data/.tmp")));
         if (partBytes >= 0) {
             QFile part(zip + ".part");
             QVERIFY(part.open(QIODevice::WriteOnly));
@@ -435,7 +451,7 @@ private Q_SLOTS:
                                                      {"arch_path", zip},
                                                      {"arch_curr_bytes", savedBytes},
                                                      {"arch_total_bytes", archive.size()},
-                                                     {"dst_path", f->path("lib/sdks/a")},
+                                                     {"dst_path", f->path("data/sdks/a")},
                                                      {"state", int(Task::State::Running)}})
                                .toJson(QJsonDocument::Compact));
         f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
@@ -445,7 +461,7 @@ private Q_SLOTS:
 
         QCOMPARE(f->rest.downloadCalls.last().offset, offset);
         QTRY_COMPARE(installed.count(), 1);
-        QCOMPARE(fileCount(f->path("lib/sdks/a")), 21);
+        QCOMPARE(fileCount(f->path("data/sdks/a")), 21);
     }
 
     void upgradeMarker_data()
@@ -758,6 +774,149 @@ private Q_SLOTS:
         QTRY_VERIFY(service->tasks().isEmpty());
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
         QCOMPARE(Fakes::snapshotTree(package), usersBefore);
+    }
+
+    // The download folder or the kind's folder is swapped for a link leading to the user's folder
+    // after the unpacking was checked, while it waits to start: the unpacking goes on in the
+    // folders it checked, and the user's files named like its archive, its extraction folder and
+    // its package folder stay as they were.
+    void anUnpackingActsOnlyInTheFoldersItChecked_data()
+    {
+        QTest::addColumn<QString>("swapped");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("validArchive");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("download folder, broken archive") << "data/.tmp" << "work" << false << false;
+        QTest::newRow("download folder, good archive") << "data/.tmp" << "work" << true << true;
+        QTest::newRow("kind's folder, good archive") << "data/sdks" << "work/Pictures" << true << false;
+    }
+    void anUnpackingActsOnlyInTheFoldersItChecked()
+    {
+        QFETCH(QString, swapped);
+        QFETCH(QString, target);
+        QFETCH(bool, validArchive);
+        QFETCH(bool, completes);
+        const QByteArray package = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"bin/engine", "engine"}});
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"work/pkg/keep.txt", "work/Pictures/", "data/sdks/"}));
+        QVERIFY(Fakes::writeFile(f->path("work/pkg.zip"), package));
+        QVERIFY(Fakes::writeFile(f->path("data/.tmp/pkg.zip"), validArchive ? package : QByteArray("junk")));
+        writeUnpackingRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"));
+        const QStringList usersBefore = Fakes::snapshotTree(f->path("work"));
+        connect(service.get(), &Pk::PackageService::enqueued, this, [&] {
+            QVERIFY(QFile::rename(f->path(swapped), f->path(swapped + "-moved")));
+            QVERIFY(QFile::link(f->path(target), f->path(swapped)));
+        });
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(Fakes::snapshotTree(f->path("work")), usersBefore);
+        QCOMPARE(installed.count(), completes ? 1 : 0);
+        if (completes)
+            QCOMPARE(Fakes::readFile(f->path("data/sdks/pkg/bin/engine")), QByteArray("engine"));
+        // The archive and the extraction folder went from the folder that was checked.
+        QCOMPARE(Fakes::snapshotTree(f->path("data/.tmp-moved")), QStringList());
+    }
+
+    // The record of one install copied under a second key, as an unpacking or as its download:
+    // the package is unpacked once, whole, and the copy is dropped with one warning.
+    void aDuplicatedUnpackingRecordRunsOnce_data()
+    {
+        QTest::addColumn<bool>("copyIsADownload");
+        QTest::newRow("two unpacking records") << false;
+        QTest::newRow("a download record and an unpacking record") << true;
+    }
+    void aDuplicatedUnpackingRecordRunsOnce()
+    {
+        QFETCH(bool, copyIsADownload);
+        const QByteArray package = Fakes::makeLargePackageArchive(f->dir.path(), 300);
+        QVERIFY(Fakes::writeFile(f->path("data/.tmp/pkg.zip"), package));
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"data/sdks/"}));
+        writeUnpackingRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"));
+        if (copyIsADownload) {
+            f->rest.archives["sdk-v"] = package;
+            writeDownloadRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"), "sdk-v");
+        } else {
+            writeUnpackingRecord(f->config, f->path("data/.tmp/pkg.zip"), f->path("data/sdks/pkg"), "sdk-v");
+        }
+        Fakes::LogCapture log;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+        QCOMPARE(service->tasks().size(), 1);
+        QTRY_VERIFY(service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(installed.count(), 1);
+        QCOMPARE(fileCount(f->path("data/sdks/pkg")), 301);
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Pk")).size(), 1);
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-u"));
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-v"));
+        QVERIFY(!f->config.contains("sdk/download/sdk-v"));
+    }
+
+    // A saved download goes on only as the program records one, as a saved unpacking does: the
+    // package's archive in the download folder of a storage root of the program's, the package
+    // folder in that root's kind's folder. A record naming the user's files, which the download
+    // would delete or write over as its archive and its unpacking would take as its extraction
+    // folder and destination, is dropped with one warning, and nothing on disk changes.
+    void aSavedDownloadGoesOnOnlyOnWhatTheProgramMade_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<Fakes::ScriptedDownloads::Script>("script");
+        QTest::addColumn<bool>("validArchive");
+        QTest::addColumn<bool>("restored");
+        using Script = Fakes::ScriptedDownloads::Script;
+        QTest::newRow("a user's file as the archive, the download held")
+            << "work/notes.txt" << "data/sdks/pkg" << Script::Hold << true << false;
+        QTest::newRow("a user's file as the archive, the download complete")
+            << "work/notes.txt" << "data/sdks/pkg" << Script::Complete << true << false;
+        QTest::newRow("a user's folder as the destination, a broken archive")
+            << "data/.tmp/Photos.zip" << "work/Pictures/Photos" << Script::Complete << false << false;
+        QTest::newRow("a user's folder as the destination, a good archive")
+            << "data/.tmp/Photos.zip" << "work/Pictures/Photos" << Script::Complete << true << false;
+        QTest::newRow("a destination outside the storage roots")
+            << "work/.tmp/Photos.zip" << "work/sdks/Photos" << Script::Complete << true << false;
+        QTest::newRow("the package's own download")
+            << "data/.tmp/pkg.zip" << "data/sdks/pkg" << Script::Complete << true << true;
+    }
+    void aSavedDownloadGoesOnOnlyOnWhatTheProgramMade()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, destination);
+        QFETCH(Fakes::ScriptedDownloads::Script, script);
+        QFETCH(bool, validArchive);
+        QFETCH(bool, restored);
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"work/notes.txt", "work/notes.txt.part", "work/Photos/summer.jpg",
+                                                "work/.tmp/Photos/beach.jpg", "work/Pictures/", "data/sdks/"}));
+        f->rest.archives["sdk-d"] = validArchive
+            ? Fakes::makePackageArchive(f->dir.path(), "pkg", {{"bin/engine", "engine"}})
+            : QByteArray("no archive at all");
+        f->rest.script = script;
+        writeDownloadRecord(f->config, f->path(archive), f->path(destination));
+        const QStringList usersBefore = Fakes::snapshotTree(f->path("work"));
+        Fakes::LogCapture log;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+        const int queued = service->tasks().size();
+        QTRY_VERIFY(script == Fakes::ScriptedDownloads::Script::Hold || service->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(Fakes::snapshotTree(f->path("work")), usersBefore);
+        QCOMPARE(queued, restored ? 1 : 0);
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Pk"));
+        if (restored) {
+            QCOMPARE(installed.count(), 1);
+            QCOMPARE(Fakes::readFile(f->path(destination + "/bin/engine")), QByteArray("engine"));
+            QCOMPARE(warnings, QStringList());
+            return;
+        }
+        QCOMPARE(installed.count(), 0);
+        QVERIFY(f->rest.downloadCalls.isEmpty());
+        QVERIFY(!f->config.contains("sdk/download/sdk-d"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(f->path(archive)), qPrintable(warnings.first()));
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.

@@ -2,8 +2,10 @@
 #include <package/private/UnzipJob.h>
 
 #include <base/LocalTimeZone.h>
+#include <fs/FileSystem.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
 #include <fakes/package/ArchiveWriter.h>
 
 #include <archive.h>
@@ -37,6 +39,7 @@
 #include <unistd.h>
 
 using Pk::Task;
+using Pk::Private::openUnpackingFolders;
 using Pk::Private::UnzipJob;
 using Pk::Private::UnzipTask;
 using Fakes::ArchiveWriter;
@@ -45,6 +48,14 @@ using Format = ArchiveWriter::Format;
 namespace {
 
 constexpr int WaitLimitMs = 60000;
+
+// The file system service of every task and job of the test.
+const Fs::IFileSystem &fileSystem()
+{
+    static Fakes::ConfigFile config;
+    static const Fs::FileSystem fs(config);
+    return fs;
+}
 
 // What the job does with the next block of an entry.
 enum class Fault { None, DiskFull, Warning };
@@ -55,9 +66,9 @@ using Hook = std::function<Fault(quint64 entries)>;
 class HookedJob : public UnzipJob
 {
 public:
-    HookedJob(const QString &archivePath, const QString &folder, quint64 count, Hook hook,
+    HookedJob(int downloads, const QString &archive, const QString &folder, quint64 count, Hook hook,
               bool sharedWorkingFolder, int workers)
-        : UnzipJob(archivePath, folder, count, workers)
+        : UnzipJob(fileSystem(), downloads, archive, folder, count, workers)
         , m_hook(std::move(hook))
         , m_sharedWorkingFolder(sharedWorkingFolder)
     {}
@@ -94,10 +105,15 @@ private:
     const bool m_sharedWorkingFolder;
 };
 
+// An unpacking of the archive into the destination through the folders the paths lead to.
 class HookedUnzipTask : public UnzipTask
 {
 public:
-    using UnzipTask::UnzipTask;
+    HookedUnzipTask(QByteArray id, QString name, const QString &archivePath, const QString &destination,
+                    quint64 extractedEntries)
+        : UnzipTask(std::move(id), std::move(name), archivePath, destination, extractedEntries,
+                    openUnpackingFolders(archivePath, destination), fileSystem())
+    {}
 
     Hook hook = [](quint64) { return Fault::None; };
     // Whether each job extracts without a working folder of its own.
@@ -109,10 +125,10 @@ public:
     mutable std::shared_ptr<UnzipJob> lastJob;
 
 protected:
-    std::shared_ptr<UnzipJob> createJob(const QString &archivePath, const QString &folder,
-                                        quint64 count) const override
+    std::shared_ptr<UnzipJob> createJob(const Fs::IFileSystem &, int downloads, const QString &archive,
+                                        const QString &folder, quint64 count) const override
     {
-        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook, sharedWorkingFolder,
+        lastJob = std::make_shared<HookedJob>(downloads, archive, folder, count, hook, sharedWorkingFolder,
                                               workers);
         created(lastJob.get());
         return lastJob;
@@ -694,7 +710,8 @@ void tst_PkUnzip::resumeStartsOverWhenFolderIsGone()
     QVERIFY(storage.isValid());
     QVERIFY(writeTenFiles(storage.archive()));
 
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 7);
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 7,
+                   openUnpackingFolders(storage.archive(), storage.destination()), fileSystem());
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QVERIFY(finished.wait(WaitLimitMs));
@@ -840,7 +857,8 @@ void tst_PkUnzip::refusedOperationsChangeNothing()
     Storage storage;
     QVERIFY(storage.isValid());
     QVERIFY(writeTenFiles(storage.archive()));
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0,
+                   openUnpackingFolders(storage.archive(), storage.destination()), fileSystem());
     QSignalSpy changed(&task, &Task::stateChanged);
     Fakes::LogCapture log;
 
@@ -908,7 +926,8 @@ void tst_PkUnzip::failures()
 
     QCOMPARE(task.state(), Task::State::Failed);
     QCOMPARE(finished.size(), 1);
-    QVERIFY(!QFileInfo::exists(storage.archive()));
+    // Without a destination there are no folders to go through: the unpacking touches nothing.
+    QCOMPARE(QFileInfo::exists(storage.archive()), emptyDestination);
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QCOMPARE(tree(storage.destination()),
              destinationExists ? QStringList{"installed.txt"} : QStringList{});
@@ -922,7 +941,7 @@ void tst_PkUnzip::sharedWorkingFolderIsLoggedOncePerProcess()
         Storage storage;
         QVERIFY(storage.isValid());
         ArchiveWriter writer(storage.archive(), Format::Zip);
-        writer.addFile("a.txt", "alpha");
+        writer.addFile("pkg/a.txt", "alpha");
         QVERIFY(writer.close());
         HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
         task.sharedWorkingFolder = true;
@@ -971,7 +990,9 @@ void tst_PkUnzip::workersFollowTheEntries()
             writer.addFile("pkg/b.bin", noise);
         QVERIFY(writer.close());
     }
-    QCOMPARE(UnzipJob::workersFor(path), workers);
+    QFile archive(path);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(UnzipJob::workersFor(archive.handle()), workers);
 }
 
 void tst_PkUnzip::workersFollowTheCoresAvailable_data()

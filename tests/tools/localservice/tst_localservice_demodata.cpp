@@ -15,6 +15,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
+#include <fs/ConfinedPath.h>
 #include <fs/FileSystem.h>
 #include <localservice/Server.h>
 #include <rest/records/CatalogueRecords.h>
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -194,9 +198,20 @@ QString archivePath(const char *folder, const QByteArray &id)
     return dataPath(QStringLiteral("downloads/%1/%2.zip").arg(QLatin1String(folder), QString::fromUtf8(id)));
 }
 
+// The archive is unpacked from a copy beside the folder, as the program unpacks a download.
 bool unpack(const QString &archive, const QString &folder)
 {
-    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
+    const QFileInfo unpacked(folder);
+    const QString copy = unpacked.path() + QStringLiteral("/archive.zip");
+    if (!QDir().mkpath(unpacked.path()) || !QFile::copy(archive, copy))
+        return false;
+    const auto removeCopy = qScopeGuard([&] { QFile::remove(copy); });
+    const Fs::Descriptor downloads(::open(QFile::encodeName(unpacked.path()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fakes::ConfigFile config;
+    const Fs::FileSystem fs(config);
+    auto job = std::make_shared<Pk::Private::UnzipJob>(fs, downloads.get(), QStringLiteral("archive.zip"),
+                                                       unpacked.fileName(), 0);
     QEventLoop loop;
     QObject::connect(job.get(), &Tbb::QJob::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     Tbb::Queue::instance()->enqueue(job);

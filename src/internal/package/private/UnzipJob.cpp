@@ -7,14 +7,15 @@
 
 #include <base/SoftAssert.h>
 #include <fs/ConfinedPath.h>
+#include <fs/IFileSystem.h>
+#include <fs/TreeBelow.h>
+#include <fs/TreeRemoval.h>
 #include <utils/Host.h>
 
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -132,6 +133,63 @@ void readNamesAsUtf8(archive *reader)
 // Each file weighs its size and this much more, for making, closing and stamping it.
 constexpr qint64 FILE_WEIGHT = 16 << 10;
 
+// One reader's place in the archive: the readers of a job share the archive's descriptor, which
+// the system gives one offset for all, and each reads at its own.
+struct ArchiveSource
+{
+    int file;
+    qint64 offset = 0;
+    std::vector<char> block = std::vector<char>(ReadBlockSize);
+};
+
+la_ssize_t readSource(archive *reader, void *data, const void **buffer)
+{
+    auto *source = static_cast<ArchiveSource *>(data);
+    ssize_t got = -1;
+    do {
+        got = ::pread(source->file, source->block.data(), source->block.size(), source->offset);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        archive_set_error(reader, errno, "Read error");
+        return -1;
+    }
+    source->offset += got;
+    *buffer = source->block.data();
+    return got;
+}
+
+la_int64_t seekSource(archive *, void *data, la_int64_t offset, int whence)
+{
+    auto *source = static_cast<ArchiveSource *>(data);
+    struct stat status {};
+    if (whence == SEEK_END && ::fstat(source->file, &status) != 0)
+        return ARCHIVE_FATAL;
+    const qint64 from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? source->offset : qint64(status.st_size);
+    if (from + offset < 0)
+        return ARCHIVE_FATAL;
+    source->offset = from + offset;
+    return source->offset;
+}
+
+int closeSource(archive *, void *data)
+{
+    delete static_cast<ArchiveSource *>(data);
+    return ARCHIVE_OK;
+}
+
+// A readable regular file: a pipe or a device in its place would hold the reader or never end.
+Fs::Descriptor openRegularFile(int folder, const QString &name)
+{
+    Fs::Descriptor opened(::openat(folder, QFile::encodeName(name).constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (opened.get() >= 0 && (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        opened.reset(-1);
+        errno = EINVAL;
+    }
+    return opened;
+}
+
 } // namespace
 
 // The runs of the workers, handed over once the pass over the entries is done: none when it
@@ -172,18 +230,22 @@ int UnzipJob::defaultWorkers()
     return std::clamp(Utils::Host::availableCores(), 1, MAXIMUM_WORKERS);
 }
 
-int UnzipJob::workersFor(const QString &archivePath)
+int UnzipJob::workersFor(int archive)
 {
-    const tl::optional<quint64> entries = zipEntryCount(archivePath);
+    const tl::optional<quint64> entries = zipEntryCount(archive);
     if (!entries || *entries == 0)
         return 1;
     return int(std::min<quint64>(quint64(defaultWorkers()), *entries));
 }
 
-UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
-    // Both absolute: the threads that read the archive work in the destination folder.
-    : m_archivePath(QFileInfo(archivePath).absoluteFilePath())
-    , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
+UnzipJob::UnzipJob(const Fs::IFileSystem &fs, int downloads, QString archive, QString extractionFolder,
+                   quint64 count, int workers)
+    : m_fs(fs)
+    , m_downloads(::fcntl(downloads, F_DUPFD_CLOEXEC, 0))
+    , m_archiveName(std::move(archive))
+    , m_folderName(std::move(extractionFolder))
+    , m_archivePath(Fs::shownPathBelow(downloads, m_archiveName))
+    , m_destinationFolder(Fs::shownPathBelow(downloads, m_folderName))
     , m_workers(std::max(workers, CHOOSE_WORKERS))
     , m_count(count)
 {}
@@ -214,6 +276,10 @@ bool UnzipJob::unshareWorkingFolder()
 void UnzipJob::extractInDestination()
 {
     const Utf8Names names;
+    if (!openArchive()) {
+        setStatus(Failed);
+        return;
+    }
     ArchivePtr reader = make_read_archive();
     if (!reader)
         return;
@@ -225,7 +291,7 @@ void UnzipJob::extractInDestination()
     }
     ArchivePtr writer = make_write_disk_archive();
     if (m_workers == CHOOSE_WORKERS)
-        m_workers = workersFor(m_archivePath);
+        m_workers = workersFor(m_archive.get());
     if (m_workers > 1 && m_count == 0) {
         // Only a zip archive is read in parallel: a compressed tar is one stream.
         const int header = readHeader(reader.get(), &m_firstEntry, true);
@@ -246,6 +312,16 @@ void UnzipJob::extractInDestination()
                                      << archive_error_string(writer.get());
 }
 
+bool UnzipJob::openArchive()
+{
+    m_archive = openRegularFile(m_downloads.get(), m_archiveName);
+    if (m_archive.get() >= 0)
+        return true;
+    qCCritical(log_cat).noquote().nospace()
+        << "Archive opening failed (" << m_archivePath << "): " << std::strerror(errno);
+    return false;
+}
+
 bool UnzipJob::enterDestinationFolder()
 {
     m_absolutePaths = !unshareWorkingFolder();
@@ -257,8 +333,8 @@ bool UnzipJob::enterDestinationFolder()
     }
     // Without entries to keep, whatever an interrupted attempt left behind goes.
     if (m_count == 0)
-        QDir(m_destinationFolder).removeRecursively();
-    if (!QDir().mkpath(m_destinationFolder) || !openDestinationFolder()
+        Fs::Private::removeTreeBelow(m_fs, m_downloads.get(), m_folderName);
+    if (!m_fs.mkDirBelow(m_downloads.get(), m_folderName) || !openDestinationFolder()
         || (!m_absolutePaths && fchdir(m_folder) != 0)) {
         qCCritical(log_cat).noquote().nospace()
             << "Unable to create extraction folder (" << m_destinationFolder << ")";
@@ -269,8 +345,10 @@ bool UnzipJob::enterDestinationFolder()
 
 bool UnzipJob::openDestinationFolder()
 {
-    m_folder = open(QFile::encodeName(m_destinationFolder).constData(),
-                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    m_folder = ::openat(m_downloads.get(), QFile::encodeName(m_folderName).constData(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // The system takes this path to the open folder itself, whatever has become of its name.
+    m_placedFolder = "/proc/self/fd/" + QByteArray::number(m_folder);
     return m_folder >= 0;
 }
 
@@ -290,11 +368,13 @@ UnzipJob::ArchivePtr UnzipJob::make_read_archive()
         return ArchivePtr(nullptr, archive_read_free);
     }
     readNamesAsUtf8(reader.get());
-    // Opened from the file, a zip archive is read through its central directory, which alone
-    // holds the entries' permissions.
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(m_archivePath).constData(),
-                                   ReadBlockSize)
-        != ARCHIVE_OK) {
+    // Read with seeks, a zip archive is read through its central directory, which alone holds the
+    // entries' permissions. The source goes with the reader, whether it opens or not.
+    archive_read_set_read_callback(reader.get(), readSource);
+    archive_read_set_seek_callback(reader.get(), seekSource);
+    archive_read_set_close_callback(reader.get(), closeSource);
+    archive_read_set_callback_data(reader.get(), new ArchiveSource{m_archive.get()});
+    if (archive_read_open1(reader.get()) != ARCHIVE_OK) {
         qCCritical(log_cat).noquote().nospace()
             << "Archive opening failed (" << m_archivePath
             << "): " << archive_error_string(reader.get());
@@ -597,11 +677,10 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
         return false;
     }
     // Names are handed to the writer as bytes: what the disk gets is the archive's UTF-8.
-    const QByteArray folder = QFile::encodeName(m_destinationFolder);
     const auto placed = [&](const QByteArray &relative) {
         if (!m_absolutePaths)
             return relative;
-        return relative == "." ? folder : folder + '/' + relative;
+        return relative == "." ? m_placedFolder : m_placedFolder + '/' + relative;
     };
     const char *hardlink = archive_entry_hardlink(entry);
     if (hardlink || archive_entry_hardlink_utf8(entry)) {

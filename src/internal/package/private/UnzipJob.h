@@ -2,6 +2,7 @@
 
 #include <package/Task.h>
 
+#include <fs/ConfinedPath.h>
 #include <tbb/QJob.h>
 
 #include <QByteArray>
@@ -16,10 +17,17 @@
 struct archive;
 struct archive_entry;
 
+namespace Fs {
+class IFileSystem;
+}
+
 namespace Pk::Private {
 
 // Extracts a package archive into its extraction folder on a worker thread. The entries of the
 // archive's top-level folder become the folder's contents; nothing is ever written outside it.
+// Both lie in the download folder given open, and are reached through it alone: the archive
+// opened once from it and read through that descriptor, the extraction folder emptied, made and
+// opened from it, no link followed.
 // Entries before the given count were written by an earlier run and are skipped. The job ends
 // Succeeded, Failed, or Aborted when asked to stop or when the disk is full (then error() is 1).
 //
@@ -40,11 +48,13 @@ public:
     // One per core the process may run on, at most MAXIMUM_WORKERS.
     static int defaultWorkers();
     static constexpr int MAXIMUM_WORKERS = 4;
-    // The workers for an archive: defaultWorkers() for a zip archive, but no more than it has
-    // entries; one for any other archive.
-    static int workersFor(const QString &archivePath);
+    // The workers for the open archive: defaultWorkers() for a zip archive, but no more than it
+    // has entries; one for any other archive.
+    static int workersFor(int archive);
 
-    UnzipJob(QString archivePath, QString destinationFolder, quint64 count,
+    // `archive` and `extractionFolder` are entries of the open folder `downloads`, which the job
+    // keeps open for itself; `fs` removes what an earlier attempt left in the extraction folder.
+    UnzipJob(const Fs::IFileSystem &fs, int downloads, QString archive, QString extractionFolder, quint64 count,
              int workers = CHOOSE_WORKERS);
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
@@ -100,6 +110,7 @@ private:
     };
 
     void extractInDestination();
+    bool openArchive();
     bool enterDestinationFolder();
     bool openDestinationFolder();
     ArchivePtr make_read_archive();
@@ -132,14 +143,23 @@ private:
     bool writeFailed(archive_entry *entry, archive *writer);
     void reportProgress(archive *reader, qint64 &position);
 
+    const Fs::IFileSystem &m_fs;
+    const Fs::Descriptor m_downloads;
+    const QString m_archiveName;
+    const QString m_folderName;
+    // Where the archive and the extraction folder were when the job was made, for the logs.
     const QString m_archivePath;
     const QString m_destinationFolder;
-    // Set on the extraction thread before any worker starts when chosen for the archive.
+    // Set on the extraction thread before any worker starts: the archive, opened once, that every
+    // reader reads at its own offset, and the workers when chosen for the archive.
+    Fs::Descriptor m_archive;
     int m_workers;
-    // Used by the extraction thread alone: the folder, opened to check paths below it, and
-    // whether entries are written by absolute paths, when the working folder cannot be its own.
+    // Set on the extraction thread before any worker starts: the folder, opened to check paths
+    // below it, whether entries are written by absolute paths, when the working folder cannot be
+    // its own, and then the path that leads to the folder through its descriptor.
     int m_folder = -1;
     bool m_absolutePaths = false;
+    QByteArray m_placedFolder;
     // The first entry, read to tell the archive's format; owned by the reader.
     archive_entry *m_firstEntry = nullptr;
     std::atomic<bool> m_stop{false};

@@ -1,7 +1,12 @@
 #include "ZipEntryCount.h"
 
 #include <QByteArray>
-#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pk::Private {
 
@@ -18,15 +23,20 @@ constexpr quint64 COUNT_IN_ZIP64 = 0xFFFF;
 
 } // namespace
 
-tl::optional<quint64> zipEntryCount(const QString &archivePath)
+tl::optional<quint64> zipEntryCount(int archive)
 {
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < END_RECORD_SIZE)
+    struct stat status {};
+    if (::fstat(archive, &status) != 0 || status.st_size < END_RECORD_SIZE)
         return tl::nullopt;
-    const qint64 tailSize = std::min(file.size(), LONGEST_TAIL);
-    if (!file.seek(file.size() - tailSize))
+    const qint64 tailSize = std::min(qint64(status.st_size), LONGEST_TAIL);
+    QByteArray tail(int(tailSize), Qt::Uninitialized);
+    ssize_t got = -1;
+    do {
+        got = ::pread(archive, tail.data(), size_t(tailSize), status.st_size - tailSize);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
         return tl::nullopt;
-    const QByteArray tail = file.read(tailSize);
+    tail.truncate(int(got));
     const int record = tail.lastIndexOf(END_SIGNATURE, tail.size() - END_RECORD_SIZE);
     if (tail.size() != tailSize || record < 0)
         return tl::nullopt;

@@ -4,53 +4,77 @@
 #include <package/private/UnzipJob.h>
 
 #include <base/SoftAssert.h>
-#include <fs/Utils.h>
+#include <fs/IFileSystem.h>
+#include <fs/TreeBelow.h>
+#include <fs/TreeRemoval.h>
 #include <tbb/Queue.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 
 namespace Pk::Private {
 
 namespace {
 
-QString extractionFolderOf(const QString &destination)
+qint64 archiveSizeIn(const tl::optional<UnpackingFolders> &folders)
 {
-    return Fs::join(QVector<QString>{Fs::getPath(Fs::getPath(destination)), QStringLiteral(".tmp"),
-                                     Fs::getFilename(destination)});
+    struct stat status {};
+    if (!folders
+        || ::fstatat(folders->downloads.get(), QFile::encodeName(folders->archive).constData(), &status,
+                     AT_SYMLINK_NOFOLLOW)
+               != 0
+        || !S_ISREG(status.st_mode))
+        return 0;
+    return status.st_size;
+}
+
+// Renames the entry without replacing one of that name at the destination, even an empty folder.
+bool renameWithoutReplacing(int from, const QByteArray &name, int to)
+{
+    if (::renameat2(from, name.constData(), to, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the flag: the name is looked up first, at the risk of a race that
+    // replaces an empty folder at most.
+    struct stat status {};
+    return errno == EINVAL && ::fstatat(to, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        && errno == ENOENT && ::renameat(from, name.constData(), to, name.constData()) == 0;
 }
 
 } // namespace
 
 UnzipTask::UnzipTask(QByteArray id, QString name, QString archivePath, QString destination,
-                     quint64 extractedEntries, QObject *parent)
+                     quint64 extractedEntries, tl::optional<UnpackingFolders> folders, const Fs::IFileSystem &fs,
+                     QObject *parent)
     : Task(std::move(id), std::move(name), parent)
     , zip_fpath_(std::move(archivePath))
     , m_destination(std::move(destination))
-    , m_extractionFolder(extractionFolderOf(m_destination))
-    , m_archiveSize(QFileInfo(zip_fpath_).size())
+    , m_folders(std::move(folders))
+    , m_fs(fs)
+    , m_archiveSize(archiveSizeIn(m_folders))
     , m_extractedEntries(extractedEntries)
 {}
 
 void UnzipTask::run()
 {
     BASE_ASSERT(!m_job, return);
-    // Without a destination the extraction folder would be a relative path of the working folder.
-    if (m_destination.isEmpty()) {
+    if (!m_folders) {
         qCCritical(log_cat).noquote().nospace()
-            << "Unpacking refused: no destination folder for " << zip_fpath_;
-        removeArchive();
+            << "Unpacking refused: its folders cannot be opened (" << zip_fpath_ << ", " << m_destination << ")";
         setState(State::Failed);
         return;
     }
     // The entries counted as written went with their folder.
-    if (!QFileInfo::exists(m_extractionFolder))
+    if (!hasExtractionFolder())
         m_extractedEntries = 0;
-    m_job = createJob(zip_fpath_, m_extractionFolder, m_extractedEntries);
+    m_job = createJob(m_fs, m_folders->downloads.get(), m_folders->archive, m_folders->package,
+                      m_extractedEntries);
     connect(m_job.get(), &UnzipJob::progressChanged, this, &UnzipTask::onProgressChanged);
     connect(m_job.get(), &UnzipJob::done, this, &UnzipTask::onDone);
     Tbb::Queue::instance()->enqueue(m_job);
@@ -95,11 +119,10 @@ void UnzipTask::waitForStop()
                                         | QEventLoop::WaitForMoreEvents);
 }
 
-std::shared_ptr<UnzipJob> UnzipTask::createJob(const QString &archivePath,
-                                               const QString &extractionFolder,
-                                               quint64 extractedEntries) const
+std::shared_ptr<UnzipJob> UnzipTask::createJob(const Fs::IFileSystem &fs, int downloads, const QString &archive,
+                                               const QString &extractionFolder, quint64 extractedEntries) const
 {
-    return std::make_shared<UnzipJob>(archivePath, extractionFolder, extractedEntries);
+    return std::make_shared<UnzipJob>(fs, downloads, archive, extractionFolder, extractedEntries);
 }
 
 void UnzipTask::onProgressChanged(qlonglong cur)
@@ -144,26 +167,41 @@ void UnzipTask::onDone(Tbb::JobPtr job)
 
 void UnzipTask::moveIntoPlace()
 {
-    if (QDir().mkpath(Fs::getPath(m_destination))
-        && QDir().rename(m_extractionFolder, m_destination)) {
+    // The kind's folder is made in the root that was opened, and entered only as a folder there.
+    const Fs::Descriptor kindFolder = m_fs.mkDirBelow(m_folders->root.get(), m_folders->kind)
+        ? Fs::Descriptor(::openat(m_folders->root.get(), QFile::encodeName(m_folders->kind).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+        : Fs::Descriptor();
+    if (kindFolder.get() >= 0
+        && renameWithoutReplacing(m_folders->downloads.get(), QFile::encodeName(m_folders->package),
+                                  kindFolder.get())) {
         setState(State::Completed);
         return;
     }
-    qCCritical(log_cat).noquote() << "Failed to move extracted package from" << m_extractionFolder
-                                  << "to" << m_destination;
+    qCCritical(log_cat).noquote() << "Failed to move extracted package from"
+                                  << Fs::shownPathBelow(m_folders->downloads.get(), m_folders->package) << "to"
+                                  << m_destination;
     removeExtractionFolder();
     setState(State::Failed);
 }
 
 void UnzipTask::removeArchive()
 {
-    BASE_ASSERT(QFile::remove(zip_fpath_), );
+    m_fs.removeFileBelow(m_folders->downloads.get(), m_folders->archive);
 }
 
 void UnzipTask::removeExtractionFolder()
 {
-    QDir extract_dir(m_extractionFolder);
-    BASE_ASSERT(extract_dir.removeRecursively(), );
+    if (hasExtractionFolder())
+        Fs::Private::removeTreeBelow(m_fs, m_folders->downloads.get(), m_folders->package);
+}
+
+bool UnzipTask::hasExtractionFolder() const
+{
+    struct stat status {};
+    return ::fstatat(m_folders->downloads.get(), QFile::encodeName(m_folders->package).constData(), &status,
+                     AT_SYMLINK_NOFOLLOW)
+        == 0;
 }
 
 } // namespace Pk::Private

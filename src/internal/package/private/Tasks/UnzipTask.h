@@ -1,12 +1,19 @@
 #pragma once
 
 #include <package/Task.h>
+#include <package/private/UnpackingFolders.h>
 
 #include <tbb/JobInterface.h>
+
+#include <tl/optional.hpp>
 
 #include <QString>
 
 #include <memory>
+
+namespace Fs {
+class IFileSystem;
+}
 
 namespace Pk::Private {
 
@@ -16,14 +23,17 @@ class UnzipJob;
 // root, named after the package folder) and then moves that folder into the package's place. The
 // extraction runs as a job on the worker threads; a pause or a full disk keeps the entries written
 // so far, and a resume goes on with the next one. Whatever else the outcome, the archive is
-// deleted when the job ends.
+// deleted when the job ends. The archive, the extraction folder and the package folder are reached
+// through the folders opened for the unpacking alone: the paths only name them in records and logs.
 class UnzipTask : public Task
 {
     Q_OBJECT
 public:
-    // `extractedEntries` is 0 for a fresh unpack, the saved count for a restored one.
+    // `extractedEntries` is 0 for a fresh unpack, the saved count for a restored one. Without
+    // `folders` the unpacking fails as it runs and touches nothing.
     UnzipTask(QByteArray id, QString name, QString archivePath, QString destination,
-              quint64 extractedEntries, QObject *parent = nullptr);
+              quint64 extractedEntries, tl::optional<UnpackingFolders> folders, const Fs::IFileSystem &fs,
+              QObject *parent = nullptr);
 
     Type type() const override { return Type::Unzip; }
     void run() override;
@@ -34,7 +44,6 @@ public:
 
     const QString &archivePath() const { return zip_fpath_; }
     const QString &destination() const { return m_destination; }
-    const QString &extractionFolder() const { return m_extractionFolder; }
     quint64 extractedEntries() const { return m_extractedEntries; }
 
     // Asks the running job to stop after its current entry and handles its end before returning;
@@ -42,10 +51,10 @@ public:
     void waitForStop();
 
 protected:
-    // The job of one run; tests give one that fails on purpose.
-    virtual std::shared_ptr<UnzipJob> createJob(const QString &archivePath,
-                                                const QString &extractionFolder,
-                                                quint64 extractedEntries) const;
+    // The job of one run, on the archive and the extraction folder of the open download folder;
+    // tests give one that fails on purpose.
+    virtual std::shared_ptr<UnzipJob> createJob(const Fs::IFileSystem &fs, int downloads, const QString &archive,
+                                                const QString &extractionFolder, quint64 extractedEntries) const;
 
 private Q_SLOTS:
     void onProgressChanged(qlonglong cur);
@@ -55,10 +64,12 @@ private:
     void moveIntoPlace();
     void removeArchive();
     void removeExtractionFolder();
+    bool hasExtractionFolder() const;
 
     const QString zip_fpath_;
     const QString m_destination;
-    const QString m_extractionFolder;
+    const tl::optional<UnpackingFolders> m_folders;
+    const Fs::IFileSystem &m_fs;
     const qint64 m_archiveSize;
     quint64 m_extractedEntries;
     std::shared_ptr<UnzipJob> m_job;
