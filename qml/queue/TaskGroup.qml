@@ -15,25 +15,22 @@ T.AbstractButton {
     property var model: null
     property bool rightToLeft: false
 
-    // The task of the first row, which the button's progress follows.
-    property var activeItem: null
+    // The task that the button's progress follows: the first one that has not failed.
+    readonly property var activeItem: model ? model.activeItem : null
     readonly property int count: model ? model.size : 0
     readonly property bool hasError: model ? model.hasError : false
     readonly property real current: activeItem ? activeItem.current : 0
     readonly property real total: activeItem ? activeItem.total : -1
     readonly property bool indeterminate: total <= 0
-    readonly property string percentText: indeterminate
-        ? "" : Js.Str.formatPercent(Queue.percent(current, total), rightToLeft)
     readonly property int taskState: activeItem ? activeItem.state : Bro.TaskAdapter.New
+    // Only when every task of the group failed: the button then says so, with no progress.
+    readonly property bool failed: taskState === Bro.TaskAdapter.Failed
+    readonly property string percentText: indeterminate || failed
+        ? "" : Js.Str.formatPercent(Queue.percent(current, total), rightToLeft)
     // A task that does not move says so instead of the group's verb.
-    readonly property string heading: Queue.stateText(taskState, true) || title + "..."
+    readonly property string heading: failed ? qsTr("Failed") : Queue.stateText(taskState, true) || title + "..."
     readonly property string caption: heading + (percentText === "" ? "" : " " + percentText)
     readonly property alias popup: popup
-
-    function updateActiveItem() {
-        activeItem = model && !model.empty
-                ? model.data(model.index(0, 0), Bro.TaskModel.ItemRole) : null
-    }
 
     visible: count !== 0
     width: Theme.Metrics.leftColumnWidth
@@ -43,13 +40,10 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: caption
 
-    onModelChanged: updateActiveItem()
-    Component.onCompleted: updateActiveItem()
     onClicked: popup.opened ? popup.close() : popup.open()
 
     Connections {
         target: group.model
-        function onActiveItemChanged() { group.updateActiveItem() }
         function onSizeChanged() {
             if (group.model.empty)
                 group.popup.close()
@@ -84,8 +78,8 @@ T.AbstractButton {
             from: 0
             to: group.indeterminate ? 1 : group.total
             value: group.indeterminate ? 0 : group.current
-            // Still and empty while the task is paused or waiting.
-            indeterminate: group.indeterminate && Queue.stateText(group.taskState) === ""
+            // Still and empty while the task is paused, waiting or failed.
+            indeterminate: group.indeterminate && !group.failed && Queue.stateText(group.taskState) === ""
         }
         Rectangle {
             id: badge

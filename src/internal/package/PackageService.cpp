@@ -49,14 +49,24 @@ const QString RECORD_PATH = QStringLiteral("path");
 const QString RECORD_IDENTITY = QStringLiteral("identity");
 
 // Where a download resumes: the part file tells where its transfer stopped, as a count saved
-// before a crash may not. A part file that reaches the saved total cannot be continued.
-qint64 resumeOffset(const QString &archivePath, qint64 total)
+// before a crash may not. A part file that reaches the saved total or the bound cannot be
+// continued: no answer could take it where it may go, and the download starts over.
+qint64 resumeOffset(const QString &archivePath, qint64 total, qint64 bound)
 {
     const QFileInfo part(Fs::appendExtension(archivePath, u"part"));
     if (!part.isFile())
         return -1;
     const qint64 size = part.size();
-    return total > 0 && size >= total ? -1 : size;
+    return size >= bound || (total > 0 && size >= total) ? -1 : size;
+}
+
+// What a saved download may still take: what its part file holds and the free space beside it.
+qint64 roomOf(const Fs::IFileSystem &fs, const QString &archivePath)
+{
+    const QFileInfo part(Fs::appendExtension(archivePath, u"part"));
+    const tl::optional<QString> folder = fs.findExistingDirectory(Fs::getPath(archivePath));
+    const qint64 free = folder ? fs.getSpaceAvailable(*folder) : -1;
+    return free < 0 ? -1 : free + (part.isFile() ? part.size() : 0);
 }
 
 qint64 toByteCount(quint64 size)
@@ -88,19 +98,20 @@ ArchiveBound installBound(quint64 archiveSize, quint64 uncompressedSize, qint64 
 }
 
 // The bound that a saved download keeps. A record without one, from an older version, has the
-// total its transfer saw instead. None for a download that nothing bounds, nor for one that waits
-// for room without a declared size: it would fill the room made.
-tl::optional<ArchiveBound> savedBound(const Private::InstallData &data)
+// total its transfer saw instead. Without a declared size the bound was a share of the disk: one
+// past the download's `room` (roomOf) is none that this program set. None for a download that
+// nothing bounds, nor for one that waits for room without a declared size: it would fill the room
+// made.
+tl::optional<ArchiveBound> savedBound(const Private::InstallData &data, qint64 room)
 {
     if (data.archDeclaredBytes > 0)
         return ArchiveBound{data.archDeclaredBytes, true};
     if (data.state == static_cast<qint32>(Task::State::Suspended))
         return tl::nullopt;
-    if (data.archBoundBytes >= 0)
-        return ArchiveBound{data.archBoundBytes, false};
-    if (data.archTotalBytes > 0)
-        return ArchiveBound{data.archTotalBytes, false};
-    return tl::nullopt;
+    const qint64 bytes = data.archBoundBytes >= 0 ? data.archBoundBytes : data.archTotalBytes;
+    if (bytes <= 0 || bytes > room)
+        return tl::nullopt;
+    return ArchiveBound{bytes, false};
 }
 
 bool isFinished(const Task &task)
@@ -296,15 +307,15 @@ void PackageService::restoreDownloads()
             continue;
         if (!openRestored(Task::Type::Download, data->archPath, data->dstPath))
             continue;
-        const tl::optional<ArchiveBound> bound = savedBound(*data);
+        const tl::optional<ArchiveBound> bound = savedBound(*data, roomOf(fs_, data->archPath));
         if (!bound) {
             qCWarning(log_cat) << "Unfinished download not resumed, nothing bounds its size:" << data->archPath;
             continue;
         }
         std::unique_ptr<Task> task =
             createDownloadTask(id, data->name, data->archPath,
-                               resumeOffset(data->archPath, data->archTotalBytes), data->archTotalBytes,
-                               *bound);
+                               resumeOffset(data->archPath, data->archTotalBytes, bound->bytes),
+                               data->archTotalBytes, *bound);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);

@@ -132,6 +132,25 @@ class tst_PkPending : public QObject
         service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
     }
 
+    // The record of a download "sdk-a" as an earlier session saved it, beside a part file of
+    // `partBytes`; the next transfer holds.
+    bool saveDownload(QJsonObject saved, int partBytes)
+    {
+        // In the data location: a saved download comes back only in a storage root of the program's.
+        const QString zip = f->path("data/.tmp/a.zip");
+        QFile part(zip + ".part");
+        if (!QDir().mkpath(f->path("data/.tmp")) || !part.open(QIODevice::WriteOnly)
+            || part.write(QByteArray(partBytes, 'x')) != partBytes)
+            return false;
+        saved["name"] = "A";
+        saved["arch_path"] = zip;
+        saved["arch_curr_bytes"] = partBytes;
+        saved["dst_path"] = f->path("data/sdks/a");
+        f->config.setValue("sdk/download/sdk-a", QJsonDocument(saved).toJson(QJsonDocument::Compact));
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<Pk::Task *>(); }
 
@@ -231,25 +250,45 @@ private Q_SLOTS:
     void savedDownloadWithoutADeclaredSize_data()
     {
         QTest::addColumn<QJsonObject>("saved");
+        QTest::addColumn<qint64>("free"); // -1: as the disk has it
         QTest::addColumn<qint64>("bound"); // -1: not resumed
         const int suspended = int(Task::State::Suspended);
         const int running = int(Task::State::Running);
+        const qint64 disk = -1;
         // What the version that set no bound saved of an answer without end on a full disk.
         QTest::newRow("suspended, no bound")
-            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", suspended}} << qint64(-1);
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", suspended}} << disk
+            << qint64(-1);
         QTest::newRow("suspended, the answer's length known")
-            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", 5000}, {"state", suspended}}
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", 5000}, {"state", suspended}} << disk
             << qint64(-1);
         QTest::newRow("running, no bound")
-            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", running}} << qint64(-1);
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_total_bytes", -1}, {"state", running}} << disk
+            << qint64(-1);
         QTest::newRow("running, the answer's length known")
-            << QJsonObject{{"arch_total_bytes", 5000}, {"state", running}} << qint64(5000);
+            << QJsonObject{{"arch_total_bytes", 5000}, {"state", running}} << disk << qint64(5000);
         QTest::newRow("running within its bound")
-            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 3000}, {"state", running}}
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 3000}, {"state", running}} << disk
             << qint64(3000);
         QTest::newRow("suspended with a declared size")
-            << QJsonObject{{"arch_declared_bytes", 1000}, {"arch_total_bytes", -1}, {"state", suspended}}
+            << QJsonObject{{"arch_declared_bytes", 1000}, {"arch_total_bytes", -1}, {"state", suspended}} << disk
             << qint64(1000);
+        // Without a declared size the bound is a share of the disk: no saved one is more than the
+        // part file and the free space beside it.
+        QTest::newRow("a bound beyond any disk")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 9.0e18}, {"state", running}} << disk
+            << qint64(-1);
+        QTest::newRow("a bound past the part file and the free space")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 64 + 1001}, {"state", running}}
+            << qint64(1000) << qint64(-1);
+        QTest::newRow("a bound of the part file and the free space")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 64 + 1000}, {"state", running}}
+            << qint64(1000) << qint64(64 + 1000);
+        QTest::newRow("the answer's length past the part file and the free space")
+            << QJsonObject{{"arch_total_bytes", 5000}, {"state", running}} << qint64(1000) << qint64(-1);
+        QTest::newRow("a zero bound")
+            << QJsonObject{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 0}, {"state", running}} << disk
+            << qint64(-1);
     }
 
     // A saved download resumes only within a bound, and never one that waited for room without a
@@ -257,19 +296,11 @@ private Q_SLOTS:
     void savedDownloadWithoutADeclaredSize()
     {
         QFETCH(QJsonObject, saved);
+        QFETCH(qint64, free);
         QFETCH(qint64, bound);
-        const QString zip = f->path("data/.tmp/a.zip");
-        QVERIFY(QDir().mkpath(f->path("data/.tmp")));
-        QFile part(zip + ".part");
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        QCOMPARE(part.write(QByteArray(64, 'x')), qint64(64));
-        part.close();
-        saved["name"] = "A";
-        saved["arch_path"] = zip;
-        saved["arch_curr_bytes"] = 64;
-        saved["dst_path"] = f->path("data/sdks/a");
-        f->config.setValue("sdk/download/sdk-a", QJsonDocument(saved).toJson(QJsonDocument::Compact));
-        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        if (free >= 0)
+            f->fs.setSpaceAvailable(free);
+        QVERIFY(saveDownload(saved, 64));
         Fakes::LogCapture log;
 
         service->init();
@@ -284,6 +315,33 @@ private Q_SLOTS:
         QCOMPARE(f->rest.downloadCalls.size(), 1);
         QCOMPARE(f->rest.downloadCalls[0].offset, qint64(64));
         QCOMPARE(f->rest.downloadCalls[0].size, bound);
+    }
+
+    void aPartFileAtOrPastItsBoundStartsOver_data()
+    {
+        QTest::addColumn<QJsonObject>("saved");
+        QTest::addColumn<int>("partBytes");
+        const int running = int(Task::State::Running);
+        const QJsonObject declared{{"arch_declared_bytes", 3000}, {"arch_bound_bytes", 3000}, {"state", running}};
+        const QJsonObject undeclared{{"arch_declared_bytes", -1}, {"arch_bound_bytes", 3000}, {"state", running}};
+        QTest::newRow("declared size, past it") << declared << 5000;
+        QTest::newRow("declared size, at it") << declared << 3000;
+        QTest::newRow("no declared size, past the bound") << undeclared << 5000;
+        QTest::newRow("no declared size, at the bound") << undeclared << 3000;
+    }
+
+    // No answer could take such a part file where it may go: the download begins again, in its bound.
+    void aPartFileAtOrPastItsBoundStartsOver()
+    {
+        QFETCH(QJsonObject, saved);
+        QFETCH(int, partBytes);
+        QVERIFY(saveDownload(saved, partBytes));
+
+        service->init();
+
+        QCOMPARE(f->rest.downloadCalls.size(), 1);
+        QCOMPARE(f->rest.downloadCalls[0].offset, qint64(0));
+        QCOMPARE(f->rest.downloadCalls[0].size, qint64(3000));
     }
 
     // A download the user paused stays paused, however many sessions pass, until resumed.

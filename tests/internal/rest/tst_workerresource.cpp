@@ -4,6 +4,7 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 
@@ -343,6 +344,69 @@ private Q_SLOTS:
         QVERIFY2(held <= declared, qPrintable(QString("%1 bytes of %2 declared").arg(held).arg(declared)));
         if (server)
             QVERIFY2(server->bytesSent() < cap / 2, qPrintable(QString("sent %1").arg(server->bytesSent())));
+    }
+
+    // A resumed part file may already be past the bound: whatever the answer, the download never
+    // ends well holding more than its bound. A whole file sent again starts the file over.
+    void aFilePastItsBoundNeverEndsWell_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<qint64>("held");
+        const QByteArray head = "Content-Type: application/zip\r\nConnection: close\r\n";
+        const auto partial = [&head](qint64 first, const QByteArray &body) {
+            return "HTTP/1.1 206 Partial Content\r\n" + head
+                   + QString("Content-Range: bytes %1-%2/%3\r\nContent-Length: %4\r\n\r\n")
+                         .arg(first)
+                         .arg(first + body.size() - 1)
+                         .arg(first + body.size())
+                         .arg(body.size())
+                         .toLatin1()
+                   + body;
+        };
+        QTest::newRow("nothing more, past the bound") << partial(5000, {}) << qint64(5000) << true << qint64(5000);
+        QTest::newRow("more, past the bound") << partial(5000, "0123456789") << qint64(5000) << true << qint64(5000);
+        QTest::newRow("nothing more, at the bound") << partial(3000, {}) << qint64(3000) << false << qint64(3000);
+        QTest::newRow("the whole file again")
+            << QByteArray("HTTP/1.1 200 OK\r\n" + head + "Content-Length: 100\r\n\r\n" + QByteArray(100, 'w'))
+            << qint64(5000) << false << qint64(100);
+    }
+
+    void aFilePastItsBoundNeverEndsWell()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, offset);
+        QFETCH(bool, refused);
+        QFETCH(qint64, held);
+        const qint64 bound = 3000;
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        QFile part(path);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        QCOMPARE(part.write(QByteArray(int(offset), 'p')), offset);
+        part.close();
+        Fakes::OneAnswerServer server(answer);
+        QVERIFY(server.isListening());
+        Net::Request request(server.url());
+        request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(offset) + "-");
+        Outcome outcome;
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* refused: larger than its bound"));
+        else if (held < offset)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The service sent all of .* starting again"));
+
+        {
+            WorkerResourceImpl resource(request, path, offset, bound);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+        }
+        server.wait();
+
+        QCOMPARE(outcome.end, refused ? End::NetworkError : End::Ok);
+        if (refused)
+            QCOMPARE(outcome.networkError.code, quint16(Rest::Error::FormatError));
+        QCOMPARE(QFileInfo(path).size(), held);
     }
 
     void releaseInMidTransferEndsNothing()

@@ -168,7 +168,8 @@ void WorkerDownloader::on_finished()
         endWithIOError(written.error());
         return;
     }
-    if (shared->pastDeclaredSize)
+    // A part file resumed past its bound is past it still when the answer adds nothing.
+    if (shared->pastDeclaredSize || endIfPastBound(0))
         return;
     if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
         qCWarning(log_cat, "Download of %s ended early: %lld of %lld bytes", qUtf8Printable(dstPath),

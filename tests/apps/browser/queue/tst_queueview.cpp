@@ -39,6 +39,10 @@ public:
     {
         stub(task)->setError(static_cast<App::ITaskAdapter::Error>(error));
     }
+    Q_INVOKABLE void setState(QObject *task, int state)
+    {
+        stub(task)->setState(static_cast<App::ITaskAdapter::State>(state));
+    }
     // An undefined time clears it.
     Q_INVOKABLE void setRetryAt(QObject *task, const QVariant &at)
     {

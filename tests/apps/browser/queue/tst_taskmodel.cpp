@@ -136,6 +136,38 @@ private Q_SLOTS:
                  static_cast<ITaskAdapter *>(&second));
     }
 
+    // A failed task keeps its row until closed: the task that the group follows is the first one
+    // that has not failed, and a failed one only when no other is left.
+    void theActiveItemIsTheFirstThatHasNotFailed()
+    {
+        TaskModel model;
+        QSignalSpy active(&model, &TaskModel::activeItemChanged);
+        StubTask failed(Category::Download, QStringLiteral("a"));
+        StubTask again(Category::Download, QStringLiteral("a"));
+        ITaskAdapter *const first = &failed;
+        ITaskAdapter *const second = &again;
+        model.add(&failed);
+        QCOMPARE(model.activeItem(), first);
+        failed.setState(ITaskAdapter::State::Failed);
+        QCOMPARE(model.activeItem(), first);
+        QCOMPARE(active.count(), 1);
+
+        model.add(&again);
+        QCOMPARE(model.activeItem(), second);
+        QCOMPARE(active.count(), 2);
+        again.setState(ITaskAdapter::State::Failed);
+        QCOMPARE(model.activeItem(), first);
+        again.setState(ITaskAdapter::State::Running);
+        QCOMPARE(model.activeItem(), second);
+        QCOMPARE(active.count(), 4);
+
+        model.remove(&again);
+        QCOMPARE(model.activeItem(), first);
+        model.remove(&failed);
+        QVERIFY(!model.activeItem());
+        QCOMPARE(active.count(), 6);
+    }
+
     void progressIsCoalesced()
     {
         TaskModel model;

@@ -92,6 +92,31 @@ TestCase {
         compare(findChild(g, "badgeText").text, "1")
     }
 
+    // A download that failed keeps its row, and a new one of the same package runs beside it: the
+    // group follows the one that runs, and says that a failed one failed.
+    function test_aFailedTaskNeverReadsAsRunning() {
+        var failed = Feed.add(Bro.TaskAdapter.Download, "SDK", 4)
+        Feed.setProgress(failed, 30, 100)
+        var g = group(0)
+        compare(g.caption, "Downloading... 30%")
+        Feed.setState(failed, Bro.TaskAdapter.Failed)
+        Feed.setError(failed, Bro.TaskAdapter.TooLarge)
+        compare(g.caption, "Failed")
+        verify(!findChild(g, "progressBar").indeterminate)
+
+        var again = Feed.add(Bro.TaskAdapter.Download, "SDK", 5)
+        Feed.setState(again, Bro.TaskAdapter.Running)
+        compare(g.caption, "Downloading...")
+        verify(findChild(g, "progressBar").indeterminate)
+        Feed.setProgress(again, 80, 100)
+        compare(g.caption, "Downloading... 80%")
+        compare(findChild(g, "badgeText").text, "2")
+        verify(findChild(g, "errorIcon").visible)
+
+        Feed.remove(again)
+        compare(g.caption, "Failed")
+    }
+
     function test_errorIconReplacesTheBadge() {
         var task = Feed.add(Bro.TaskAdapter.Install, "SDK")
         var g = group(1)

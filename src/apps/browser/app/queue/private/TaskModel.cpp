@@ -69,30 +69,27 @@ TaskModel::TaskModel(QObject *parent)
 
 void TaskModel::add(ITaskAdapter *task)
 {
-    const bool wasEmpty = empty();
     auto *row = new TaskRow(task);
     rootItem()->pushBack(row);
     connect(task, &ITaskAdapter::errorChanged, row, [this] { Q_EMIT hasErrorChanged(); });
+    connect(task, &ITaskAdapter::stateChanged, row, [this] { followActiveItem(); });
     Q_EMIT sizeChanged();
     Q_EMIT hasErrorChanged();
-    if (wasEmpty)
-        Q_EMIT activeItemChanged();
+    followActiveItem();
 }
 
 void TaskModel::remove(ITaskAdapter *task)
 {
     int row = -1;
     for (int i = 0; i < size() && row < 0; ++i) {
-        if (static_cast<TaskRow *>(rootItem()->childAt(i))->task() == task)
+        if (taskAt(i) == task)
             row = i;
     }
     // A task without a row erases nothing; the root item reports it.
     rootItem()->erase(row);
     Q_EMIT sizeChanged();
     Q_EMIT hasErrorChanged();
-    // The view shows the first row's task: it must not keep showing one that left.
-    if (row == 0)
-        Q_EMIT activeItemChanged();
+    followActiveItem();
 }
 
 void TaskModel::clear()
@@ -103,16 +100,36 @@ void TaskModel::clear()
         return;
     Q_EMIT sizeChanged();
     Q_EMIT hasErrorChanged();
-    Q_EMIT activeItemChanged();
+    followActiveItem();
 }
 
 bool TaskModel::hasError() const
 {
     for (int i = 0; i < size(); ++i) {
-        if (static_cast<TaskRow *>(rootItem()->childAt(i))->task()->error() != ITaskAdapter::Error::None)
+        if (taskAt(i)->error() != ITaskAdapter::Error::None)
             return true;
     }
     return false;
+}
+
+ITaskAdapter *TaskModel::taskAt(int row) const
+{
+    return static_cast<TaskRow *>(rootItem()->childAt(row))->task();
+}
+
+void TaskModel::followActiveItem()
+{
+    ITaskAdapter *active = empty() ? nullptr : taskAt(0);
+    for (int i = 0; i < size(); ++i) {
+        if (taskAt(i)->state() != ITaskAdapter::State::Failed) {
+            active = taskAt(i);
+            break;
+        }
+    }
+    if (active == m_activeItem)
+        return;
+    m_activeItem = active;
+    Q_EMIT activeItemChanged();
 }
 
 QHash<int, QByteArray> TaskModel::roleNames() const

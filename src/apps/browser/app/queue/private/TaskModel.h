@@ -1,13 +1,13 @@
 #pragma once
 
+#include "../ITaskAdapter.h"
+
 #include <qtextras/modelview/TreeModel.h>
 
 #include <QHash>
 #include <QObject>
 
 namespace App {
-
-class ITaskAdapter;
 
 namespace Private {
 
@@ -19,6 +19,7 @@ class TaskModel : public QtExtras::TreeModel
     Q_PROPERTY(int size READ size NOTIFY sizeChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY sizeChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
+    Q_PROPERTY(App::ITaskAdapter *activeItem READ activeItem NOTIFY activeItemChanged)
 
 public:
     enum Roles {
@@ -46,14 +47,23 @@ public:
     int size() const { return rowCount(); }
     bool empty() const { return size() == 0; }
     bool hasError() const;
+    // The task that the category's line follows: the first that has not failed, or the first
+    // row's when all have. A failed task keeps its row until closed, and never reads as the one
+    // that runs.
+    ITaskAdapter *activeItem() const { return m_activeItem; }
 
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
     void sizeChanged();
-    // The task of the first row changed.
     void activeItemChanged();
     void hasErrorChanged();
+
+private:
+    ITaskAdapter *taskAt(int row) const;
+    void followActiveItem();
+
+    ITaskAdapter *m_activeItem = nullptr;
 };
 
 } // namespace Private
