@@ -6,33 +6,22 @@ namespace Net::Private {
 
 StreamThread::StreamThread(ManagerFactory makeManager, const Limits &limits, Request request,
                            QNetworkAccessManager::Operation operation)
-    : m_makeManager(std::move(makeManager))
-    , m_limits(limits)
-    , m_request(std::move(request))
-    , m_operation(operation)
-{
-    setObjectName(QStringLiteral("NetworkStream"));
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
-}
-
-void StreamThread::cancel()
-{
-    m_cancelled = true;
-    quit();
-}
+    : ManagerThread(std::move(makeManager), limits, std::move(request), operation,
+                    QStringLiteral("NetworkStream"))
+{}
 
 void StreamThread::run()
 {
-    if (m_cancelled)
+    if (isCancelled())
         return;
     // Declared first so that they go last: the stream goes before its manager.
-    const std::unique_ptr<QNetworkAccessManager> manager =
-        m_makeManager ? m_makeManager() : std::make_unique<QNetworkAccessManager>();
+    const std::unique_ptr<QNetworkAccessManager> manager = makeManager();
     DownloadService downloads(*manager, m_limits.transferTimeout, m_limits.maxBodySize, m_limits.requestTimeout);
-    // Lives on this thread, as the stream does: its connections run here, not where this object lives.
+    // Lives on this thread, as the stream does: the connections run here, not where this object
+    // lives.
     QObject context;
     connect(&downloads, &IDownloadService::redirected, &context, [this](qulonglong, const QUrl &location) {
-        if (!m_cancelled)
+        if (!isCancelled())
             Q_EMIT redirected(location);
     });
     const std::unique_ptr<Stream> stream = m_operation == QNetworkAccessManager::PostOperation
@@ -41,22 +30,22 @@ void StreamThread::run()
     Stream *const reading = stream.get();
     const auto relayBody = [this, reading] {
         const QByteArray piece = reading->readAll();
-        if (!piece.isEmpty() && !m_cancelled)
+        if (!piece.isEmpty() && !isCancelled())
             Q_EMIT bodyArrived(piece);
     };
     connect(reading, &Stream::headersReady, &context, [this, reading] {
-        if (!m_cancelled)
+        if (!isCancelled())
             Q_EMIT headersArrived(reading->getHttpCode(), reading->getHeaders());
     });
     connect(reading, &Stream::readyRead, &context, relayBody);
     connect(reading, &Stream::downloadProgress, &context, [this](qint64 received, qint64 total) {
-        if (!m_cancelled)
+        if (!isCancelled())
             Q_EMIT progressed(received, total);
     });
     connect(reading, &Stream::finished, &context, [this, reading, relayBody] {
         // What the stream still holds is all there is.
         relayBody();
-        if (!m_cancelled)
+        if (!isCancelled())
             Q_EMIT ended(reading->getErrorCode(), reading->getErrorMessage());
         quit();
     });
