@@ -44,8 +44,8 @@
 #include <navigation/NavigationService.h>
 #include <network/BoundedAccessManager.h>
 #include <network/CacheWarmer.h>
-#include <network/DownloadService.h>
 #include <network/HttpMethod.h>
+#include <network/ThreadedDownloadService.h>
 #include <network/ThreadedNetworkService.h>
 #include <package/PackageFolders.h>
 #include <package/Providers.h>
@@ -100,7 +100,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -275,10 +274,9 @@ int Launcher::exec()
     migrateConfig(*m_config);
 
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    m_networkManager = std::make_unique<QNetworkAccessManager>();
     // No host can hold the window: the answers are taken in on threads of their own.
     m_network = std::make_unique<Net::ThreadedNetworkService>();
-    m_downloads = std::make_unique<Net::DownloadService>(*m_networkManager);
+    m_downloads = std::make_unique<Net::ThreadedDownloadService>();
     m_hosts = Rest::IHostProvider::create(HOST_FAILURE_PAUSE);
     m_rest = Rest::RestService::create(*m_network, *m_downloads, *m_hosts);
     registerInstance("Rest", m_rest.get());

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQmlComponent;
 
@@ -31,7 +30,7 @@ class NavigationService;
 }
 namespace Net {
 class CacheWarmer;
-class DownloadService;
+class ThreadedDownloadService;
 class ThreadedNetworkService;
 } // namespace Net
 namespace Pk {
@@ -251,9 +250,8 @@ private:
     // Warms the engine's cache; goes before the engine.
     std::unique_ptr<Net::CacheWarmer> m_thumbnailWarmer;
     std::unique_ptr<QtExtras::Timer> m_healthCheckTimer;
-    std::unique_ptr<QNetworkAccessManager> m_networkManager;
     std::unique_ptr<Net::ThreadedNetworkService> m_network;
-    std::unique_ptr<Net::DownloadService> m_downloads;
+    std::unique_ptr<Net::ThreadedDownloadService> m_downloads;
     std::unique_ptr<Rest::RestService> m_rest;
     std::unique_ptr<Rest::RestServiceOffline> m_restOffline;
     std::unique_ptr<Utils::MessageNotifyService> message_notifier_service_;

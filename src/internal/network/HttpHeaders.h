@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMetaType>
 
 namespace Net {
 
@@ -32,3 +33,5 @@ public:
 };
 
 } // namespace Net
+
+Q_DECLARE_METATYPE(Net::HttpHeaders)

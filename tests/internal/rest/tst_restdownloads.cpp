@@ -2,11 +2,13 @@
 #include <rest/RestServiceOffline.h>
 
 #include <base/Version.h>
-#include <network/DownloadService.h>
 #include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
+#include <fakes/network/StallProbe.h>
+#include <fakes/network/TalkingServer.h>
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -75,7 +77,7 @@ class tst_RestDownloads : public QObject
     QByteArray m_authId;
     QNetworkAccessManager m_manager;
     Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedDownloadService m_downloads;
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<Rest::IHostProvider> m_hosts;
     std::unique_ptr<Rest::RestService> m_rest;
@@ -385,6 +387,33 @@ private Q_SLOTS:
 
         QCoreApplication::processEvents();
         QVERIFY(!QFile::exists(destination));
+    }
+
+    // A picture host whose header block Qt takes many seconds to copy into its reply, on the thread
+    // of the reply's manager: the caller's event loop keeps running meanwhile, and the picture ends
+    // at its time limit, long before Qt is done, with no file.
+    void aPictureHeaderFloodHoldsNoCaller()
+    {
+        const std::chrono::milliseconds limit(5000);
+        Net::ThreadedDownloadService downloads({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, limit);
+        Rest::RestService rest(m_network, downloads, *m_hosts, "MACHINE", Base::Version::text);
+        Fakes::TalkingServer server(Fakes::headerFlood(40000, true) + "Content-Type: image/png\r\nContent-Length: 0\r\n",
+                                    {}, {}, 0);
+        QVERIFY(server.isListening());
+        Fakes::StallProbe probe;
+        Ending ending;
+
+        const auto resource = rest.downloadImage(server.url(), workPath("picture.png"));
+        QVERIFY(resource);
+        ending.watch(*resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(ending.ends, 1, 60000);
+
+        QCOMPARE(ending.kind, QString("network"));
+        QVERIFY(!QFile::exists(workPath("picture.png")));
+        // Not a measure of speed: the loop was held for no more than the whole limit, where Qt's
+        // copy alone takes many times as long.
+        QVERIFY2(probe.longestGapMs() < limit.count(),
+                 qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
     }
 
     void offlineDownloadsStartNothing()
