@@ -1,11 +1,17 @@
 #include <FuzzSupport.h>
 
+#include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
 
+#include <fs/FileSystem.h>
+#include <fs/ConfinedPath.h>
 #include <package/private/UnzipJob.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
 
 // A downloaded package archive, extracted by the unpack job as an installation does. Whatever the
 // archive holds, nothing may appear, change or vanish outside the extraction folder.
@@ -21,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || !Fakes::writeFile(victim, victimText))
         Fuzz::fail("cannot lay out the temporary folder");
 
-    auto job = std::make_shared<Pk::Private::UnzipJob>(
-        archive, rootDir.filePath(QStringLiteral("storage/.tmp/package")), 0);
+    static Fakes::ConfigFile config;
+    static const Fs::FileSystem fs(config);
+    const Fs::Descriptor downloads(::open(QFile::encodeName(rootDir.filePath(QStringLiteral("storage/.tmp"))).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (downloads.get() < 0)
+        Fuzz::fail("cannot open the download folder");
+    auto job = std::make_shared<Pk::Private::UnzipJob>(fs, downloads.get(), QStringLiteral("package.zip"),
+                                                       QStringLiteral("package"), 0);
     job->run(job, nullptr);
 
     const QStringList outside = {QStringLiteral("storage/"), QStringLiteral("storage/.tmp/"),
