@@ -314,7 +314,7 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1029,7 +1029,7 @@
         <translation>&lt;دقة غير معروفة&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
@@ -1084,7 +1084,7 @@
         <translation>استيراد المشروع</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
     </message>
@@ -1129,7 +1129,7 @@
         <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1386,7 +1386,7 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+60"/>
         <source>Upgrade Project</source>
         <translation>ترقية المشروع</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>مسار النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Migrate Content</source>
         <translation>ترحيل المحتوى</translation>
     </message>
@@ -1742,7 +1742,7 @@
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+117"/>
         <source>Storage Path</source>
         <translation>مسار التخزين</translation>
     </message>
@@ -2165,7 +2165,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>المجلد: %1</translation>
     </message>
@@ -2455,7 +2455,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -2592,12 +2592,12 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+45"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2608,7 +2608,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-83"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2657,14 +2657,24 @@
         <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+18"/>
+        <source>Files Added to the Project</source>
+        <translation>ملفات أُضيفت إلى المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>أضاف الإعداد إلى &lt;b&gt;%1&lt;/b&gt; هذه الملفات التي لم تكن فيه:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
@@ -2700,7 +2710,17 @@
         <translation>ثبّت العرض التوضيحي واختر حزمة SDK افتراضية أولاً.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
+        <source>This project is being created.</source>
+        <translation>هذا المشروع قيد الإنشاء.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>هذا المشروع موجود بالفعل في قائمتك باسم &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>فشلت إعادة التسمية</translation>
@@ -2741,7 +2761,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-574"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2766,7 +2786,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+499"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
@@ -2802,7 +2822,7 @@
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
         <source>the project is being created</source>
         <translation>المشروع قيد الإنشاء</translation>
     </message>
@@ -2812,7 +2832,17 @@
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+11"/>
+        <source>Backup location is not a folder</source>
+        <translation>موقع النسخة الاحتياطية ليس مجلدًا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup location is not empty</source>
+        <translation>موقع النسخة الاحتياطية ليس فارغًا</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>
@@ -3697,6 +3727,20 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <source>Service error, retrying within a minute</source>
         <translation>خطأ في الخدمة، إعادة المحاولة خلال دقيقة</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%%1</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroup</name>
+    <message>
+        <location filename="../qml/queue/TaskGroup.qml" line="+31"/>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3726,7 +3770,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>جارٍ الإزالة</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>التنزيل أكبر من حجم الحزمة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Required at least %1 of free space.</source>
         <translation>يلزم %1 على الأقل من المساحة الحرة.</translation>
     </message>

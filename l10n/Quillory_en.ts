@@ -314,7 +314,7 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1029,7 +1029,7 @@
         <translation>&lt;Unknown precision&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Project location path is invalid</source>
         <translation>Project location path is invalid</translation>
     </message>
@@ -1084,7 +1084,7 @@
         <translation>IMPORT PROJECT</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</translation>
     </message>
@@ -1129,7 +1129,7 @@
         <translation>Choose a project file (*%1) or the folder that holds it.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1386,7 +1386,7 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+60"/>
         <source>Upgrade Project</source>
         <translation>Upgrade Project</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>Backup Path</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Migrate Content</source>
         <translation>Migrate Content</translation>
     </message>
@@ -1742,7 +1742,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+117"/>
         <source>Storage Path</source>
         <translation>Storage Path</translation>
     </message>
@@ -2165,7 +2165,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
@@ -2447,7 +2447,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2584,12 +2584,12 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+45"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
@@ -2600,7 +2600,7 @@
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-83"/>
         <source>Project Created with Problems</source>
         <translation>Project Created with Problems</translation>
     </message>
@@ -2641,14 +2641,24 @@
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+18"/>
+        <source>Files Added to the Project</source>
+        <translation>Files Added to the Project</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
@@ -2684,7 +2694,17 @@
         <translation>Install the demo and choose a default SDK first.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
+        <source>This project is being created.</source>
+        <translation>This project is being created.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Rename failed</translation>
@@ -2725,7 +2745,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-574"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2750,7 +2770,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+499"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
@@ -2786,7 +2806,7 @@
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
         <source>the project is being created</source>
         <translation>the project is being created</translation>
     </message>
@@ -2796,7 +2816,17 @@
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+11"/>
+        <source>Backup location is not a folder</source>
+        <translation>Backup location is not a folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup location is not empty</source>
+        <translation>Backup location is not empty</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Cannot Upgrade to Cross-OS</translation>
     </message>
@@ -3677,6 +3707,20 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <source>Service error, retrying within a minute</source>
         <translation>Service error, retrying within a minute</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroup</name>
+    <message>
+        <location filename="../qml/queue/TaskGroup.qml" line="+31"/>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3706,7 +3750,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Removing</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>The download is larger than the package&apos;s size.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Required at least %1 of free space.</source>
         <translation>Required at least %1 of free space.</translation>
     </message>

@@ -314,7 +314,7 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
         <source>Upgrade</source>
         <translation>Mettre à niveau</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1029,7 +1029,7 @@
         <translation>&lt;Précision inconnue&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Project location path is invalid</source>
         <translation>Le chemin du projet n’est pas valide</translation>
     </message>
@@ -1084,7 +1084,7 @@
         <translation>IMPORTER LE PROJET</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
     </message>
@@ -1129,7 +1129,7 @@
         <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1386,7 +1386,7 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+60"/>
         <source>Upgrade Project</source>
         <translation>Mettre à niveau le projet</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>Chemin de la sauvegarde</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Migrate Content</source>
         <translation>Migrer le contenu</translation>
     </message>
@@ -1742,7 +1742,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+117"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -2165,7 +2165,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
     </message>
@@ -2447,7 +2447,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2584,12 +2584,12 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+45"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2600,7 +2600,7 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-83"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
@@ -2641,14 +2641,24 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+18"/>
+        <source>Files Added to the Project</source>
+        <translation>Fichiers ajoutés au projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>La configuration a ajouté à &lt;b&gt;%1&lt;/b&gt; ces fichiers, qu’il n’avait pas :%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
@@ -2684,7 +2694,17 @@
         <translation>Installez d’abord la démo et choisissez un SDK par défaut.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
+        <source>This project is being created.</source>
+        <translation>Ce projet est en cours de création.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Ce projet figure déjà dans votre liste sous le nom &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Échec du renommage</translation>
@@ -2725,7 +2745,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-574"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2750,7 +2770,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+499"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2786,7 +2806,7 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
@@ -2796,7 +2816,17 @@
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+11"/>
+        <source>Backup location is not a folder</source>
+        <translation>L’emplacement de la sauvegarde n’est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup location is not empty</source>
+        <translation>L’emplacement de la sauvegarde n’est pas vide</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Impossible de passer en Cross-OS</translation>
     </message>
@@ -3677,6 +3707,20 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <source>Service error, retrying within a minute</source>
         <translation>Erreur du service, nouvel essai d&apos;ici une minute</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroup</name>
+    <message>
+        <location filename="../qml/queue/TaskGroup.qml" line="+31"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3706,7 +3750,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Suppression</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>Le téléchargement est plus volumineux que le paquet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Required at least %1 of free space.</source>
         <translation>Au moins %1 d’espace libre requis.</translation>
     </message>

@@ -314,7 +314,7 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1029,7 +1029,7 @@
         <translation>&lt;Неизвестная точность&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Project location path is invalid</source>
         <translation>Неверный путь к проекту</translation>
     </message>
@@ -1084,7 +1084,7 @@
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
     </message>
@@ -1129,7 +1129,7 @@
         <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1386,7 +1386,7 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+60"/>
         <source>Upgrade Project</source>
         <translation>Обновление проекта</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>Путь резервной копии</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Migrate Content</source>
         <translation>Перенести контент</translation>
     </message>
@@ -1742,7 +1742,7 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+117"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -2165,7 +2165,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Папка: %1</translation>
     </message>
@@ -2449,7 +2449,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2586,12 +2586,12 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+45"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2602,7 +2602,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-83"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2645,14 +2645,24 @@
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+18"/>
+        <source>Files Added to the Project</source>
+        <translation>Файлы, добавленные в проект</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти файлы, которых в нём не было:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
@@ -2688,7 +2698,17 @@
         <translation>Сначала установите демо и выберите SDK по умолчанию.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
+        <source>This project is being created.</source>
+        <translation>Этот проект сейчас создаётся.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Этот проект уже есть в вашем списке под именем &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
@@ -2729,7 +2749,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-574"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2754,7 +2774,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+499"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2790,7 +2810,7 @@
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>
@@ -2800,7 +2820,17 @@
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+11"/>
+        <source>Backup location is not a folder</source>
+        <translation>Расположение резервной копии не является папкой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup location is not empty</source>
+        <translation>Папка резервной копии не пуста</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>
@@ -3682,6 +3712,20 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <source>Service error, retrying within a minute</source>
         <translation>Ошибка сервиса, повтор в течение минуты</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroup</name>
+    <message>
+        <location filename="../qml/queue/TaskGroup.qml" line="+31"/>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3711,7 +3755,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Удаление</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>Загрузка больше размера пакета.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Required at least %1 of free space.</source>
         <translation>Требуется не менее %1 свободного места.</translation>
     </message>

@@ -314,7 +314,7 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1029,7 +1029,7 @@
         <translation>&lt;未知精度&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Project location path is invalid</source>
         <translation>项目位置路径无效</translation>
     </message>
@@ -1084,7 +1084,7 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
     </message>
@@ -1129,7 +1129,7 @@
         <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1386,7 +1386,7 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+60"/>
         <source>Upgrade Project</source>
         <translation>升级项目</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>备份路径</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Migrate Content</source>
         <translation>迁移内容</translation>
     </message>
@@ -1742,7 +1742,7 @@
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+117"/>
         <source>Storage Path</source>
         <translation>存储路径</translation>
     </message>
@@ -2165,7 +2165,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+26"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>文件夹：%1</translation>
     </message>
@@ -2445,7 +2445,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -2582,12 +2582,12 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+489"/>
+        <location line="+490"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+45"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2598,7 +2598,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-83"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2637,14 +2637,24 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+18"/>
+        <source>Files Added to the Project</source>
+        <translation>已添加到项目的文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的文件：%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
@@ -2680,7 +2690,17 @@
         <translation>请先安装演示并选择默认 SDK。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
+        <source>This project is being created.</source>
+        <translation>该项目正在创建中。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>此项目已在您的列表中，名为 &lt;b&gt;%1&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>重命名失败</translation>
@@ -2721,7 +2741,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-574"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2746,7 +2766,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+461"/>
+        <location line="+499"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2782,7 +2802,7 @@
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>
@@ -2792,7 +2812,17 @@
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+11"/>
+        <source>Backup location is not a folder</source>
+        <translation>备份位置不是文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup location is not empty</source>
+        <translation>备份位置不为空</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>无法升级为跨操作系统</translation>
     </message>
@@ -3672,6 +3702,20 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <source>Service error, retrying within a minute</source>
         <translation>服务出错，一分钟内重试</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>%1%</source>
+        <comment>a percentage</comment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>TaskGroup</name>
+    <message>
+        <location filename="../qml/queue/TaskGroup.qml" line="+31"/>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3701,7 +3745,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>正在删除</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>下载的文件大于软件包的大小。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Required at least %1 of free space.</source>
         <translation>至少需要 %1 的可用空间。</translation>
     </message>

@@ -39,7 +39,6 @@ HttpHeaders headersOf(std::initializer_list<std::pair<QByteArray, QByteArray>> p
 
 } // namespace
 
-Q_DECLARE_METATYPE(HttpHeaders)
 Q_DECLARE_METATYPE(KnownHeader)
 Q_DECLARE_METATYPE(Net::HttpMethod)
 
