@@ -4,6 +4,7 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/network/EndlessHeadServer.h>
 #include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
@@ -39,6 +40,14 @@ int downloadThreads()
             ++count;
     }
     return count;
+}
+
+// A download from the URL whose thread may be held, and whose headers may take, half a second.
+std::unique_ptr<WorkerResourceImpl> briefDownload(const QUrl &url, const QString &path)
+{
+    return std::make_unique<WorkerResourceImpl>(Net::Request(url), path, 0, -1, nullptr,
+                                                WorkerResourceImpl::DEFAULT_RELEASE_WAIT,
+                                                std::chrono::milliseconds(500));
 }
 
 } // namespace
@@ -466,14 +475,14 @@ private Q_SLOTS:
         QVERIFY(fixture.isReady());
         Fakes::TalkingServer server(Fakes::headerFlood(40000, true) + "Content-Length: 0\r\n", {}, {}, 0);
         QVERIFY(server.isListening());
+        Fakes::LogCapture log;
         Outcome outcome;
-        auto resource = std::make_unique<WorkerResourceImpl>(Net::Request(server.url()),
-                                                             fixture.workPath("pkg.zip.part"), 0, -1, nullptr,
-                                                             WorkerResourceImpl::DEFAULT_RELEASE_WAIT,
-                                                             std::chrono::milliseconds(500));
+        auto resource = briefDownload(server.url(), fixture.workPath("pkg.zip.part"));
         outcome.watch(*resource, this);
         Fakes::StallProbe probe;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: its thread was held for"));
+        // Whichever comes first ends it: the held thread, or the headers that did not come in time.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: (its thread was held for"
+                                                              "|no answer within)"));
 
         QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 60000);
         QCOMPARE(outcome.end, End::NetworkError);
@@ -488,6 +497,40 @@ private Q_SLOTS:
         // Qt holds, which takes many times as long.
         QVERIFY2(probe.longestGapMs() < 1000,
                  qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
+        // Once Qt lets the thread go, the released download says nothing more.
+        QTRY_COMPARE_WITH_TIMEOUT(downloadThreads(), 0, 60000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(log.texts(QtWarningMsg, "Rest").filter("ended without the file"), QStringList());
+    }
+
+    // A host whose header block never ends, sent fast or dripped: no body comes to bound and the
+    // thread keeps turning, yet the download ends once, as the host's failure, when its headers
+    // have not come within the limit.
+    void aHeaderBlockWithoutEndEndsTheDownload_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("as fast as it goes") << 0;
+        QTest::newRow("dripped") << 20;
+    }
+
+    void aHeaderBlockWithoutEndEndsTheDownload()
+    {
+        QFETCH(int, pauseMs);
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        Fakes::EndlessHeadServer server{std::chrono::milliseconds(pauseMs)};
+        QVERIFY(server.isListening());
+        Outcome outcome;
+        auto resource = briefDownload(server.url(), fixture.workPath("pkg.zip.part"));
+        outcome.watch(*resource, this);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: no answer within"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(outcome.networkError.code, Rest::Error::NetworkError);
+        QVERIFY(resource->isHostFailure());
+        QTest::qWait(1000);
+        QCOMPARE(outcome.ends, 1);
     }
 };
 

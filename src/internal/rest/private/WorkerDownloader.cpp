@@ -10,11 +10,12 @@
 namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
-                                   std::shared_ptr<DownloadShared> shared)
+                                   std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
     : current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
     , maxBytes(maxBytes)
+    , headerLimit(headerLimit)
     , shared(std::move(shared))
     , file(dstPath)
 {}
@@ -26,6 +27,9 @@ void WorkerDownloader::start()
     heartbeat = new QTimer(this);
     connect(heartbeat, &QTimer::timeout, this, [shared = shared] { shared->lastBeat = steadyMilliseconds(); });
     heartbeat->start(BEAT_INTERVAL);
+    headerDeadline = new QTimer(this);
+    headerDeadline->setSingleShot(true);
+    connect(headerDeadline, &QTimer::timeout, this, &WorkerDownloader::on_headers_overdue);
     if (shared->cancelled) {
         Q_EMIT finishedNetworkError(Error(Error::NetworkError, {}));
         scheduleDestroyAndCloseThread();
@@ -64,6 +68,7 @@ void WorkerDownloader::send(const Net::Request &current)
     // Offsets count bytes of the file: a compressed transfer would count other bytes.
     converted.setRawHeader("Accept-Encoding", "identity");
     reply = manager->get(converted);
+    headerDeadline->start(headerLimit);
     reply->setReadBufferSize(READ_BUFFER_SIZE);
     connect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
     connect(reply, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::on_meta_data_changed);
@@ -96,6 +101,7 @@ bool WorkerDownloader::follow_redirect()
 
 void WorkerDownloader::on_meta_data_changed()
 {
+    headerDeadline->stop();
     reply->setReadBufferSize(READ_BUFFER_SIZE);
     // Released while Qt held the thread: the file is no longer this download's.
     if (shared->cancelled)
@@ -147,6 +153,9 @@ void WorkerDownloader::on_ready_read()
 
 void WorkerDownloader::on_finished()
 {
+    // Released while Qt held the thread: nothing is left to report.
+    if (shared->cancelled)
+        return;
     if (!reply || reply->error() != QNetworkReply::NoError) {
         // A 4xx status is an answer about this download; anything else is the host's failure.
         const int httpCode = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
@@ -185,6 +194,15 @@ void WorkerDownloader::on_finished()
     }
     Q_EMIT finishedOk(dstPath);
     destroyAndCloseThread();
+}
+
+void WorkerDownloader::on_headers_overdue()
+{
+    if (shared->cancelled)
+        return;
+    qCWarning(log_cat, "Download of %s ended: no answer within %lld ms", qUtf8Printable(dstPath),
+              static_cast<long long>(headerLimit.count()));
+    endWithNetworkError(Error(Error::NetworkError, {}), true);
 }
 
 tl::expected<void, IOError> WorkerDownloader::read_reply_to_file()
@@ -232,6 +250,8 @@ void WorkerDownloader::scheduleDestroyAndCloseThread()
 {
     if (reply)
         reply->disconnect(this);
+    if (headerDeadline)
+        headerDeadline->stop();
     QMetaObject::invokeMethod(this, &WorkerDownloader::destroyAndCloseThread, Qt::QueuedConnection);
 }
 
@@ -247,6 +267,8 @@ void WorkerDownloader::destroyAndCloseThread()
     file.close();
     if (heartbeat)
         heartbeat->stop();
+    if (headerDeadline)
+        headerDeadline->stop();
     thread()->quit();
 }
 

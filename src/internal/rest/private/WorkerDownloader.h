@@ -52,7 +52,9 @@ struct DownloadShared
 
 // Writes one reply into its file on a thread of its own, with a network access manager of its
 // own. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
-// `maxBytes` (negative: no bound); a reply that would ends the download with FormatError.
+// `maxBytes` (negative: no bound); a reply that would ends the download with FormatError. An answer
+// whose headers have not all come within `headerLimit` of the request ends it as the host's failure:
+// a header block may never end, and nothing else bounds it.
 class WorkerDownloader : public QObject
 {
     Q_OBJECT
@@ -65,7 +67,7 @@ public:
     static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
     WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
-                     std::shared_ptr<DownloadShared> shared);
+                     std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared);
     ~WorkerDownloader() override;
 
 public Q_SLOTS:
@@ -88,6 +90,7 @@ private:
     void on_meta_data_changed();
     void on_ready_read();
     void on_finished();
+    void on_headers_overdue();
     tl::expected<void, IOError> read_reply_to_file();
     // Whether `more` bytes would take the file past its bound: the download then ends.
     bool endIfPastBound(qint64 more);
@@ -102,8 +105,11 @@ private:
     const QString dstPath;
     const qint64 offset;
     const qint64 maxBytes;
+    const std::chrono::milliseconds headerLimit;
     const std::shared_ptr<DownloadShared> shared;
     QTimer *heartbeat = nullptr;
+    // From each request to its answer's headers.
+    QTimer *headerDeadline = nullptr;
     std::unique_ptr<QNetworkAccessManager> manager;
     QNetworkReply *reply = nullptr;
     DownloadFile file;

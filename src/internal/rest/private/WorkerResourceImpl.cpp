@@ -24,7 +24,8 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
     qRegisterMetaType<Error>("Rest::Error");
 
     thread->setObjectName(QStringLiteral("WorkerDownloader"));
-    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, maxBytes, shared);
+    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, maxBytes, holdLimit,
+                                                    shared);
     downloader->moveToThread(thread.get());
 
     connect(thread.get(), &QThread::started, downloader.get(), &WorkerDownloader::start);
