@@ -16,7 +16,7 @@ T.AbstractButton {
     property bool rightToLeft: false
 
     // The task that the button's progress follows: the first one that has not failed.
-    readonly property var activeItem: model ? model.activeItem : null
+    property var activeItem: model ? model.activeItem : null
     readonly property int count: model ? model.size : 0
     readonly property bool hasError: model ? model.hasError : false
     readonly property real current: activeItem ? activeItem.current : 0
