@@ -21,9 +21,19 @@ class ManagerThread : public QThread
 public:
     using Limits = TransferLimits;
 
+    ~ManagerThread() override;
+
     // From any thread: the request is aborted as soon as its thread gets to it, and nothing more
     // is announced after that.
     void cancel();
+
+    // Threads whose request ended or was released while they still ran. A host that sends header
+    // lines without end keeps each of them reading inside Qt, where no abort reaches: past a few
+    // of them, no new request is sent, so that no host can make the program's threads and
+    // connections grow without end.
+    static constexpr int MAX_HELD = 8;
+    static bool tooManyHeld();
+    static QString heldMessage();
 
 protected:
     ManagerThread(ManagerFactory makeManager, const Limits &limits, Request request,
@@ -40,6 +50,8 @@ protected:
 private:
     const ManagerFactory m_makeManager;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_countedHeld{false};
+    static std::atomic<int> s_held;
 };
 
 } // namespace Net::Private

@@ -14,6 +14,14 @@ void RequestThread::run()
 {
     if (isCancelled())
         return;
+    if (tooManyHeld()) {
+        Response refused;
+        refused.requestId = m_request.id;
+        refused.errorCode = QNetworkReply::TemporaryNetworkFailureError;
+        refused.errorMessage = heldMessage();
+        Q_EMIT answered(refused);
+        return;
+    }
     // Declared first so that they go last: the reply goes before its manager.
     const std::unique_ptr<QNetworkAccessManager> manager = makeManager();
     NetworkService network(*manager, m_limits.transferTimeout, m_limits.maxBodySize, m_limits.requestTimeout);

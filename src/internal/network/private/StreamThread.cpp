@@ -14,6 +14,10 @@ void StreamThread::run()
 {
     if (isCancelled())
         return;
+    if (tooManyHeld()) {
+        Q_EMIT ended(QNetworkReply::TemporaryNetworkFailureError, heldMessage());
+        return;
+    }
     // Declared first so that they go last: the stream goes before its manager.
     const std::unique_ptr<QNetworkAccessManager> manager = makeManager();
     DownloadService downloads(*manager, m_limits.transferTimeout, m_limits.maxBodySize, m_limits.requestTimeout);
