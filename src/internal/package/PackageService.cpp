@@ -32,6 +32,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pk {
 
@@ -112,6 +113,20 @@ tl::optional<ArchiveBound> savedBound(const Private::InstallData &data, qint64 r
     if (bytes <= 0 || bytes > room)
         return tl::nullopt;
     return ArchiveBound{bytes, false};
+}
+
+// The part file of a download that will not go on, which would otherwise keep the room it took
+// (a download that met a full disk took all there was): in the checked download folder, and only
+// a regular file.
+void removePartFile(Private::UnpackingFolders &folders)
+{
+    if (!Private::openDownloadFolder(folders))
+        return;
+    const QByteArray part = QFile::encodeName(Fs::appendExtension(folders.archive, u"part"));
+    struct stat status {};
+    if (::fstatat(folders.downloads.get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(status.st_mode))
+        ::unlinkat(folders.downloads.get(), part.constData(), 0);
 }
 
 bool isFinished(const Task &task)
@@ -305,11 +320,14 @@ void PackageService::restoreDownloads()
         if (!data || !isSafePathComponent(id) || contains(id)
             || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
-        if (!openRestored(Task::Type::Download, data->archPath, data->dstPath))
+        tl::optional<Private::UnpackingFolders> folders =
+            openRestored(Task::Type::Download, data->archPath, data->dstPath);
+        if (!folders)
             continue;
         const tl::optional<ArchiveBound> bound = savedBound(*data, roomOf(fs_, data->archPath));
         if (!bound) {
             qCWarning(log_cat) << "Unfinished download not resumed, nothing bounds its size:" << data->archPath;
+            removePartFile(*folders);
             continue;
         }
         std::unique_ptr<Task> task =

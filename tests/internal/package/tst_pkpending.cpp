@@ -310,8 +310,11 @@ private Q_SLOTS:
         if (bound < 0) {
             QVERIFY(f->rest.downloadCalls.isEmpty());
             QCOMPARE(log.texts(QtWarningMsg, "Pk").size(), 1);
+            // What will not go on keeps no room: the part file of the program's download goes.
+            QVERIFY(!QFileInfo::exists(f->path("data/.tmp/a.zip.part")));
             return;
         }
+        QCOMPARE(QFileInfo(f->path("data/.tmp/a.zip.part")).size(), qint64(64));
         QCOMPARE(f->rest.downloadCalls.size(), 1);
         QCOMPARE(f->rest.downloadCalls[0].offset, qint64(64));
         QCOMPARE(f->rest.downloadCalls[0].size, bound);
