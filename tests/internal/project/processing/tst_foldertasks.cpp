@@ -39,6 +39,35 @@ bool runToEnd(Pr::AsyncTask &task)
     return finished.wait(10000) && finished.size() == 1;
 }
 
+// Once the backup's mark is written into the partial copy, the last write before the copy moves
+// into place, the copy is moved away and a link to `outside` takes its name.
+class SwappingFileSystem : public Fakes::FileSystem
+{
+public:
+    SwappingFileSystem(Cf::IConfigFile &config, QString outside, QString movedTo)
+        : Fakes::FileSystem(config)
+        , m_outside(std::move(outside))
+        , m_movedTo(std::move(movedTo))
+    {
+    }
+
+    tl::expected<void, Fs::Error> writeFile(const QString &path, const QByteArray &data) const override
+    {
+        auto written = Fakes::FileSystem::writeFile(path, data);
+        if (written && !swapped && QFileInfo(path).fileName() == QLatin1String(Pr::Private::BACKUP_MARK)) {
+            const QString partial = QFileInfo(path).path();
+            swapped = QDir().rename(partial, m_movedTo) && QFile::link(m_outside, partial);
+        }
+        return written;
+    }
+
+    mutable bool swapped = false;
+
+private:
+    QString m_outside;
+    QString m_movedTo;
+};
+
 } // namespace
 
 class tst_FolderTasks : public QObject
@@ -60,7 +89,6 @@ private Q_SLOTS:
 
         QTest::newRow("new destination") << QStringList{};
         QTest::newRow("empty destination folder") << QStringList{"b/"};
-        QTest::newRow("destination link replaced") << QStringList{"elsewhere/", "b -> elsewhere"};
     }
 
     void backupEqualsItsSource()
@@ -152,6 +180,13 @@ private Q_SLOTS:
         QTest::newRow("destination holds a file")
             << QStringList{"s/a", "b/.mine"} << QString() << QString()
             << "Destination directory isn't empty (%1/b)" << QString();
+        // The user's link is neither replaced nor written through.
+        QTest::newRow("destination is a link to an empty folder")
+            << QStringList{"s/a", "elsewhere/", "b -> elsewhere"} << QString() << QString()
+            << "Destination directory is a link (%1/b)" << QString();
+        QTest::newRow("destination is a link leading nowhere")
+            << QStringList{"s/a", "b -> elsewhere"} << QString() << QString()
+            << "Destination directory is a link (%1/b)" << QString();
     }
 
     void failedBackupsLeaveNothing()
@@ -222,6 +257,26 @@ private Q_SLOTS:
             QCOMPARE(WEXITSTATUS(status), 0);
         }
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+    }
+
+    // The partial copy is swapped for a link leading out just before it is moved into place: the
+    // folder modes, set after the move, never reach the folder outside, and the swap fails the
+    // backup.
+    void folderModesNeverFollowALinkSwappedIn()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/sub/a", "s/b", "out/sub/keep", "out/keep"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/sub")).constData(), 0700), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("s")).constData(), 0700), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("out/sub")).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("out")).constData(), 0755), 0);
+        const QStringList outside = Fakes::snapshotTree(path("out"));
+        const int outsideMode = Fakes::modeOf(path("out"));
+        SwappingFileSystem fs(m_config, path("out"), path("moved"));
+
+        QVERIFY(!Pr::Private::backupFolder(path("s"), path("b"), fs));
+        QVERIFY(fs.swapped);
+        QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+        QCOMPARE(Fakes::modeOf(path("out")), outsideMode);
     }
 
     // A backup cut short by a kill left its partial copy; the next backup of the project takes it away.

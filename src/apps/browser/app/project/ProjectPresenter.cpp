@@ -73,6 +73,14 @@ constexpr int FILES_LISTED_IN_A_MESSAGE = 10;
 // killed run left is the program's, never the user's.
 const QString RUN_RECORD_FILE = QStringLiteral(".quillory-written");
 
+// The chosen project file as every step of an import takes it: its path cleaned as text, as the
+// registry keeps it. The system would climb a ".." after a link out of the link's target, to
+// another file than the one summarised and checked.
+QString chosenProjectFile(const QString &filepath)
+{
+    return QDir::cleanPath(filepath);
+}
+
 QString importReason(Pr::Error error)
 {
     switch (error) {
@@ -691,7 +699,7 @@ void ProjectPresenter::onCreationCancelled(const QString &project_id, const Pr::
 
 bool ProjectPresenter::importProject(const QString &filepath, QString *reason, QString *id)
 {
-    const QString path = QDir::cleanPath(filepath);
+    const QString path = chosenProjectFile(filepath);
     const auto bytes = m_fs.readFile(path, PROJECT_FILE_READ_LIMIT);
     if (bytes) {
         const QJsonDocument document = QJsonDocument::fromJson(*bytes);
@@ -745,13 +753,13 @@ void ProjectPresenter::import(const QString &filepath)
     QString reason;
     // Its file would be registered before it is whole, and its end would find it taken.
     QString id;
-    if (!creation_holding(Fs::getPath(Fs::resolvedPath(filepath))).isEmpty())
+    if (!creation_holding(Fs::getPath(Fs::resolvedPath(chosenProjectFile(filepath)))).isEmpty())
         reason = QObject::tr("the project is being created");
     else if (importProject(filepath, &reason, &id)) {
         check_run_files(id);
         return;
     }
-    const QString name = QFileInfo(QDir::cleanPath(filepath)).fileName();
+    const QString name = QFileInfo(chosenProjectFile(filepath)).fileName();
     m_notifier.error(QObject::tr("Project Import Failed"),
                      QObject::tr("Failed to import project <b>%1</b>: %2").arg(name.toHtmlEscaped(), reason));
 }
@@ -901,7 +909,7 @@ Pr::ImportInfo ProjectPresenter::projectFromFile(const QString &filepath) const
 {
     Pr::ImportInfo empty;
     empty.precision = 0;
-    const auto bytes = m_fs.readFile(filepath, PROJECT_FILE_READ_LIMIT);
+    const auto bytes = m_fs.readFile(chosenProjectFile(filepath), PROJECT_FILE_READ_LIMIT);
     if (!bytes)
         return empty;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
@@ -924,7 +932,7 @@ QStringList ProjectPresenter::projectFilesIn(const QString &folder) const
 QString ProjectPresenter::checkImportPath(const QString &filepath) const
 {
     // As the registry takes it: a project file that is a link belongs to the folder it leads into.
-    const QString folder = Fs::getPath(Fs::resolvedPath(filepath));
+    const QString folder = Fs::getPath(Fs::resolvedPath(chosenProjectFile(filepath)));
     if (!creation_holding(folder).isEmpty())
         return QObject::tr("This project is being created.");
     const auto listed = m_projects.findByPath(folder);

@@ -232,8 +232,11 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     BASE_ASSERT(check_run_allowed(*project), return );
     if (refuse_unwritable_name(*project))
         return;
-    if (backup_path) {
-        if (const QString refused = checkBackupPath(project_id, *backup_path); !refused.isEmpty()) {
+    // The backup goes where the path cleaned as text leads, which the check looked at too.
+    const tl::optional<QString> backup =
+        backup_path ? tl::make_optional(QDir::cleanPath(*backup_path)) : tl::nullopt;
+    if (backup) {
+        if (const QString refused = checkBackupPath(project_id, *backup); !refused.isEmpty()) {
             m_notifier.warning(QObject::tr("Project Configuration Failed"), refused);
             return;
         }
@@ -244,7 +247,7 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     BASE_ASSERT(proj_filepath, return );
     m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, *project,
                                                          std::move(*files), flags, drop_cross_os,
-                                                         backup_path});
+                                                         backup});
 }
 
 void ProjectPresenter::createConfigureProjectTask(const QString &project_id, Pr::Config config,
@@ -298,13 +301,22 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
 
 QString ProjectPresenter::backup_folder_refusal(const QString &backup_path) const
 {
-    // The backup replaces a link or an empty folder, and nothing else.
-    const QFileInfo destination(backup_path);
-    if (destination.isSymLink() || !destination.exists())
+    // Looked at where the backup writes: at the path cleaned as text, so that a ".." after a link
+    // names the same folder here and there.
+    const QString target = QDir::cleanPath(backup_path);
+    const QFileInfo destination(target);
+    // The backup goes into an empty folder or makes one; a link there is the user's, and the
+    // backup neither writes through it nor replaces it.
+    if (destination.isSymLink())
+        return QObject::tr("Backup location is a link");
+    if (!destination.exists())
         return {};
     if (!destination.isDir())
         return QObject::tr("Backup location is not a folder");
-    return holdsEntries(backup_path) ? QObject::tr("Backup location is not empty") : QString();
+    // A folder that cannot be listed may hold anything.
+    if (!destination.isReadable())
+        return QObject::tr("Backup location cannot be read");
+    return holdsEntries(target) ? QObject::tr("Backup location is not empty") : QString();
 }
 
 void ProjectPresenter::createBackupProjectTask(const QString &project_id, Pr::Config config,

@@ -6,6 +6,8 @@
 #include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
 
+#include <fs/ConfinedPath.h>
+#include <fs/TreeBelow.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -131,8 +133,6 @@ mode_t processUmask()
 bool holdsAnything(const QString &path)
 {
     const QFileInfo entry(path);
-    if (entry.isSymLink())
-        return false;
     if (!entry.exists())
         return false;
     return !entry.isDir()
@@ -195,13 +195,26 @@ bool copyEntry(const Entry &entry, const QString &source, const QString &partial
 }
 
 // Folder modes go last, deepest first, so that a read-only folder is filled before it closes.
-void applyFolderModes(const QVector<Entry> &entries, const QString &destination, mode_t rootMode)
+// Each folder is opened from the copy's descriptor without following a link, so that a link
+// swapped in for the copy or a folder of it passes no mode on to where it leads.
+void applyFolderModes(const QVector<Entry> &entries, int copy, mode_t rootMode)
 {
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        if (it->kind == Kind::Folder)
-            ::chmod(QFile::encodeName(Fs::join(destination, it->relative)).constData(), it->mode);
+        if (it->kind != Kind::Folder)
+            continue;
+        const Fs::Descriptor folder = Fs::openBelow(copy, it->relative, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder.get() >= 0)
+            ::fchmod(folder.get(), it->mode);
     }
-    ::chmod(QFile::encodeName(destination).constData(), rootMode);
+    ::fchmod(copy, rootMode);
+}
+
+// Whether the path names the open folder itself, not a link or another folder put in its place.
+bool isOpenFolder(int folder, const QString &path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(folder, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -227,6 +240,11 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
             << QStringLiteral("Source directory isn't readable (%1)").arg(entries.error());
         return false;
     }
+    // The user's link: the backup neither replaces it nor writes through it.
+    if (QFileInfo(target).isSymLink()) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory is a link (%1)").arg(target);
+        return false;
+    }
     if (holdsAnything(target)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't empty (%1)").arg(target);
         return false;
@@ -238,15 +256,20 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
         return false;
     }
+    // The copy is known by this descriptor from here on: its path may be swapped for a link.
+    const Fs::Descriptor copy(
+        ::open(QFile::encodeName(partial).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (copy.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+        fs.removeDirRecursively(partial);
+        return false;
+    }
     const bool copied = std::all_of(entries->begin(), entries->end(), [&](const Entry &entry) {
         return copyEntry(entry, source, partial, target, fs);
     });
-    // What is at the destination now is a link or an empty folder, which the move replaces.
-    bool placed = copied && markFinished(partial, sourcePath, fs);
-    if (placed && QFileInfo(target).isSymLink())
-        placed = fs.removeFile(target);
-    placed = placed
-             && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
+    // What is at the destination now is an empty folder, which the move replaces, or nothing.
+    const bool placed = copied && markFinished(partial, sourcePath, fs) && isOpenFolder(copy.get(), partial)
+                        && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
     if (!placed) {
         if (copied) {
             qCWarning(log_cat).noquote()
@@ -255,7 +278,12 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         fs.removeDirRecursively(partial);
         return false;
     }
-    applyFolderModes(*entries, target, sourceStatus.st_mode & 07777);
+    applyFolderModes(*entries, copy.get(), sourceStatus.st_mode & 07777);
+    // Swapped between the look and the move: whatever took the copy's name went to the destination.
+    if (!isOpenFolder(copy.get(), target)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+        return false;
+    }
     return true;
 }
 

@@ -14,8 +14,9 @@ namespace Pr::Private {
 // backup left beside the destination is removed first. A destination that holds anything is
 // refused, unless it is the finished backup of this source (it holds BACKUP_MARK naming the
 // source, which the copy gets as its last file): that counts as done. One that is a link is
-// replaced. Links are copied as links with their target unchanged, modes are kept, fifos,
-// sockets and devices are left out with a warning.
+// refused: the link is the user's. Links are copied as links with their target unchanged, modes
+// are kept (set through the copy's descriptor, never through a link), fifos, sockets and devices
+// are left out with a warning.
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs);
 
 } // namespace Pr::Private

@@ -1405,6 +1405,8 @@ private Q_SLOTS:
         QTest::newRow("through a link to its folder") << "links/Folder/Game.project" << listed;
         QTest::newRow("a link to its file") << "links/Game.project" << listed;
         QTest::newRow("a copy") << "copies/Game/Game.project" << QString();
+        // The system would climb from the copy's folder to the copy; the text names the link.
+        QTest::newRow("a \"..\" after a link") << "links/IntoCopy/../Game.project" << listed;
         QTest::newRow("being created") << "projects/New/New.project" << "This project is being created.";
     }
 
@@ -1419,9 +1421,35 @@ private Q_SLOTS:
         f.presenter->renameProject(id, "My Game");
         QVERIFY(!f.writeProject(f.path("copies/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
         QVERIFY(Fakes::makeTree(f.path(""), {"links/Folder -> projects/Game",
-                                             "links/Game.project -> projects/Game/Game.project"}));
+                                             "links/Game.project -> projects/Game/Game.project",
+                                             "copies/Game/sub/", "links/IntoCopy -> copies/Game/sub"}));
         requestNewProject(f, "New");
         QCOMPARE(f.presenter->checkImportPath(f.path(chosen)), refusal);
+    }
+
+    // A ".." after a link: the summary, the check and the import all take the file that the
+    // path's text names, never the one the system would climb to.
+    void theImportTakesTheFileItSummarised()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        QVERIFY(!f.addProject(f.path("a/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
+        QVERIFY(Fakes::writeFile(f.path("deep/Game/Game.project"),
+                                 R"({"project_settings": {"name": "Other"}, "sdk": {"version": "2.20.0"}})"));
+        QVERIFY(Fakes::makeTree(f.path(""), {"a/link -> deep/x", "deep/x/"}));
+        const QString typed = f.path("a/link/../Game/Game.project");
+
+        const Pr::ImportInfo summary = f.presenter->projectFromFile(typed);
+        const Pr::ImportInfo listed = f.presenter->projectFromFile(f.path("a/Game/Game.project"));
+        QCOMPARE(summary.name, listed.name);
+        QCOMPARE(summary.sdkVersion, listed.sdkVersion);
+        QVERIFY(summary.name != "Other");
+        QCOMPARE(f.presenter->checkImportPath(typed), QString("This project is already in your list as <b>Game</b>."));
+        f.presenter->import(typed);
+        QCOMPARE(f.projects->projects()->size(), 1);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>Game.project</b>: this project is already added"));
     }
 
     void aFileNameIsShownEscaped()

@@ -4,6 +4,7 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
@@ -11,7 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using Fakes::PresenterFixture;
 
@@ -287,6 +291,11 @@ private Q_SLOTS:
         QTest::newRow("a hidden file") << QStringList{"projects/Old/.keep"} << "Backup location is not empty";
         QTest::newRow("an empty folder in it") << QStringList{"projects/Old/sub/"} << "Backup location is not empty";
         QTest::newRow("a file in its place") << QStringList{"projects/Old"} << "Backup location is not a folder";
+        QTest::newRow("a link to a folder holding files")
+            << QStringList{"disk/Old/notes.txt", "projects/Old -> disk/Old"} << "Backup location is a link";
+        QTest::newRow("a link to an empty folder")
+            << QStringList{"disk/Old/", "projects/Old -> disk/Old"} << "Backup location is a link";
+        QTest::newRow("a link leading nowhere") << QStringList{"projects/Old -> disk/Old"} << "Backup location is a link";
         QTest::newRow("an empty folder") << QStringList{"projects/Old/"} << QString();
         QTest::newRow("nothing yet") << QStringList{} << QString();
     }
@@ -308,6 +317,56 @@ private Q_SLOTS:
         if (!refusal.isEmpty())
             QCOMPARE(f().notes.messages[0].text, refusal);
         QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
+    }
+
+    // A folder that this user cannot list may hold anything: refused, and saying why. Root lists
+    // every folder, so the case runs as an ordinary user.
+    void aBackupIntoAFolderThatCannotBeReadIsRefused()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        const QString id = addGame();
+        QVERIFY(Fakes::makeTree(f().path(""), {"projects/Old/notes.txt"}));
+        const QString backup = f().path("projects/Old");
+        QCOMPARE(::chmod(QFile::encodeName(backup).constData(), 0300), 0);
+        const auto open = qScopeGuard([&backup] { ::chmod(QFile::encodeName(backup).constData(), 0755); });
+        const QStringList before = Fakes::snapshotTree(f().path("projects"));
+        QCOMPARE(f().presenter->checkBackupPath(id, backup), QString("Backup location cannot be read"));
+
+        f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                               false, Pr::MigrationFlags::None, backup);
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].text, QString("Backup location cannot be read"));
+        QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
+    }
+
+    // A ".." after a link leads the system to another folder than the path's text names: the
+    // check looks at the folder that the backup is then asked to fill.
+    void theBackupFolderIsCheckedWhereTheBackupGoes_data()
+    {
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the folder the text names holds files") << "a/Old/notes.txt" << "Backup location is not empty";
+        QTest::newRow("the folder the system reaches holds files") << "deep/Old/notes.txt" << QString();
+    }
+
+    void theBackupFolderIsCheckedWhereTheBackupGoes()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, refusal);
+        const QString id = addGame();
+        QVERIFY(Fakes::makeTree(f().path(""), {"a/link -> deep/x", "deep/x/", filled}));
+        const QString typed = f().path("a/link/../Old");
+        QCOMPARE(f().presenter->checkBackupPath(id, typed), refusal);
+
+        f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                               false, Pr::MigrationFlags::None, typed);
+        QCOMPARE(f().tasks.calls.size(), refusal.isEmpty() ? 1 : 0);
+        if (refusal.isEmpty())
+            QCOMPARE(f().tasks.calls[0].backupFolder, f().path("a/Old"));
     }
 
     // A folder that filled after the check fails the backup; the message says why, and where.
