@@ -2572,7 +2572,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2669,13 +2669,13 @@
     <message>
         <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
@@ -2827,14 +2827,24 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Backup location is a link</source>
+        <translation>موقع النسخة الاحتياطية رابط</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Backup location is not a folder</source>
         <translation>موقع النسخة الاحتياطية ليس مجلدًا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup location cannot be read</source>
+        <translation>تتعذر قراءة موقع النسخة الاحتياطية</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2564,7 +2564,7 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
@@ -2653,13 +2653,13 @@
     <message>
         <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
@@ -2811,14 +2811,24 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Backup location is a link</source>
+        <translation>Der Speicherort der Sicherung ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Backup location is not a folder</source>
         <translation>Der Speicherort der Sicherung ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup location cannot be read</source>
+        <translation>Der Speicherort der Sicherung kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2564,7 +2564,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2653,13 +2653,13 @@
     <message>
         <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
@@ -2811,14 +2811,24 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Backup location is a link</source>
+        <translation>Backup location is a link</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Backup location is not a folder</source>
         <translation>Backup location is not a folder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup location cannot be read</source>
+        <translation>Backup location cannot be read</translation>
     </message>
     <message>
         <location line="+1"/>

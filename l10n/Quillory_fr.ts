@@ -2564,7 +2564,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2653,13 +2653,13 @@
     <message>
         <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
@@ -2811,14 +2811,24 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Backup location is a link</source>
+        <translation>L’emplacement de la sauvegarde est un lien</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Backup location is not a folder</source>
         <translation>L’emplacement de la sauvegarde n’est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup location cannot be read</source>
+        <translation>L’emplacement de la sauvegarde ne peut pas être lu</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2562,7 +2562,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2649,13 +2649,13 @@
     <message>
         <location line="+58"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
     </message>
@@ -2807,14 +2807,24 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+180"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Backup location is a link</source>
+        <translation>备份位置是一个链接</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Backup location is not a folder</source>
         <translation>备份位置不是文件夹</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Backup location cannot be read</source>
+        <translation>无法读取备份位置</translation>
     </message>
     <message>
         <location line="+1"/>
