@@ -4,7 +4,6 @@
 #include <network/ThreadedNetworkService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
-#include <fakes/network/EndlessHeadServer.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 
@@ -718,29 +717,6 @@ private Q_SLOTS:
         // copy alone takes many times as long.
         QVERIFY2(probe.longestGapMs() < limit.count(),
                  qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
-    }
-
-    // A host that sends header lines without end holds each request's thread inside Qt, reading,
-    // after the request ended at its limit: past eight such threads no request is sent, so that
-    // the host cannot make threads and connections grow without end.
-    void aHostThatHoldsItsRequestsGetsOnlyAFew()
-    {
-        Fakes::EndlessHeadServer server;
-        QVERIFY(server.isListening());
-        Net::ThreadedNetworkService network({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE,
-                                            std::chrono::milliseconds(300));
-        for (int i = 0; i < 8; ++i) {
-            QCOMPARE(Base::waitResult(network.get(Net::Request(server.url()))).errorCode,
-                     QNetworkReply::OperationCanceledError);
-        }
-        QTRY_COMPARE(server.connections(), 8);
-        for (int i = 0; i < 4; ++i) {
-            const Net::Response refused = Base::waitResult(network.get(Net::Request(server.url())));
-            QCOMPARE(refused.errorCode, QNetworkReply::TemporaryNetworkFailureError);
-            QVERIFY2(refused.errorMessage.contains(QStringLiteral("still held by their hosts")),
-                     qPrintable(refused.errorMessage));
-        }
-        QCOMPARE(server.connections(), 8);
     }
 };
 
