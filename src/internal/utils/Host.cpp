@@ -73,9 +73,9 @@ QString toExecName(QStringView name)
     return name.toString();
 }
 
-bool isLastErrorNoDiskSpace()
+bool isNoDiskSpace(int error)
 {
-    return errno == ENOSPC;
+    return error == ENOSPC || error == EDQUOT;
 }
 
 int availableCores()

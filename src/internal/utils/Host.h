@@ -23,8 +23,9 @@ QString toExecName(QStringView name);
 // machine's; at least 1.
 int availableCores();
 
-// Whether the calling thread's last failed system call ran out of disk space; ask at once.
-bool isLastErrorNoDiskSpace();
+// Whether a system error (an errno value) says the disk has no room for this user: full, or the
+// user's quota spent. Either clears once room is made.
+bool isNoDiskSpace(int error);
 
 // Puts the folders in front of the library search path of a program to be started. Empty entries
 // are dropped, since the loader reads them as the working folder; when none remain the variable

@@ -4,6 +4,7 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/network/EndlessHeadServer.h>
 #include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/StallProbe.h>
@@ -15,10 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using Initial = DownloadFixture::Initial;
 using After = DownloadFixture::After;
@@ -223,6 +220,42 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome.ends, 1);
 
         QCOMPARE(log.texts(QtCriticalMsg, "Rest"), QStringList{line.arg(path)});
+    }
+
+    // The part file lies in a folder the user may have chosen: a link put in its place is never
+    // followed, whether it leads to a file the user keeps or to a name nothing holds yet.
+    void aPartFileThatIsALinkIsNeverWritten_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("target");
+        const qint64 resume = DownloadFixture::resumeOffset;
+        QTest::newRow("fresh, to a file") << qint64(0) << "outside/kept.bin";
+        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << "outside/new.bin";
+        QTest::newRow("resumed, to a file of the resume size") << resume << "outside/kept.bin";
+    }
+
+    void aPartFileThatIsALinkIsNeverWritten()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QString, target);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        const QString root = QFileInfo(fixture.workPath("downloads")).path();
+        QVERIFY(Fakes::writeFile(root + "/outside/kept.bin", fixture.archive().left(int(DownloadFixture::resumeOffset))));
+        QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part -> " + root + "/" + target}));
+        const QStringList before = Fakes::snapshotTree(root);
+        Outcome outcome;
+
+        {
+            WorkerResourceImpl resource(fixture.packageRequest(offset), root + "/downloads/pkg.zip.part", offset, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE(outcome.ends, 1);
+        }
+
+        QCOMPARE(outcome.end, End::IOError);
+        QCOMPARE(outcome.ioError, Rest::IOError::Unknown);
+        QCOMPARE(Fakes::snapshotTree(root), before);
+        QVERIFY(fixture.service().requests().isEmpty());
     }
 
     // A redirect is followed; credentials go along only while it stays with the same origin.
@@ -438,34 +471,42 @@ private Q_SLOTS:
         QCOMPARE(downloadThreads(), 0);
     }
 
-    // A destination that blocks the worker (a pipe nobody reads yet) keeps its thread past the
-    // release wait; the thread must then end and dispose of itself on its own.
-    void releaseThatCannotWaitLeavesTheThreadToEnd()
+    // A pipe nobody reads put in the part file's place would hold the worker, and its release,
+    // for as long as nobody reads: the download ends at once instead, without asking the service.
+    // (A thread that Qt holds is left to end on its own: aHeaderFloodHoldsNoCaller.)
+    void aPipeInThePartFilesPlaceHoldsNothing_data()
     {
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("fresh") << qint64(0);
+        QTest::newRow("resumed") << DownloadFixture::resumeOffset;
+    }
+
+    void aPipeInThePartFilesPlaceHoldsNothing()
+    {
+        QFETCH(qint64, offset);
         DownloadFixture fixture;
         QVERIFY(fixture.isReady());
         QTRY_COMPARE(downloadThreads(), 0);
-        const QString pipe = fixture.workPath("pipe");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString root = QFileInfo(fixture.workPath("downloads")).path();
+        QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part |"}));
+        const QStringList before = Fakes::snapshotTree(root);
         Outcome outcome;
 
-        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), pipe, 0, -1, nullptr,
+        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(offset),
+                                                             root + "/downloads/pkg.zip.part", offset, -1, nullptr,
                                                              std::chrono::milliseconds(50));
         outcome.watch(*resource, this);
-        QTRY_COMPARE(downloadThreads(), 1);
-        QTest::ignoreMessage(QtWarningMsg, "WorkerDownloader did not exit within 50");
-        resource.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 3000);
+        Fakes::releasePipes(root);
 
-        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        char byte = 0;
-        QTRY_COMPARE(::read(reader, &byte, 1), ssize_t(0)); // the worker closed its end
-        ::close(reader);
+        QCOMPARE(outcome.end, End::IOError);
+        QCOMPARE(outcome.ioError, Rest::IOError::Unknown);
+        resource.reset();
         QTRY_COMPARE(downloadThreads(), 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(outcome.ends, 0);
+        QCOMPARE(Fakes::snapshotTree(root), before);
         QCOMPARE(fixture.service().requests().size(), 0);
     }
+
     // A host whose header block holds Qt for many seconds on the download's thread, where no timer
     // of that thread fires: the download ends as a network failure once its thread has been held
     // past the limit, and releasing the handle does not wait for that thread.

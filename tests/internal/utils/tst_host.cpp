@@ -52,13 +52,14 @@ private Q_SLOTS:
         if (fd < 0)
             QSKIP("/dev/full is not available");
         const bool failed = ::write(fd, "x", 1) < 0;
-        const bool noSpace = Utils::Host::isLastErrorNoDiskSpace();
+        const int error = errno;
         ::close(fd);
         QVERIFY(failed);
-        QVERIFY(noSpace);
-
-        errno = EACCES;
-        QVERIFY(!Utils::Host::isLastErrorNoDiskSpace());
+        QVERIFY(Utils::Host::isNoDiskSpace(error));
+        // A spent quota clears as a full disk does, once room is made.
+        QVERIFY(Utils::Host::isNoDiskSpace(EDQUOT));
+        QVERIFY(!Utils::Host::isNoDiskSpace(EACCES));
+        QVERIFY(!Utils::Host::isNoDiskSpace(EIO));
     }
 
     void libraryPathForStartedPrograms_data()

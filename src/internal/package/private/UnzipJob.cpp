@@ -784,7 +784,7 @@ void UnzipJob::logWarning(archive_entry *entry, archive *writer) const
 
 bool UnzipJob::writeFailed(archive_entry *entry, archive *writer)
 {
-    if (archive_errno(writer) == ENOSPC) {
+    if (Utils::Host::isNoDiskSpace(archive_errno(writer))) {
         m_error.store(Task::Error::NoDiskSpace, std::memory_order_seq_cst);
         setStatus(Aborted);
         return false;

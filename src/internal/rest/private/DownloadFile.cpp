@@ -2,7 +2,11 @@
 
 #include <utils/Host.h>
 
-#include <QFileInfo>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Rest::Private {
 
@@ -11,28 +15,42 @@ namespace {
 // Asks the system at once, before anything else can overwrite its last error.
 tl::unexpected<IOError> lastError()
 {
-    return tl::make_unexpected(Utils::Host::isLastErrorNoDiskSpace() ? IOError::NoDiskSpaceLeft
-                                                                     : IOError::Unknown);
+    return tl::make_unexpected(Utils::Host::isNoDiskSpace(errno) ? IOError::NoDiskSpaceLeft : IOError::Unknown);
 }
 
 } // namespace
 
 DownloadFile::DownloadFile(QString path)
-    : m_file(std::move(path))
+    : m_path(std::move(path))
 {}
 
 bool DownloadFile::holdsExactly(qint64 offset) const
 {
-    const QFileInfo info(m_file.fileName());
-    return info.exists() && info.isFile() && info.size() == offset;
+    struct stat status {};
+    return m_file.isOpen() && ::fstat(m_file.handle(), &status) == 0 && S_ISREG(status.st_mode)
+        && status.st_size == offset;
 }
 
 DownloadFile::Result DownloadFile::open(bool append)
 {
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
-                                     | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!m_file.open(mode))
+    // Never through a link, which may lead anywhere, and never waiting for a reader of a pipe put
+    // in the file's place. What a resumed download appends to must be there already.
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (append ? O_APPEND : O_CREAT | O_TRUNC);
+    const int fd = ::open(QFile::encodeName(m_path).constData(), flags, 0666);
+    if (fd < 0)
         return lastError();
+    // A device stands in for a disk in tests (/dev/full); nothing else takes a download.
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISCHR(status.st_mode))) {
+        ::close(fd);
+        return tl::make_unexpected(IOError::Unknown);
+    }
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
+                                     | (append ? QIODevice::Append : QIODevice::OpenModeFlag{});
+    if (!m_file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return tl::make_unexpected(IOError::Unknown);
+    }
     return {};
 }
 

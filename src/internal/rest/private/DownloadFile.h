@@ -19,11 +19,11 @@ public:
 
     explicit DownloadFile(QString path);
 
-    // Whether the file exists, is a regular file and holds exactly `offset` bytes.
-    bool holdsExactly(qint64 offset) const;
-
-    // Opens for appending, or for writing from scratch, which empties an existing file.
+    // Opens for appending to the file there, or for writing from scratch, which empties an existing
+    // file; a link in the file's place is not followed and fails.
     Result open(bool append);
+    // Whether the open file is a regular file and holds exactly `offset` bytes.
+    bool holdsExactly(qint64 offset) const;
     bool isOpen() const;
     // Empties the open file; writing goes on from its start.
     Result restart();
@@ -33,6 +33,7 @@ public:
     void close();
 
 private:
+    const QString m_path;
     QFile m_file;
 };
 

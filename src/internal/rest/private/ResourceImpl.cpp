@@ -95,14 +95,14 @@ void ResourceImpl::onRestError()
 bool ResourceImpl::openFile()
 {
     const bool append = offset > 0 && verdict == BodyVerdict::Write;
-    if (append && !file.holdsExactly(offset)) {
-        qCCritical(log_cat, "Destionation file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
-        failIO(IOError::Unknown);
-        return false;
-    }
-    if (const auto opened = file.open(append); !opened) {
-        qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
-        failIO(opened.error());
+    const auto opened = file.open(append);
+    if (!opened || (append && !file.holdsExactly(offset))) {
+        if (append)
+            qCCritical(log_cat, "Destionation file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
+        else
+            qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
+        file.close();
+        failIO(opened ? IOError::Unknown : opened.error());
         return false;
     }
     return true;

@@ -36,15 +36,14 @@ void WorkerDownloader::start()
         return;
     }
     const bool append = offset > 0;
-    if (append && !file.holdsExactly(offset)) {
-        qCCritical(log_cat, "Destination file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
-        Q_EMIT finishedIOError(IOError::Unknown);
-        scheduleDestroyAndCloseThread();
-        return;
-    }
-    if (const auto opened = file.open(append); !opened) {
-        qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
-        Q_EMIT finishedIOError(opened.error());
+    const auto opened = file.open(append);
+    if (!opened || (append && !file.holdsExactly(offset))) {
+        if (append)
+            qCCritical(log_cat, "Destination file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
+        else
+            qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
+        file.close();
+        Q_EMIT finishedIOError(opened ? IOError::Unknown : opened.error());
         scheduleDestroyAndCloseThread();
         return;
     }
