@@ -29,16 +29,27 @@ function(quillory_add_test name)
   endif()
 endfunction()
 
-# quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...])
-# A Qt Quick Test executable whose QML test files lie in QML_DIR.
+# quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...] [EACH_FILE])
+# A Qt Quick Test executable whose QML test files lie in QML_DIR. With EACH_FILE, every
+# "tst_*.qml" there runs in a process of its own, as test "<name>:<file>": a directory whose
+# files together take minutes under a sanitizer then runs in parallel, each within its time-out.
 function(quillory_add_quick_test name)
-  cmake_parse_arguments(ARG "" "QML_DIR;TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_FILE" "QML_DIR;TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBRARIES})
   quillory_moc_own_includes(${name} ${ARG_SOURCES})
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
-  add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}")
-  _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  if(NOT ARG_EACH_FILE)
+    add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}")
+    _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+    return()
+  endif()
+  file(GLOB files CONFIGURE_DEPENDS "${ARG_QML_DIR}/tst_*.qml")
+  foreach(file IN LISTS files)
+    get_filename_component(base "${file}" NAME_WE)
+    add_test(NAME ${name}:${base} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> -input "${file}")
+    _quillory_test_properties(${name}:${base} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  endforeach()
 endfunction()
 
 # quillory_add_fakes(<area> SOURCES ... [LIBRARIES ...])

@@ -588,7 +588,9 @@ private Q_SLOTS:
     // project once the pack is there: one request, under the project's own id.
     void aPackProjectIsFollowedOnProjectsAndCancelledThere()
     {
-        m_program.service().addSwitch(LocalService::Switch::throttle(512, 20ms).onPath("/downloadSample"));
+        // Slow enough that the first download is still running when CANCEL is pressed on a
+        // loaded machine; the second one comes at full speed.
+        m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample").times(1));
         ProgramLauncher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
         const QString cancelled = m_program.projectsFolder() + QStringLiteral("/cancelled");
         const QString made = m_program.projectsFolder() + QStringLiteral("/made");

@@ -313,8 +313,12 @@ Item {
                 var fieldBox = box(field, item)
                 compare(fieldBox.x, columnBox.x, tag)
                 compare(fieldBox.width, columnBox.width, tag)
-                // Nothing of the row is pushed out of it while the field is there.
-                verify(fieldBox.y >= 0 && fieldBox.y + fieldBox.height <= item.height, tag + " field " + fieldBox.y)
+                // Nothing of the row is pushed out of it while the field is there, once the row
+                // has been laid out around the field (a later polish on a loaded machine).
+                tryVerify(function () {
+                    fieldBox = box(field, item)
+                    return fieldBox.y >= 0 && fieldBox.y + fieldBox.height <= item.height
+                }, 5000, tag + " field")
                 var folderLine = findChild(item, "folderLine")
                 if (folderLine && folderLine.visible) {
                     var lineBox = box(folderLine, item)
