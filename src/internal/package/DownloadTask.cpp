@@ -8,12 +8,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pk::Private {
 
@@ -66,6 +70,8 @@ DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
     : Task(std::move(id), std::move(name), parent)
     , m_archivePath(std::move(archivePath))
     , part_fpath_(Fs::appendExtension(m_archivePath, u"part"))
+    , m_archiveName(QFile::encodeName(Fs::getFilename(m_archivePath)))
+    , m_partName(QFile::encodeName(Fs::getFilename(part_fpath_)))
     , m_rest(rest)
     , m_offset(std::max<qint64>(current, 0))
     , m_bound(bound)
@@ -81,14 +87,15 @@ qint64 DownloadTask::processedBytes() const
 void DownloadTask::run()
 {
     BASE_ASSERT(state() == State::New, return);
-    const QString folder = Fs::getPath(m_archivePath);
-    if (!QDir().mkpath(folder)) {
+    if (!openFolder(true)) {
         qCCritical(log_cat).noquote()
-            << QStringLiteral("Error: unable to create destination dir (%1)").arg(folder);
+            << QStringLiteral("Error: unable to create destination dir (%1)").arg(Fs::getPath(m_archivePath));
         setState(State::Failed);
         return;
     }
-    if (QFileInfo::exists(m_archivePath) && !QFile::remove(m_archivePath)) {
+    struct stat status {};
+    if (::fstatat(m_folder.get(), m_archiveName.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && ::unlinkat(m_folder.get(), m_archiveName.constData(), 0) != 0) {
         qCCritical(log_cat).noquote()
             << QStringLiteral("Error: destination filepath is invalid (%1)").arg(m_archivePath);
         setState(State::Failed);
@@ -105,7 +112,9 @@ void DownloadTask::resume()
     setError(Error::None);
     dropResource();
     m_totalBeforeRun = total();
-    m_resource = startDownload(m_offset);
+    // A restored download resumes without a run: its folder is made and checked here.
+    if (openFolder(true))
+        m_resource = startDownload(m_offset);
     if (!m_resource) {
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download could not be started (%1)").arg(m_archivePath);
@@ -128,7 +137,7 @@ void DownloadTask::stop()
                                              State::Paused, State::Suspended};
     BASE_ASSERT(StdLib::contains(VALID_STATES, state()), return);
     dropResource();
-    QFile::remove(part_fpath_);
+    removePartFile();
     setState(State::Stopped);
 }
 
@@ -173,14 +182,17 @@ void DownloadTask::onRestarted()
 
 void DownloadTask::onFinishedOk()
 {
-    const bool renamed = QFile::rename(part_fpath_, m_archivePath);
+    const bool renamed = openFolder(false)
+                         && ::renameat(m_folder.get(), m_partName.constData(), m_folder.get(),
+                                       m_archiveName.constData())
+                                == 0;
     dropResource();
     if (renamed) {
         setState(State::Completed);
         return;
     }
     qCCritical(log_cat).noquote() << QStringLiteral("File creating failed (%1)").arg(m_archivePath);
-    BASE_ASSERT(QFile::remove(part_fpath_), );
+    removePartFile();
     setState(State::Failed);
 }
 
@@ -198,7 +210,7 @@ void DownloadTask::onFinishedIOError(Rest::IOError error)
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download failed, the disk is full and the package declares no size (%1)")
                    .arg(m_archivePath);
-        QFile::remove(part_fpath_);
+        removePartFile();
         showWhatArrived();
         setState(State::Failed);
         return;
@@ -224,7 +236,7 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
                 << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);
             setErrorMessage(error.message);
         }
-        QFile::remove(part_fpath_);
+        removePartFile();
         showWhatArrived();
         setState(State::Failed);
         return;
@@ -252,9 +264,39 @@ void DownloadTask::dropResource()
         QTimer::singleShot(0, this, [resource] {});
 }
 
+bool DownloadTask::openFolder(bool make)
+{
+    if (m_folder.get() >= 0)
+        return true;
+    // The folder above is the storage root, reached as its path leads; the archive's folder in it
+    // is the program's own.
+    const QString folder = Fs::getPath(m_archivePath);
+    const QString root = Fs::getPath(folder);
+    if (make && !QDir().mkpath(root))
+        return false;
+    const Fs::Descriptor above(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(Fs::getFilename(folder));
+    if (above.get() < 0 || (make && ::mkdirat(above.get(), name.constData(), 0777) != 0 && errno != EEXIST))
+        return false;
+    m_folder.reset(::openat(above.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return m_folder.get() >= 0;
+}
+
+void DownloadTask::removePartFile()
+{
+    if (openFolder(false))
+        ::unlinkat(m_folder.get(), m_partName.constData(), 0);
+}
+
 qint64 DownloadTask::partFileSize() const
 {
-    return QFileInfo(part_fpath_).size();
+    // What a link in the part file's place leads to is no part of the download.
+    struct stat status {};
+    if (m_folder.get() < 0
+        || ::fstatat(m_folder.get(), m_partName.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(status.st_mode))
+        return 0;
+    return status.st_size;
 }
 
 } // namespace Pk::Private

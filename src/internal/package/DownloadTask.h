@@ -3,6 +3,8 @@
 #include <package/ArchiveBound.h>
 #include <package/Task.h>
 
+#include <fs/ConfinedPath.h>
+
 #include <rest/Types.h>
 
 #include <QDateTime>
@@ -27,7 +29,8 @@ namespace Pk::Private {
 // complete. A paused, retried or suspended download keeps its part file and goes on from the
 // bytes in it; a network error waits for the service's next retry. A full disk suspends a download
 // of a declared size; one without fails and takes its part file along, as waiting for room would
-// only have it fill the room made.
+// only have it fill the room made. The archive's folder is opened once, never through a link in its
+// place, and what the download removes or renames there goes through it.
 class DownloadTask : public Task
 {
     Q_OBJECT
@@ -76,12 +79,19 @@ private Q_SLOTS:
 private:
     // Ends the transfer; none of its signals reaches the task afterwards.
     void dropResource();
+    // Opens the archive's folder unless it is open, making it first when `make`; false when it
+    // cannot be opened or a link stands in its place.
+    bool openFolder(bool make);
+    void removePartFile();
     qint64 partFileSize() const;
     // Takes the resume point from the part file and shows it as the progress.
     void showWhatArrived();
 
     const QString m_archivePath;
     const QString part_fpath_;
+    const QByteArray m_archiveName;
+    const QByteArray m_partName;
+    Fs::Descriptor m_folder;
     Rest::IRestService &m_rest;
     std::shared_ptr<Rest::Resource> m_resource;
     qint64 m_offset;

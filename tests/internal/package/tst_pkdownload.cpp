@@ -3,6 +3,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/rest/Resource.h>
 #include <fakes/rest/RestService.h>
 
@@ -175,6 +176,8 @@ private Q_SLOTS:
     void refusedOperations();
     void runPreparation_data();
     void runPreparation();
+    void aFolderSwappedForALinkLeadsNothingOut_data();
+    void aFolderSwappedForALinkLeadsNothingOut();
     void processedBytes();
 };
 
@@ -644,6 +647,61 @@ void tst_PkDownload::runPreparation()
     } else {
         QCOMPARE(fixture.rest.downloadCalls.size(), 0);
         QCOMPARE(log.texts(QtCriticalMsg, "Pk"), QStringList{message.arg(fixture.root.path())});
+    }
+}
+
+void tst_PkDownload::aFolderSwappedForALinkLeadsNothingOut_data()
+{
+    QTest::addColumn<bool>("before"); // the link is there before the run, else put there after it
+    QTest::addColumn<QByteArray>("then"); // what ends the download once the link is there
+    QTest::newRow("a link before the run") << true << QByteArray();
+    QTest::newRow("swapped, then completed") << false << QByteArray("complete");
+    QTest::newRow("swapped, then stopped") << false << QByteArray("stop");
+    QTest::newRow("swapped, then refused") << false << QByteArray("refuse");
+    QTest::newRow("swapped, then no room without a declared size") << false << QByteArray("no room");
+}
+
+// The archive's folder in the storage root (".tmp") may be replaced by a link to a folder of the
+// user's, before the download or while it runs: the download deletes, writes and renames nothing
+// there, though the user keeps files of the archive's and the part file's names in it.
+void tst_PkDownload::aFolderSwappedForALinkLeadsNothingOut()
+{
+    QFETCH(bool, before);
+    QFETCH(QByteArray, then);
+    Fixture fixture;
+    const QString outside = fixture.root.filePath("outside");
+    QVERIFY(Fakes::makeTree(outside, {"pkg_1.zip", "pkg_1.zip.part"}));
+    const QString folder = QFileInfo(fixture.archive).path();
+    const auto putLink = [&] {
+        return QFile::link(outside, folder);
+    };
+    if (before)
+        QVERIFY(Fakes::makeTree(fixture.root.path(), {"storage/"}) && putLink());
+    const QStringList kept = Fakes::snapshotTree(outside);
+    const auto task = fixture.makeTask(-1, -1, {9500, then != "no room"});
+    Fakes::LogCapture log;
+
+    const Handle handle = fixture.withHandle([&] { task->run(); });
+    if (!before) {
+        QCOMPARE(task->state(), State::Running);
+        QVERIFY(fixture.writePart(1200));
+        QVERIFY(QDir().rename(folder, fixture.root.filePath("storage/moved")));
+        QVERIFY(putLink());
+    }
+    if (then == "complete")
+        handle.lock()->finishOk();
+    else if (then == "stop")
+        task->stop();
+    else if (then == "refuse")
+        handle.lock()->finishNetworkError(Rest::Error(Rest::Error::ApiUnexpected, "Package not found"));
+    else if (then == "no room")
+        handle.lock()->finishIOError(Rest::IOError::NoDiskSpaceLeft);
+    releaseDroppedHandles();
+
+    QCOMPARE(Fakes::snapshotTree(outside), kept);
+    if (before) {
+        QCOMPARE(task->state(), State::Failed);
+        QCOMPARE(fixture.rest.downloadCalls.size(), 0);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using Initial = DownloadFixture::Initial;
 using After = DownloadFixture::After;
 using End = Outcome::End;
@@ -223,26 +225,39 @@ private Q_SLOTS:
     }
 
     // The part file lies in a folder the user may have chosen: a link put in its place is never
-    // followed, whether it leads to a file the user keeps or to a name nothing holds yet.
+    // followed, whether it leads to a file the user keeps or to a name nothing holds yet; nor is a
+    // second name of a file the user keeps elsewhere (a hard link, as a copy that links its files
+    // makes) emptied or written.
     void aPartFileThatIsALinkIsNeverWritten_data()
     {
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("hard");
         const qint64 resume = DownloadFixture::resumeOffset;
-        QTest::newRow("fresh, to a file") << qint64(0) << "outside/kept.bin";
-        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << "outside/new.bin";
-        QTest::newRow("resumed, to a file of the resume size") << resume << "outside/kept.bin";
+        QTest::newRow("fresh, to a file") << qint64(0) << "outside/kept.bin" << false;
+        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << "outside/new.bin" << false;
+        QTest::newRow("resumed, to a file of the resume size") << resume << "outside/kept.bin" << false;
+        QTest::newRow("fresh, a hard link of a file") << qint64(0) << "outside/kept.bin" << true;
+        QTest::newRow("resumed, a hard link of a file of the resume size") << resume << "outside/kept.bin" << true;
     }
 
     void aPartFileThatIsALinkIsNeverWritten()
     {
         QFETCH(qint64, offset);
         QFETCH(QString, target);
+        QFETCH(bool, hard);
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
         const QString root = QFileInfo(fixture.workPath("downloads")).path();
         QVERIFY(Fakes::writeFile(root + "/outside/kept.bin", fixture.archive().left(int(DownloadFixture::resumeOffset))));
-        QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part -> " + root + "/" + target}));
+        if (hard) {
+            QVERIFY(QDir().mkpath(root + "/downloads"));
+            QCOMPARE(::link(QFile::encodeName(root + "/" + target).constData(),
+                            QFile::encodeName(root + "/downloads/pkg.zip.part").constData()),
+                     0);
+        } else {
+            QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part -> " + root + "/" + target}));
+        }
         const QStringList before = Fakes::snapshotTree(root);
         Outcome outcome;
 

@@ -34,16 +34,25 @@ bool DownloadFile::holdsExactly(qint64 offset) const
 DownloadFile::Result DownloadFile::open(bool append)
 {
     // Never through a link, which may lead anywhere, and never waiting for a reader of a pipe put
-    // in the file's place. What a resumed download appends to must be there already.
-    const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (append ? O_APPEND : O_CREAT | O_TRUNC);
+    // in the file's place. What a resumed download appends to must be there already; a fresh one
+    // empties what is there only once it is known to be the download's alone.
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (append ? O_APPEND : O_CREAT);
     const int fd = ::open(QFile::encodeName(m_path).constData(), flags, 0666);
     if (fd < 0)
         return lastError();
-    // A device stands in for a disk in tests (/dev/full); nothing else takes a download.
+    // A device stands in for a disk in tests (/dev/full); nothing else takes a download. A file
+    // with a second name is a file elsewhere too, which the user may keep (a copy that links
+    // its files makes such).
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISCHR(status.st_mode))) {
+    if (::fstat(fd, &status) != 0
+        || !((S_ISREG(status.st_mode) && status.st_nlink == 1) || S_ISCHR(status.st_mode))) {
         ::close(fd);
         return tl::make_unexpected(IOError::Unknown);
+    }
+    if (!append && S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0) {
+        const auto failed = lastError();
+        ::close(fd);
+        return failed;
     }
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
                                      | (append ? QIODevice::Append : QIODevice::OpenModeFlag{});

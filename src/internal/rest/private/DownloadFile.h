@@ -20,7 +20,8 @@ public:
     explicit DownloadFile(QString path);
 
     // Opens for appending to the file there, or for writing from scratch, which empties an existing
-    // file; a link in the file's place is not followed and fails.
+    // file; a link in the file's place is not followed and fails, and so does a file with another
+    // name besides (a hard link).
     Result open(bool append);
     // Whether the open file is a regular file and holds exactly `offset` bytes.
     bool holdsExactly(qint64 offset) const;
