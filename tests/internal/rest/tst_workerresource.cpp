@@ -9,6 +9,7 @@
 #include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
+#include <fakes/network/ThreadCount.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -26,20 +27,6 @@ using LocalService::Switch;
 using Rest::Private::WorkerResourceImpl;
 
 namespace {
-
-// The download threads of this process that are still there.
-int downloadThreads()
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        // The system keeps 15 characters of a thread's name.
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("WorkerDownloade"))
-            ++count;
-    }
-    return count;
-}
 
 // A download from the URL whose thread may be held, and whose headers may take, half a second.
 std::unique_ptr<WorkerResourceImpl> briefDownload(const QUrl &url, const QString &path)
@@ -483,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.ends, 0);
         const QString mismatch = fixture.mismatch(path, Initial::Missing, After::ArchivePrefix);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QCOMPARE(downloadThreads(), 0);
+        QCOMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
     }
 
     // A pipe nobody reads put in the part file's place would hold the worker, and its release,
@@ -501,7 +488,7 @@ private Q_SLOTS:
         QFETCH(qint64, offset);
         DownloadFixture fixture;
         QVERIFY(fixture.isReady());
-        QTRY_COMPARE(downloadThreads(), 0);
+        QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
         const QString root = QFileInfo(fixture.workPath("downloads")).path();
         QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part |"}));
         const QStringList before = Fakes::snapshotTree(root);
@@ -517,7 +504,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, End::IOError);
         QCOMPARE(outcome.ioError, Rest::IOError::Unknown);
         resource.reset();
-        QTRY_COMPARE(downloadThreads(), 0);
+        QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
         QCOMPARE(Fakes::snapshotTree(root), before);
         QCOMPARE(fixture.service().requests().size(), 0);
     }
@@ -554,7 +541,7 @@ private Q_SLOTS:
         QVERIFY2(probe.longestGapMs() < 1000,
                  qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
         // Once Qt lets the thread go, the released download says nothing more.
-        QTRY_COMPARE_WITH_TIMEOUT(downloadThreads(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(Fakes::threadsNamed("WorkerDownloader"), 0, 60000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(log.texts(QtWarningMsg, "Rest").filter("ended without the file"), QStringList());
     }
