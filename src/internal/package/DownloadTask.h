@@ -58,7 +58,7 @@ public:
 protected:
     // A negative `current` starts from the first byte; `current` and `total` are shown as given.
     // The part file never grows past `bound`, and a download that would fails. The file system
-    // service is not needed: the download works on its paths directly.
+    // service is not needed: the download works in its folder directly.
     DownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
                  const Fs::IFileSystem &fs, qint64 current, qint64 total, ArchiveBound bound,
                  QObject *parent);
