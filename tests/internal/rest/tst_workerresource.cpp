@@ -211,39 +211,43 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtCriticalMsg, "Rest"), QStringList{line.arg(path)});
     }
 
-    // The part file lies in a folder the user may have chosen: a link put in its place is never
-    // followed, whether it leads to a file the user keeps or to a name nothing holds yet; nor is a
-    // second name of a file the user keeps elsewhere (a hard link, as a copy that links its files
-    // makes) emptied or written.
+    // The part file lies in a folder the user may have chosen: a link put in its place, or in
+    // its folder's place, is never followed, whether it leads to a file the user keeps or to a
+    // name nothing holds yet; nor is a file written that has a second name elsewhere.
     void aPartFileThatIsALinkIsNeverWritten_data()
     {
         QTest::addColumn<qint64>("offset");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("placed"); // what stands where the download goes
         const qint64 resume = DownloadFixture::resumeOffset;
-        QTest::newRow("fresh, to a file") << qint64(0) << "outside/kept.bin" << false;
-        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << "outside/new.bin" << false;
-        QTest::newRow("resumed, to a file of the resume size") << resume << "outside/kept.bin" << false;
-        QTest::newRow("fresh, a hard link of a file") << qint64(0) << "outside/kept.bin" << true;
-        QTest::newRow("resumed, a hard link of a file of the resume size") << resume << "outside/kept.bin" << true;
+        const QString link = "downloads/pkg.zip.part -> %1/outside/";
+        QTest::newRow("fresh, to a file") << qint64(0) << link + "kept.bin";
+        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << link + "new.bin";
+        QTest::newRow("resumed, to a file of the resume size") << resume << link + "kept.bin";
+        QTest::newRow("fresh, a hard link of a file") << qint64(0) << "hard";
+        QTest::newRow("resumed, a hard link of a file of the resume size") << resume << "hard";
+        QTest::newRow("fresh, its folder a link to one with a file of its name")
+            << qint64(0) << "downloads -> %1/outside";
+        QTest::newRow("resumed, its folder a link to one with a file of its name")
+            << resume << "downloads -> %1/outside";
     }
 
     void aPartFileThatIsALinkIsNeverWritten()
     {
         QFETCH(qint64, offset);
-        QFETCH(QString, target);
-        QFETCH(bool, hard);
+        QFETCH(QString, placed);
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
         const QString root = QFileInfo(fixture.workPath("downloads")).path();
-        QVERIFY(Fakes::writeFile(root + "/outside/kept.bin", fixture.archive().left(int(DownloadFixture::resumeOffset))));
-        if (hard) {
+        const QByteArray kept = fixture.archive().left(int(DownloadFixture::resumeOffset));
+        QVERIFY(Fakes::writeFile(root + "/outside/kept.bin", kept));
+        QVERIFY(Fakes::writeFile(root + "/outside/pkg.zip.part", kept));
+        if (placed == "hard") {
             QVERIFY(QDir().mkpath(root + "/downloads"));
-            QCOMPARE(::link(QFile::encodeName(root + "/" + target).constData(),
+            QCOMPARE(::link(QFile::encodeName(root + "/outside/kept.bin").constData(),
                             QFile::encodeName(root + "/downloads/pkg.zip.part").constData()),
                      0);
         } else {
-            QVERIFY(Fakes::makeTree(root, {"downloads/pkg.zip.part -> " + root + "/" + target}));
+            QVERIFY(Fakes::makeTree(root, {placed.arg(root)}));
         }
         const QStringList before = Fakes::snapshotTree(root);
         Outcome outcome;

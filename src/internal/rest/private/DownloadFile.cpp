@@ -1,6 +1,9 @@
 #include "DownloadFile.h"
 
+#include <fs/ConfinedPath.h>
 #include <utils/Host.h>
+
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -36,8 +39,14 @@ DownloadFile::Result DownloadFile::open(bool append)
     // Never through a link, which may lead anywhere, and never waiting for a reader of a pipe put
     // in the file's place. What a resumed download appends to must be there already; a fresh one
     // empties what is there only once it is known to be the download's alone.
+    // The same holds for the folder: the program made it, and a link in its place is not its own.
+    const QFileInfo place(m_path);
+    const Fs::Descriptor folder(
+        ::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() < 0)
+        return lastError();
     const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (append ? O_APPEND : O_CREAT);
-    const int fd = ::open(QFile::encodeName(m_path).constData(), flags, 0666);
+    const int fd = ::openat(folder.get(), QFile::encodeName(place.fileName()).constData(), flags, 0666);
     if (fd < 0)
         return lastError();
     // A device stands in for a disk in tests (/dev/full); nothing else takes a download. A file
