@@ -1,4 +1,4 @@
-// The folder chooser on a real X server without a window manager (xvfb-run), the program running
+// The folder chooser on a real X server without a window manager (own-x-server), the program running
 // in this process through its composition root. The pointer is the X server's own (xdotool):
 // clicks reach the program through the display, as a user's do, so a window that lost the
 // keyboard or a popup whose modality was not given back would swallow them.

@@ -1,6 +1,6 @@
 // Start-up of the program under an X server: process start to the first frame and to Ready against
 // the local service, median of five runs, beside the first frame of a minimal Qt Quick window of
-// the same Qt. Run through xvfb-run (see CMakeLists.txt).
+// the same Qt. Run on an X server of its own (own-x-server, see CMakeLists.txt).
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QCoreApplication>
