@@ -212,29 +212,38 @@ private Q_SLOTS:
     }
 
     // The part file lies in a folder the user may have chosen: a link put in its place, or in
-    // its folder's place, is never followed, whether it leads to a file the user keeps or to a
-    // name nothing holds yet; nor is a file written that has a second name elsewhere.
+    // its folder's place however the path spells that folder, is never followed, whether it
+    // leads to a file the user keeps or to a name nothing holds yet; nor is a file written that
+    // has a second name elsewhere.
     void aPartFileThatIsALinkIsNeverWritten_data()
     {
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<QString>("placed"); // what stands where the download goes
+        QTest::addColumn<QString>("destination");
         const qint64 resume = DownloadFixture::resumeOffset;
+        const QString plain = "downloads/pkg.zip.part";
         const QString link = "downloads/pkg.zip.part -> %1/outside/";
-        QTest::newRow("fresh, to a file") << qint64(0) << link + "kept.bin";
-        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << link + "new.bin";
-        QTest::newRow("resumed, to a file of the resume size") << resume << link + "kept.bin";
-        QTest::newRow("fresh, a hard link of a file") << qint64(0) << "hard";
-        QTest::newRow("resumed, a hard link of a file of the resume size") << resume << "hard";
+        QTest::newRow("fresh, to a file") << qint64(0) << link + "kept.bin" << plain;
+        QTest::newRow("fresh, to a name nothing holds") << qint64(0) << link + "new.bin" << plain;
+        QTest::newRow("resumed, to a file of the resume size") << resume << link + "kept.bin" << plain;
+        QTest::newRow("fresh, a hard link of a file") << qint64(0) << "hard" << plain;
+        QTest::newRow("resumed, a hard link of a file of the resume size") << resume << "hard" << plain;
         QTest::newRow("fresh, its folder a link to one with a file of its name")
-            << qint64(0) << "downloads -> %1/outside";
+            << qint64(0) << "downloads -> %1/outside" << plain;
         QTest::newRow("resumed, its folder a link to one with a file of its name")
-            << resume << "downloads -> %1/outside";
+            << resume << "downloads -> %1/outside" << plain;
+        // Another spelling of the same folder, which the system would follow a link at.
+        QTest::newRow("fresh, its folder a link, named with a doubled slash")
+            << qint64(0) << "downloads -> %1/outside" << "downloads//pkg.zip.part";
+        QTest::newRow("fresh, its folder a link, named with a dot after it")
+            << qint64(0) << "downloads -> %1/outside" << "downloads/./pkg.zip.part";
     }
 
     void aPartFileThatIsALinkIsNeverWritten()
     {
         QFETCH(qint64, offset);
         QFETCH(QString, placed);
+        QFETCH(QString, destination);
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
         const QString root = QFileInfo(fixture.workPath("downloads")).path();
@@ -253,7 +262,7 @@ private Q_SLOTS:
         Outcome outcome;
 
         {
-            WorkerResourceImpl resource(fixture.packageRequest(offset), root + "/downloads/pkg.zip.part", offset, -1);
+            WorkerResourceImpl resource(fixture.packageRequest(offset), root + "/" + destination, offset, -1);
             outcome.watch(resource, this);
             QTRY_COMPARE(outcome.ends, 1);
         }

@@ -3,6 +3,7 @@
 #include <fs/ConfinedPath.h>
 #include <utils/Host.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -40,7 +41,9 @@ DownloadFile::Result DownloadFile::open(bool append)
     // in the file's place. What a resumed download appends to must be there already; a fresh one
     // empties what is there only once it is known to be the download's alone.
     // The same holds for the folder: the program made it, and a link in its place is not its own.
-    const QFileInfo place(m_path);
+    // The path is taken as the program spells its paths: after a trailing "/" or "." the system
+    // would follow a link that stands as the folder.
+    const QFileInfo place(QDir::cleanPath(m_path));
     const Fs::Descriptor folder(
         ::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.get() < 0)
