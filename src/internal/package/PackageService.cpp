@@ -156,7 +156,7 @@ PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
     , rest_(rest)
     , retry_timer_(makeRetryTimer(makeTimer, [this] { retryTasks(); }))
     , retry_interval_(retryInterval)
-    , card_images_(std::make_unique<Private::CardImageCache>(fs, rest))
+    , card_images_(std::make_unique<Private::CardImageCache>(rest))
 {
     connect(&rest_, &Rest::IRestService::hostServiceChanged, this, &PackageService::onHostServiceChanged);
 }

@@ -777,6 +777,29 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(path), downloaded ? QByteArray("NEW PICTURE") : old);
         QVERIFY(!QFileInfo::exists(path + ".part"));
     }
+
+    // The pictures' folder of a package replaced by a link to a folder of the user's: nothing
+    // there is read, replaced or removed.
+    void aPictureFolderThatIsALinkIsLeftAlone()
+    {
+        Fakes::ServiceFixture f;
+        const QString outside = f.path("outside");
+        QImage small(QSize(100, 100), QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QVERIFY(QDir().mkpath(outside) && small.save(outside + "/card.png"));
+        QVERIFY(Fakes::writeFile(outside + "/card.png.part", "the user's own"));
+        QVERIFY(Fakes::makeTree(f.path("package"), {".meta/images -> " + outside}));
+        const QStringList before = Fakes::snapshotTree(outside);
+        f.rest.image = "NEW PICTURE";
+        f.rest.imageScript = Fakes::ScriptedDownloads::Script::Complete;
+        Pk::AddonService service(f.fs, f.config, f.rest);
+
+        service.replaceImage(QUrl("http://cards/a.png"), f.path("package/.meta/images/card.png"));
+        QTRY_VERIFY(f.rest.lastTransfer() == nullptr);
+
+        QCOMPARE(Fakes::snapshotTree(outside), before);
+        QVERIFY(f.rest.downloadCalls.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_PkServices)

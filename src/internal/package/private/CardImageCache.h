@@ -7,9 +7,6 @@
 #include <memory>
 #include <vector>
 
-namespace Fs {
-class IFileSystem;
-}
 namespace Rest {
 class IRestService;
 class Resource;
@@ -18,11 +15,12 @@ class Resource;
 namespace Pk::Private {
 
 // The card pictures that the package pages show, each kept in a file of its own: a file that is
-// not a picture of the card's size is fetched anew, beside it, and replaces it once complete.
+// not a picture of the card's size is fetched anew, beside it, and replaces it once complete. The
+// cache works in the picture's folder only through a descriptor opened without following a link.
 class CardImageCache : public QObject
 {
 public:
-    CardImageCache(Fs::IFileSystem &fs, Rest::IRestService &rest, QObject *parent = nullptr);
+    explicit CardImageCache(Rest::IRestService &rest, QObject *parent = nullptr);
     ~CardImageCache() override;
 
     // Replaces the picture file unless it already is a picture of the card's size; a failed
@@ -32,7 +30,6 @@ public:
 private:
     void release(const Rest::Resource *resource);
 
-    Fs::IFileSystem &m_fs;
     Rest::IRestService &m_rest;
     std::vector<std::shared_ptr<Rest::Resource>> m_downloads;
 };
