@@ -1268,6 +1268,11 @@
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

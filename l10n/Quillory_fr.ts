@@ -1268,6 +1268,11 @@
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -1268,6 +1268,11 @@
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
