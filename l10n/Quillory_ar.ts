@@ -1137,7 +1137,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>جارٍ تنزيل %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1264,8 +1264,13 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
         <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
 </context>
@@ -2923,19 +2928,19 @@
         <translation>في انتظار الاتصال</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Service error, retrying within a minute</source>
-        <translation>خطأ في الخدمة، إعادة المحاولة خلال دقيقة</translation>
+        <location line="+23"/>
+        <source>tries again at %1</source>
+        <translation>إعادة المحاولة في الساعة %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>retrying within a minute</source>
+        <translation>إعادة المحاولة خلال دقيقة</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Service error</source>
         <translation>خطأ في الخدمة</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Waiting for the service, tries again at %1</source>
-        <translation>في انتظار الخدمة، إعادة المحاولة في الساعة %1</translation>
     </message>
 </context>
 <context>
@@ -3755,7 +3760,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+49"/>
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
     </message>
@@ -3765,22 +3770,22 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تم تنزيل %1 من %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Installing</source>
         <translation>جارٍ التثبيت</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Uninstalling</source>
         <translation>جارٍ إلغاء التثبيت</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Removing</source>
         <translation>جارٍ الإزالة</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>The download is larger than the package&apos;s size.</source>
         <translation>التنزيل أكبر من حجم الحزمة.</translation>
     </message>

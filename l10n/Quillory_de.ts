@@ -1137,7 +1137,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
         <source>Unpacking %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1264,9 +1264,14 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2907,19 +2912,19 @@
         <translation>Warten auf Verbindung</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Service error, retrying within a minute</source>
-        <translation>Dienstfehler, neuer Versuch binnen einer Minute</translation>
+        <location line="+23"/>
+        <source>tries again at %1</source>
+        <translation>neuer Versuch um %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>retrying within a minute</source>
+        <translation>neuer Versuch binnen einer Minute</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Service error</source>
         <translation>Dienstfehler</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Waiting for the service, tries again at %1</source>
-        <translation>Warten auf den Dienst, neuer Versuch um %1</translation>
     </message>
 </context>
 <context>
@@ -3735,7 +3740,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+49"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -3745,22 +3750,22 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>%1 von %2 heruntergeladen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Installing</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Uninstalling</source>
         <translation>Deinstallation</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Removing</source>
         <translation>Wird entfernt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>The download is larger than the package&apos;s size.</source>
         <translation>Der Download ist größer als das Paket.</translation>
     </message>

@@ -1137,7 +1137,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
         <source>Unpacking %1</source>
         <translation>Unpacking %1</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>Downloading %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1264,9 +1264,14 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2907,19 +2912,19 @@
         <translation>Waiting for connection</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Service error, retrying within a minute</source>
-        <translation>Service error, retrying within a minute</translation>
+        <location line="+23"/>
+        <source>tries again at %1</source>
+        <translation>tries again at %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>retrying within a minute</source>
+        <translation>retrying within a minute</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Service error</source>
         <translation>Service error</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Waiting for the service, tries again at %1</source>
-        <translation>Waiting for the service, tries again at %1</translation>
     </message>
 </context>
 <context>
@@ -3735,7 +3740,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+49"/>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
     </message>
@@ -3745,22 +3750,22 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Downloaded %1 of %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Installing</source>
         <translation>Installing</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Uninstalling</source>
         <translation>Uninstalling</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Removing</source>
         <translation>Removing</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>The download is larger than the package&apos;s size.</source>
         <translation>The download is larger than the package&apos;s size.</translation>
     </message>

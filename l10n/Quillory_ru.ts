@@ -1137,7 +1137,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
         <source>Unpacking %1</source>
         <translation>Распаковка %1</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>Загрузка %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1264,9 +1264,14 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -2903,7 +2908,7 @@
     <message>
         <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
-        <translation>Приостановлено</translation>
+        <translation>На паузе</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2911,19 +2916,19 @@
         <translation>Ожидание подключения</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Service error, retrying within a minute</source>
-        <translation>Ошибка сервиса, повтор в течение минуты</translation>
+        <location line="+23"/>
+        <source>tries again at %1</source>
+        <translation>повтор в %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>retrying within a minute</source>
+        <translation>повтор в течение минуты</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Service error</source>
         <translation>Ошибка сервиса</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Waiting for the service, tries again at %1</source>
-        <translation>Ожидание сервиса, повтор в %1</translation>
     </message>
 </context>
 <context>
@@ -3710,7 +3715,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     <message>
         <location line="+12"/>
         <source>Paused</source>
-        <translation>Приостановлено</translation>
+        <translation>На паузе</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3740,7 +3745,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+49"/>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
@@ -3750,22 +3755,22 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Загружено %1 из %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Installing</source>
         <translation>Установка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Uninstalling</source>
         <translation>Удаление</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Removing</source>
         <translation>Удаление</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>The download is larger than the package&apos;s size.</source>
         <translation>Загрузка больше размера пакета.</translation>
     </message>

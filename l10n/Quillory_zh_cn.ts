@@ -1137,7 +1137,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
         <source>Unpacking %1</source>
         <translation>正在解压 %1</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>正在下载 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1264,8 +1264,13 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+138"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
         <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>
@@ -2903,19 +2908,19 @@
         <translation>正在等待连接</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Service error, retrying within a minute</source>
-        <translation>服务出错，一分钟内重试</translation>
+        <location line="+23"/>
+        <source>tries again at %1</source>
+        <translation>将于 %1 重试</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>retrying within a minute</source>
+        <translation>一分钟内重试</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Service error</source>
         <translation>服务出错</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Waiting for the service, tries again at %1</source>
-        <translation>正在等待服务，将于 %1 重试</translation>
     </message>
 </context>
 <context>
@@ -3730,7 +3735,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+49"/>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -3740,22 +3745,22 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>已下载 %1 / %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Installing</source>
         <translation>正在安装</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Uninstalling</source>
         <translation>正在卸载</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Removing</source>
         <translation>正在删除</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>The download is larger than the package&apos;s size.</source>
         <translation>下载的文件大于软件包的大小。</translation>
     </message>

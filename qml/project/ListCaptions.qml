@@ -11,9 +11,9 @@ Row {
 
     property var row: null
 
-    // From the row's right edge (its left edge when mirrored) to these columns: the menu button or
-    // a task's percent stand there.
-    readonly property int trailingSpace: 12 + 40 + Theme.Metrics.grid
+    // From the row's right edge (its left edge when mirrored) to these columns: the menu button, or
+    // a task's cancel button and its percent before it, stand there.
+    readonly property int trailingSpace: 12 + 24 + Theme.Metrics.grid + 40 + Theme.Metrics.grid
 
     spacing: 2 * Theme.Metrics.grid
     Column {

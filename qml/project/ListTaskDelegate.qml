@@ -4,8 +4,9 @@ import com.brakmor.theme 1.0 as Theme
 import "TaskTexts.js" as TaskTexts
 
 // The row of a project while a task works on it: its name and captions in the project rows'
-// columns and its percent, or under the pointer the task, its progress and CANCEL; what the task
-// waits for, as its card says it, takes the captions' place; a thin progress bar along the bottom.
+// columns, its percent and, where a project row has its menu, the cancel button; under the pointer
+// the task, its progress and CANCEL. What the task waits for, as its card says it, takes the
+// captions' place; a thin progress bar along the bottom.
 Ui.Card {
     id: rowItem
 
@@ -19,6 +20,7 @@ Ui.Card {
     overlayType: Ui.Card.OverlayNone
     title: row ? row.displayName : ""
     readonly property bool rowHovered: hovered || cancelButton.hovered || cancelButton.activeFocus
+    readonly property bool cancellable: row ? row.taskCancellable : false
 
     Rectangle {
         anchors.fill: parent
@@ -77,11 +79,11 @@ Ui.Card {
         visible: !rowItem.rowHovered && !stateLine.visible
         row: rowItem.row
     }
-    // Where a project row has its menu button.
+    // Before the cancel button, in the space the captions leave.
     Text {
         objectName: "taskPercent"
-        anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.right: cancelIcon.left
+        anchors.rightMargin: Theme.Metrics.grid
         anchors.verticalCenter: parent.verticalCenter
         width: 40
         visible: !rowItem.rowHovered
@@ -133,9 +135,27 @@ Ui.Card {
         width: 106
         height: 32
         type: Ui.UHButton.Grey
+        visible: rowItem.cancellable
         opacity: rowItem.rowHovered ? 1 : 0
         enabled: TaskTexts.cancelEnabled(rowItem.row)
         text: qsTr("CANCEL")
+        onClicked: rowItem.cancelButtonClicked()
+    }
+    // The card's action where a project row has its menu button, shown also while the pointer is
+    // elsewhere; under the pointer CANCEL with its word stands over it.
+    Ui.IconButton {
+        id: cancelIcon
+        objectName: "cancelTaskIcon"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        padding: 0
+        visible: rowItem.cancellable && !rowItem.rowHovered
+        enabled: TaskTexts.cancelEnabled(rowItem.row)
+        text: qsTr("Cancel")
+        icon.source: "qrc:/icons/stop-icon.svg"
         onClicked: rowItem.cancelButtonClicked()
     }
     TaskProgress {

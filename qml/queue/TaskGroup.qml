@@ -27,9 +27,10 @@ T.AbstractButton {
     readonly property bool failed: taskState === Bro.TaskAdapter.Failed
     readonly property string percentText: indeterminate || failed
         ? "" : Js.Str.formatPercent(Queue.percent(current, total), rightToLeft)
-    // A task that does not move says so instead of the group's verb.
-    readonly property string heading: failed ? qsTr("Failed") : Queue.stateText(taskState, true) || title + "..."
-    readonly property string caption: heading + (percentText === "" ? "" : " " + percentText)
+    // A task that does not move says so instead of the group's verb, as its row in the popup does.
+    readonly property string caption: failed ? qsTr("Failed")
+                                             : Queue.statusText(title + "...", taskState,
+                                                                Queue.percent(current, total), rightToLeft)
     readonly property alias popup: popup
 
     visible: count !== 0

@@ -25,24 +25,29 @@ Item {
 
     readonly property bool indeterminate: total <= 0 || current <= 0
     readonly property bool failed: error !== Bro.TaskAdapter.None
-    readonly property string progressText: {
+    // What the row's group would say of this task, less the group's verb: the popup and the
+    // column name one state with one figure.
+    readonly property string statusText: {
+        var verb = ""
         switch (category) {
-        case Bro.TaskAdapter.Download:
-            // Beside the free space the disk needs, the bytes say they are the download's.
-            return (errorText !== "" ? qsTr("Downloaded %1 of %2") : qsTr("%1 of %2"))
-                   .arg(Js.Str.bytesToString(current)).arg(Js.Str.bytesToString(total))
         case Bro.TaskAdapter.Install:
-            return qsTr("Installing")
+            verb = qsTr("Installing")
+            break
         case Bro.TaskAdapter.Uninstall:
-            return qsTr("Uninstalling")
-        case Bro.TaskAdapter.CreateProject:
-        case Bro.TaskAdapter.ConfigureProject:
-            return total > 0 ? Js.Str.formatPercent(Queue.percent(current, total), rightToLeft) : ""
+            verb = qsTr("Uninstalling")
+            break
         case Bro.TaskAdapter.RemoveProject:
-            return qsTr("Removing")
+            verb = qsTr("Removing")
+            break
         }
-        return ""
+        if (indeterminate && Queue.stateText(taskState) === "")
+            return ""
+        return Queue.statusText(verb, taskState, Queue.percent(current, total), rightToLeft)
     }
+    // The bytes of a download, beside the free space the disk needs saying they are the download's.
+    readonly property string bytesText: category !== Bro.TaskAdapter.Download || indeterminate ? ""
+        : (errorText !== "" ? qsTr("Downloaded %1 of %2") : qsTr("%1 of %2"))
+          .arg(Js.Str.bytesToString(current)).arg(Js.Str.bytesToString(total))
     readonly property string errorText: {
         if (error === Bro.TaskAdapter.TooLarge)
             return qsTr("The download is larger than the package's size.")
@@ -123,7 +128,7 @@ Item {
         // A longer state, as after a service error, takes the line that the error text would.
         wrapMode: Text.Wrap
         maximumLineCount: row.failed ? 1 : 2
-        text: [Queue.rowStateText(row.taskState, row.retryAt), row.indeterminate ? "" : row.progressText]
+        text: [row.statusText, Queue.retryText(row.taskState, row.retryAt), row.bytesText]
               .filter(function (part) { return part !== "" }).join(" · ")
     }
     Ui.CaptionText {

@@ -10,25 +10,26 @@ SdkCard {
     id: card
 
     readonly property bool unpacking: currentProgress >= 50
-    // How far the current phase is, in the floored percents the task queue shows.
-    property int phasePercent: 0
-    // The task's state as the task queue names it: a task that waits or is paused says so, as
-    // the queue does, instead of a percent that stands still.
+    // How far the current phase is, in the floored percents the task queue shows; -1 while its
+    // total is not known.
+    property int phasePercent: -1
+    // The task's state as the task queue names it: a task that waits or is paused says so in the
+    // queue's words and with the queue's figure, instead of a verb over a percent that stands still.
     property int taskState: Bro.TaskAdapter.New
-    readonly property string stateText: Queue.stateText(taskState)
+    readonly property bool standsStill: Queue.stateText(taskState) !== ""
 
     signal cancelRequested()
 
     showProgress: true
     // The figure beside the bar is the current phase's: the whole install's would show half of it.
-    barPercent: phasePercent
+    barPercent: Math.max(0, phasePercent)
 
     details: Ui.CaptionText {
         objectName: "installPhase"
-        text: card.stateText !== ""
-              ? card.stateText
+        text: card.standsStill
+              ? Queue.statusText("", card.taskState, card.phasePercent, Ui.Layout.isRightToLeft)
               : (card.unpacking ? qsTr("Unpacking %1") : qsTr("Downloading %1"))
-                .arg(Js.Str.formatPercent(card.phasePercent, Ui.Layout.isRightToLeft))
+                .arg(Js.Str.formatPercent(card.barPercent, Ui.Layout.isRightToLeft))
     }
     buttons: [
         Ui.CardButton {

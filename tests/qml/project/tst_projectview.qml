@@ -184,6 +184,51 @@ Item {
             })
         }
 
+        // The buttons of a delegate that a user sees: shown, not faded out, and enabled.
+        function shownButtons(item, found) {
+            found = found || []
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible || child.opacity === 0)
+                    continue
+                // A button: something to press and click, with a text that names it.
+                if (child.pressed !== undefined && typeof child.clicked === "function" && child.text !== undefined) {
+                    if (child.enabled)
+                        found.push(child)
+                } else {
+                    shownButtons(child, found)
+                }
+            }
+            return found
+        }
+
+        function test_aCreationOffersTheSameActionsInBothViews_data() {
+            return [{ tag: "cancellable", cancellable: true }, { tag: "not cancellable", cancellable: false }]
+        }
+        // The pointer elsewhere: a creation's card and its list row both show what may be done with
+        // it, and the same button cancels it in both.
+        function test_aCreationOffersTheSameActionsInBothViews(data) {
+            var offered = []
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage({ language: "en", mirrored: false }, listMode)
+                mouseMove(stage, 1, 1)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", data.cancellable)
+                Bro.Driver.creationProgress("new-1", 42, 100)
+                var task = findDelegate(page, delegateName(listMode, true))
+                waitForRendering(page)
+                verify(!task.rowHovered)
+                var buttons = shownButtons(task)
+                offered.push(buttons.length)
+                if (buttons.length === 1) {
+                    mouseClick(buttons[0])
+                    compare(Bro.Driver.cancelledTasks(), ["new-1"], listMode ? "row" : "card")
+                }
+                page.destroy()
+            })
+            compare(offered, data.cancellable ? [1, 1] : [0, 0])
+        }
+
         // The state line as one line, wherever a view broke it.
         function stateLine(step) {
             return step.text.split("\n").join(" · ")

@@ -176,9 +176,9 @@ Item {
             verify(!findChild(card(0), "cardProgress").visible)
         }
 
-        // A card whose task waits or is paused says so, as the task queue does, instead of a
-        // percent that stands still. Its bar covers the phase's percent, the figure that its text
-        // gives while the task moves.
+        // A card whose task waits or is paused says so in the task queue's words and with its figure,
+        // instead of a verb over a percent that stands still. Its bar covers the phase's percent, the
+        // figure that its text gives.
         function test_installCardCaption_data() {
             return [
                 { tag: "downloading", state: Bro.TaskAdapter.Running, progress: 6.5, percent: 13,
@@ -186,12 +186,17 @@ Item {
                 { tag: "unpacking", state: Bro.TaskAdapter.Running, progress: 98.3, percent: 96,
                   text: "Unpacking 96%" },
                 { tag: "not started", state: Bro.TaskAdapter.New, progress: 0, percent: 0, text: "Downloading 0%" },
-                { tag: "waiting for the service", state: Bro.TaskAdapter.Waiting, progress: 0, percent: 0,
+                { tag: "size not known", state: Bro.TaskAdapter.Running, progress: 0, percent: -1, text: "Downloading 0%" },
+                { tag: "waiting, size not known", state: Bro.TaskAdapter.Waiting, progress: 0, percent: -1,
                   text: "Waiting for connection" },
-                { tag: "paused", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused" },
-                { tag: "paused, mirrored", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused",
+                { tag: "cut", state: Bro.TaskAdapter.Waiting, progress: 26.5, percent: 53,
+                  text: "Waiting for connection 53%" },
+                { tag: "service error", state: Bro.TaskAdapter.ServiceError, progress: 26.5, percent: 53,
+                  text: "Service error 53%" },
+                { tag: "paused", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused 13%" },
+                { tag: "paused, mirrored", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused 13%",
                   mirrored: true },
-                { tag: "no disk space", state: Bro.TaskAdapter.Suspended, progress: 60, percent: 20, text: "Paused" },
+                { tag: "no disk space", state: Bro.TaskAdapter.Suspended, progress: 60, percent: 20, text: "Paused 20%" },
             ]
         }
         function test_installCardCaption(data) {
@@ -205,7 +210,7 @@ Item {
             compare(findChild(shown, "installPhase").text, data.text)
             var bar = findChild(shown, "cardProgress")
             verify(bar.visible)
-            fuzzyCompare(findChild(bar, "valueBar").width / bar.contentItem.width, data.percent / 100, 0.01)
+            fuzzyCompare(findChild(bar, "valueBar").width / bar.contentItem.width, Math.max(0, data.percent) / 100, 0.01)
         }
 
         function test_pausedDownloadReadsPaused() {
@@ -217,7 +222,7 @@ Item {
             var phase = findChild(installing, "installPhase")
             tryVerify(function () { return phase.text.indexOf("Downloading ") === 0 }, 5000, phase.text)
             compare(SdkDriver.pauseDownloads(), 1)
-            tryCompare(findChild(installing, "installPhase"), "text", "Paused")
+            tryVerify(function () { return /^Paused( \d+%)?$/.test(phase.text) }, 5000, phase.text)
             Bro.Sdk.cancelInstall("gantry-2.20.0")
             tryCompare(page.grid, "count", 3)
         }

@@ -3,7 +3,6 @@ import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.js 1.0 as Js
 import "../fit/TextFit.js" as TextFit
-import "qrc:/qml/queue/Queue.js" as Queue
 
 // The queue's captions and bars in the states a user met: a size that becomes known while the bar
 // runs, a percent that must not round up, a paused task and one that waits for the service, and
@@ -236,20 +235,21 @@ Item {
                 verify(!findChild(bar, "runningStripe").visible)
                 compare(fillShare(bar), 0)
             })
-            compare(findChild(row, "progressText").text, Queue.stateText(data.state))
+            // The column's words and figure, as in the popup.
+            compare(findChild(row, "progressText").text, group.caption)
         }
 
         function test_rowSaysWhatTheTaskDoes_data() {
             return [
-                { tag: "running", state: Bro.TaskAdapter.Running, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "1.0 Kb of 2.0 Kb" },
-                { tag: "paused", state: Bro.TaskAdapter.Paused, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "Paused · 1.0 Kb of 2.0 Kb" },
+                { tag: "running", state: Bro.TaskAdapter.Running, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "50% · 1.0 Kb of 2.0 Kb" },
+                { tag: "paused", state: Bro.TaskAdapter.Paused, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "Paused 50% · 1.0 Kb of 2.0 Kb" },
                 { tag: "waiting, nothing received", state: Bro.TaskAdapter.Waiting, current: 0, total: -1, error: Bro.TaskAdapter.None, text: "Waiting for connection" },
-                { tag: "service error, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None, text: "Service error, retrying within a minute" },
-                { tag: "out of disk space", state: Bro.TaskAdapter.Suspended, current: 1024, total: 2048, error: Bro.TaskAdapter.NoDiskSpace, text: "Paused · Downloaded 1.0 Kb of 2.0 Kb" },
+                { tag: "service error, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None, text: "Service error 0% · retrying within a minute" },
+                { tag: "out of disk space", state: Bro.TaskAdapter.Suspended, current: 1024, total: 2048, error: Bro.TaskAdapter.NoDiskSpace, text: "Paused 50% · Downloaded 1.0 Kb of 2.0 Kb" },
                 { tag: "waiting for the service, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None,
-                  retryAt: new Date(2031, 4, 6, 14, 3, 33), text: "Waiting for the service, tries again at 14:03:33" },
+                  retryAt: new Date(2031, 4, 6, 14, 3, 33), text: "Service error 0% · tries again at 14:03:33" },
                 { tag: "waiting for the service", state: Bro.TaskAdapter.Waiting, current: 1024, total: 2048, error: Bro.TaskAdapter.None,
-                  retryAt: new Date(2031, 4, 6, 9, 0, 5), text: "Waiting for the service, tries again at 09:00:05 · 1.0 Kb of 2.0 Kb" },
+                  retryAt: new Date(2031, 4, 6, 9, 0, 5), text: "Waiting for connection 50% · tries again at 09:00:05 · 1.0 Kb of 2.0 Kb" },
             ]
         }
         function test_rowSaysWhatTheTaskDoes(data) {

@@ -227,14 +227,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<float>("progress");
         QTest::addColumn<int>("percent");
-        QTest::newRow("no report") << Type::Download << qint64(-1) << qint64(-1) << 0.f << 0;
-        QTest::newRow("zero total") << Type::Download << qint64(0) << qint64(0) << 0.f << 0;
+        QTest::newRow("no report") << Type::Download << qint64(-1) << qint64(-1) << 0.f << -1;
+        QTest::newRow("zero total") << Type::Download << qint64(0) << qint64(0) << 0.f << -1;
         QTest::newRow("download quarter") << Type::Download << qint64(25) << qint64(100) << 12.5f << 25;
         QTest::newRow("download done") << Type::Download << qint64(100) << qint64(100) << 50.f << 100;
         QTest::newRow("download beyond total") << Type::Download << qint64(300) << qint64(100) << 50.f << 100;
         QTest::newRow("download negative") << Type::Download << qint64(-5) << qint64(100) << 0.f << 0;
-        QTest::newRow("unzip no report") << Type::Unzip << qint64(-1) << qint64(-1) << 0.f << 0;
-        QTest::newRow("unzip zero total") << Type::Unzip << qint64(0) << qint64(0) << 0.f << 0;
+        QTest::newRow("unzip no report") << Type::Unzip << qint64(-1) << qint64(-1) << 0.f << -1;
+        QTest::newRow("unzip zero total") << Type::Unzip << qint64(0) << qint64(0) << 0.f << -1;
         QTest::newRow("unzip quarter") << Type::Unzip << qint64(25) << qint64(100) << 62.5f << 25;
         QTest::newRow("unzip done") << Type::Unzip << qint64(100) << qint64(100) << 100.f << 100;
         QTest::newRow("unzip beyond total") << Type::Unzip << qint64(300) << qint64(100) << 100.f << 100;
@@ -244,7 +244,8 @@ private Q_SLOTS:
         QTest::newRow("unzip 13") << Type::Unzip << qint64(13) << qint64(100) << 56.5f << 13;
     }
 
-    // A task first reports (-1, -1); the row shows 0 until there is a total to divide by.
+    // A task first reports (-1, -1); the row's bar stands at 0 and it gives no figure (-1) until
+    // there is a total to divide by, as the task queue does.
     void progress()
     {
         QFETCH(Pk::Task::Type, type);

@@ -168,17 +168,17 @@ TestCase {
     function test_rowTexts_data() {
         return [
             { tag: "download", category: Bro.TaskAdapter.Download, current: 1572864,
-              total: 10485760, text: "1.5 Mb of 10.0 Mb" },
+              total: 10485760, text: "15% · 1.5 Mb of 10.0 Mb" },
             { tag: "install", category: Bro.TaskAdapter.Install, current: 1, total: 2,
-              text: "Installing" },
+              text: "Installing 50%" },
             { tag: "uninstall", category: Bro.TaskAdapter.Uninstall, current: 1, total: 2,
-              text: "Uninstalling" },
+              text: "Uninstalling 50%" },
             { tag: "create", category: Bro.TaskAdapter.CreateProject, current: 42, total: 100,
               text: "42%" },
             { tag: "configure", category: Bro.TaskAdapter.ConfigureProject, current: 429,
               total: 1000, text: "42%" },
             { tag: "remove", category: Bro.TaskAdapter.RemoveProject, current: 5, total: 10,
-              text: "Removing" },
+              text: "Removing 50%" },
             { tag: "unknown total", category: Bro.TaskAdapter.Download, current: 5, total: -1,
               text: null },
             { tag: "nothing yet", category: Bro.TaskAdapter.Install, current: 0, total: 10,
@@ -222,12 +222,43 @@ TestCase {
     // A task that waits for the service says when it tries again, and no more once it goes on.
     function test_rowSaysWhenItTriesAgain() {
         var task = Feed.add(Bro.TaskAdapter.Download, "Row task", 6)
+        Feed.setState(task, Bro.TaskAdapter.Waiting)
         var row = openRow(0)
-        compare(visibleText(row, "progressText"), null)
+        compare(visibleText(row, "progressText"), "Waiting for connection")
         Feed.setRetryAt(task, new Date(2031, 4, 6, 14, 3, 33))
-        compare(visibleText(row, "progressText"), "Waiting for the service, tries again at 14:03:33")
+        compare(visibleText(row, "progressText"), "Waiting for connection · tries again at 14:03:33")
         Feed.setRetryAt(task, undefined)
+        Feed.setState(task, Bro.TaskAdapter.Running)
         compare(visibleText(row, "progressText"), null)
+    }
+
+    function test_aStandingDownloadReadsTheSameInTheColumnAndItsRow_data() {
+        return [
+            { tag: "cut, waiting for the service", state: Bro.TaskAdapter.Waiting, retryAt: new Date(2031, 4, 6, 13, 59, 0),
+              caption: "Waiting for connection 53%", when: "tries again at 13:59:00" },
+            { tag: "cut, tried again at once", state: Bro.TaskAdapter.Waiting, caption: "Waiting for connection 53%", when: "" },
+            { tag: "service error, waiting for the service", state: Bro.TaskAdapter.ServiceError,
+              retryAt: new Date(2031, 4, 6, 13, 59, 0), caption: "Service error 53%", when: "tries again at 13:59:00" },
+            { tag: "service error", state: Bro.TaskAdapter.ServiceError, caption: "Service error 53%",
+              when: "retrying within a minute" },
+            { tag: "paused", state: Bro.TaskAdapter.Paused, caption: "Paused 53%", when: "" },
+            { tag: "running", state: Bro.TaskAdapter.Running, caption: "Downloading... 53%", when: "" },
+        ]
+    }
+    // A download cut at 78.1 Kb of 144.7 Kb: the column and its row in the popup name one state with
+    // one figure, and the row adds only when it goes on and its bytes.
+    function test_aStandingDownloadReadsTheSameInTheColumnAndItsRow(data) {
+        var task = Feed.add(Bro.TaskAdapter.Download, "BRAKMOR 2 Gantry", 6)
+        Feed.setState(task, Bro.TaskAdapter.Running)
+        Feed.setProgress(task, 79974, 148173)
+        Feed.setRetryAt(task, data.retryAt)
+        Feed.setState(task, data.state)
+        var g = group(0)
+        var row = openRow(0)
+        compare(g.caption, data.caption)
+        var words = data.state === Bro.TaskAdapter.Running ? "53%" : data.caption
+        compare(visibleText(row, "progressText"),
+                [words, data.when, "78.1 Kb of 144.7 Kb"].filter(function (part) { return part !== "" }).join(" · "))
     }
 
     function test_errorLine_data() {

@@ -55,10 +55,11 @@ float progressOf(const Pk::Task &task)
     return float(task.type() == Pk::Task::Type::Unzip ? phase + 50 : phase);
 }
 
+// -1 while the total is not known, when the queue gives no figure either.
 int phasePercentOf(const Pk::Task &task)
 {
     if (task.total() <= 0)
-        return 0;
+        return -1;
     return int(std::clamp(task.current() * 100 / task.total(), qint64(0), qint64(100)));
 }
 
@@ -190,7 +191,7 @@ private:
     Pk::Sdk m_sdk;
     const Pk::Task *m_task = nullptr;
     float m_progress = 0;
-    int m_phasePercent = 0;
+    int m_phasePercent = -1;
     ITaskAdapter::State m_taskState = ITaskAdapter::State::New;
     QMetaObject::Connection m_progressConnection;
     QMetaObject::Connection m_stateConnection;

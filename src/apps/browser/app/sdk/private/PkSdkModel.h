@@ -39,7 +39,8 @@ public:
         CardColorRole = 280,
         SdkRole = 281,
         // Whole percents of the current phase (download or unpacking), floored as the task
-        // queue floors them, so that the card and the queue show one number.
+        // queue floors them, so that the card and the queue show one number; -1 while the task
+        // knows no total, when the queue shows none either.
         PhasePercentRole = 282,
         // The row's task state as the task queue names it (App::ITaskAdapter::State): a card
         // that waits or is paused reads as the queue does.
