@@ -20,13 +20,21 @@ function(quillory_add_test name)
     add_test(NAME ${name}:${function} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> ${function})
     _quillory_test_properties(${name}:${function} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
   endforeach()
-  # A function the list leaves out would run nowhere.
   if(ARG_FUNCTIONS)
-    list(JOIN ARG_FUNCTIONS "," run)
-    add_test(NAME ${name}:functions COMMAND "${QUILLORY_TEST_WRAPPER}" "${CMAKE_COMMAND}"
-             "-DPROGRAM=$<TARGET_FILE:${name}>" "-DRUN=${run}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckTestFunctions.cmake")
-    _quillory_test_properties(${name}:functions "" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+    quillory_add_functions_check(${name} FUNCTIONS ${ARG_FUNCTIONS} LABELS ${ARG_LABELS}
+                                 ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
+endfunction()
+
+# quillory_add_functions_check(<name> FUNCTIONS f ... [LABELS ...] [ENVIRONMENT ...])
+# Test "<name>:functions" of a test program split into processes per function ("function" or
+# "function:row" each): a function or row the list leaves out would run nowhere.
+function(quillory_add_functions_check name)
+  cmake_parse_arguments(ARG "" "" "FUNCTIONS;LABELS;ENVIRONMENT" ${ARGN})
+  list(JOIN ARG_FUNCTIONS "," run)
+  add_test(NAME ${name}:functions COMMAND "${QUILLORY_TEST_WRAPPER}" "${CMAKE_COMMAND}"
+           "-DPROGRAM=$<TARGET_FILE:${name}>" "-DRUN=${run}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckTestFunctions.cmake")
+  _quillory_test_properties(${name}:functions "" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
 endfunction()
 
 # quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...] [EACH_FILE])

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -2832,12 +2832,17 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى وألا يحتوي على أي منها.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>موقع النسخة الاحتياطية رابط</translation>
     </message>

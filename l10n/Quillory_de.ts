@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
@@ -2816,12 +2816,17 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen und darf keinen davon enthalten.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>Der Speicherort der Sicherung ist eine Verknüpfung</translation>
     </message>

@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2816,12 +2816,17 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>The backup folder must be outside the folders of other projects and must not hold any.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>Backup location is a link</translation>
     </message>

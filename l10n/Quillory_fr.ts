@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2816,12 +2816,17 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets et ne doit en contenir aucun.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>L’emplacement de la sauvegarde est un lien</translation>
     </message>

@@ -2454,7 +2454,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2820,12 +2820,17 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>Папка резервной копии должна находиться вне папок других проектов и не должна содержать их.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>Расположение резервной копии является ссылкой</translation>
     </message>

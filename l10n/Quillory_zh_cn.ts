@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -2812,12 +2812,17 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+183"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
+        <translation>备份文件夹必须位于其他项目的文件夹之外，且不得包含其他项目的文件夹。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Backup location is a link</source>
         <translation>备份位置是一个链接</translation>
     </message>

@@ -45,7 +45,7 @@ public:
         LockLeftOver,
         // Something else than a file stands where a lock belongs.
         LockNotAFile,
-        // Another account's start holds a lock in a folder that account may write.
+        // Another account holds the lock: in a folder that account may write, or on this user's own file.
         LockOfAnotherAccount,
     };
 

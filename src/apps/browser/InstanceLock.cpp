@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace App::Private {
@@ -30,8 +31,8 @@ enum class Found {
     NotAFile,
     // A file that this user may not open or lock, or an ended run's lock that this user cannot remove.
     Stuck,
-    // A lock that a process holds, in a file of another account's: a start of that account's
-    // holds it, where another account may write the folder.
+    // A lock that a process holds, in a file of another account's (a start of that account's holds
+    // it, where another account may write the folder), or that only other accounts' processes hold.
     AnotherAccounts,
 };
 
@@ -104,6 +105,48 @@ Holder holderOf(int fd)
     return probe.l_type == F_UNLCK ? Holder::None : Holder::AProcess;
 }
 
+enum class Holders {
+    // A process of this user's holds it: a start of this user's.
+    ThisUser,
+    // Only processes of other accounts hold it: one that may read this user's file locked it.
+    OthersOnly,
+    // The system names no holder it can tell: one on another host of a network folder, one in
+    // another process namespace, or the list cannot be read.
+    Unknown,
+};
+
+// Who holds the locks on the open file, as the system lists every lock it knows: a line each, with
+// the holder's process id and the file's device and inode ("1: FLOCK ADVISORY WRITE 1234
+// fe:00:5678 0 EOF"); lines of waiters ("1: -> FLOCK ...") hold nothing. A process whose folder
+// of the process list this user cannot see, or does not own, runs as another account.
+Holders holdersOf(int fd)
+{
+    struct stat file {};
+    QFile list(QStringLiteral("/proc/locks"));
+    if (::fstat(fd, &file) != 0 || !list.open(QIODevice::ReadOnly))
+        return Holders::Unknown;
+    const QByteArray place = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':'
+                             + QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':'
+                             + QByteArray::number(quint64(file.st_ino));
+    bool others = false;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) == "->" || fields.at(5) != place)
+            continue;
+        bool ok = false;
+        const qint64 pid = fields.at(4).toLongLong(&ok);
+        // Open file description locks name no process.
+        if (!ok || pid <= 0)
+            return Holders::Unknown;
+        struct stat process {};
+        if (::stat(QByteArray("/proc/" + QByteArray::number(pid)).constData(), &process) == 0
+            && process.st_uid == ::geteuid())
+            return Holders::ThisUser;
+        others = true;
+    }
+    return others ? Holders::OthersOnly : Holders::Unknown;
+}
+
 bool namesOtherThanAFile(const QByteArray &name)
 {
     struct stat status {};
@@ -140,8 +183,10 @@ Found judge(const QString &path)
         return Found::NotAFile;
     switch (holderOf(fd)) {
     case Holder::AProcess: {
+        // Another account may lock this user's own file too, where it may read it (made by an
+        // earlier build, readable by all): that is no start of this user's either.
         struct stat status {};
-        if (::fstat(fd, &status) == 0 && status.st_uid != ::geteuid()) {
+        if ((::fstat(fd, &status) == 0 && status.st_uid != ::geteuid()) || holdersOf(fd) == Holders::OthersOnly) {
             qWarning().noquote() << "InstanceGuard: The lock is held by another account:" << path;
             return Found::AnotherAccounts;
         }
@@ -182,7 +227,8 @@ InstanceLock::State InstanceLock::tryLock()
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Made new where nothing stands, not even a link.
-        const int fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // This user's alone: a file another account may open, it may lock too.
+        const int fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             return take(fd);
         if (errno != EEXIST)

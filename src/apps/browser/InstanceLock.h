@@ -21,7 +21,8 @@ public:
         LeftOver,
         // Something else than a file stands at its path: a pipe, a link, a folder.
         NotAFile,
-        // A process holds it, and the file is another account's: no primary of this user's.
+        // A process holds it, and the file is another account's, or only other accounts' processes
+        // hold it: no primary of this user's.
         AnotherAccounts,
     };
 

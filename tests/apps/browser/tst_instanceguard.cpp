@@ -129,6 +129,49 @@ bool asAnotherUser(const std::function<bool()> &action)
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A child that is another user opens the file read-only and locks it, until this goes. The folders
+// above the file are made passable for it meanwhile, as a home folder that others may enter is.
+class LockedByAnotherUser
+{
+public:
+    explicit LockedByAnotherUser(const QString &path)
+        : m_passable(path)
+    {
+        int locked[2];
+        if (::pipe2(locked, O_CLOEXEC) != 0 || ::pipe2(m_release, O_CLOEXEC) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(m_release[1]);
+            const QByteArray name = QFile::encodeName(path);
+            const int fd = ::setgid(OTHER_USER) == 0 && ::setuid(OTHER_USER) == 0 ? ::open(name.constData(), O_RDONLY) : -1;
+            const char done = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+            char end = 0;
+            ::_exit(::write(locked[1], &done, 1) == 1 && ::read(m_release[0], &end, 1) >= 0 ? 0 : 1);
+        }
+        ::close(locked[1]);
+        ::close(m_release[0]);
+        char done = 0;
+        m_locked = m_child > 0 && ::read(locked[0], &done, 1) == 1 && done == '1';
+        ::close(locked[0]);
+    }
+
+    ~LockedByAnotherUser()
+    {
+        ::close(m_release[1]);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+
+    bool isLocked() const { return m_locked; }
+
+private:
+    const Fakes::FoldersPassableAbove m_passable;
+    int m_release[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_locked = false;
+};
+
 // Sets an environment variable until the end of the scope.
 // A child built with the address sanitizer takes a library preloaded before its runtime.
 QString withoutAsanLinkOrderCheck()
@@ -464,23 +507,44 @@ private Q_SLOTS:
         QCOMPARE(Fakes::modeOf(path), lockMode);
     }
 
-    // Where another account may write the lock's folder and its start holds a lock there, that is
-    // no primary of this user's: the start is refused at once, naming the file, and leaves it.
+    // A lock that only another account holds is no primary of this user's: the start is refused at
+    // once, naming the file, and leaves it. That account's start holds one where it may write the
+    // folder; and an earlier build made its lock readable by all, so that another account that can
+    // reach the folder may open such a file left by a killed run, read-only, and lock it.
+    void aLockThatAnotherAccountHoldsIsNamed_data()
+    {
+        QTest::addColumn<bool>("usersOwnFile");
+        QTest::newRow("a file of that account's") << false;
+        QTest::newRow("the user's own file, opened read-only") << true;
+    }
+
     void aLockThatAnotherAccountHoldsIsNamed()
     {
+        QFETCH(bool, usersOwnFile);
         if (!Fakes::runsAsRoot())
-            QSKIP("A lock file of another account is made as root.");
+            QSKIP("Another account's file and process are made as root.");
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
         QVERIFY(Fakes::makeTree(folder, {QStringLiteral("instance.lock")}));
         const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
         const QByteArray name = QFile::encodeName(path);
-        QVERIFY(::chown(name.constData(), uid_t(Fakes::UNPRIVILEGED_ID), gid_t(Fakes::UNPRIVILEGED_ID)) == 0);
-        // Held as that account's start holds it.
-        const int held = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-        QVERIFY(held >= 0);
-        const auto release = qScopeGuard([held] { ::close(held); });
-        QVERIFY(::flock(held, LOCK_EX | LOCK_NB) == 0);
+        std::unique_ptr<LockedByAnotherUser> otherUsers;
+        int held = -1;
+        if (usersOwnFile) {
+            QCOMPARE(::chmod(name.constData(), 0644), 0);
+            otherUsers = std::make_unique<LockedByAnotherUser>(path);
+            QVERIFY(otherUsers->isLocked());
+        } else {
+            QVERIFY(::chown(name.constData(), uid_t(Fakes::UNPRIVILEGED_ID), gid_t(Fakes::UNPRIVILEGED_ID)) == 0);
+            // Held as that account's start holds it.
+            held = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(held >= 0);
+            QVERIFY(::flock(held, LOCK_EX | LOCK_NB) == 0);
+        }
+        const auto release = qScopeGuard([held] {
+            if (held >= 0)
+                ::close(held);
+        });
         const QStringList before = Fakes::snapshotTree(folder);
 
         Instance refused(program);
@@ -688,7 +752,8 @@ private Q_SLOTS:
             QVERIFY(crashed.waitForExit());
         }
         QVERIFY(QFileInfo::exists(serverPath(role.blockName)));
-        QVERIFY(QFileInfo::exists(dataLockPath(program)));
+        // What the killed run left is its user's alone: no other account may open it to lock it.
+        QCOMPARE(Fakes::modeOf(dataLockPath(program)), 0600);
 
         const EnvironmentChange preload("LD_PRELOAD", networkLocks ? QStringLiteral(LOCK_HOLD_POINT) : QString());
         const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());

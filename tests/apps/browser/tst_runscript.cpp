@@ -141,6 +141,38 @@ private slots:
         QCOMPARE(Fakes::snapshotTree(root), before);
     }
 
+    // A system without flock cannot tell an earlier run: the run says that flock is missing, not
+    // that an earlier run is under way, and changes nothing.
+    void aRunWithoutFlockSaysItIsMissing()
+    {
+        QTemporaryDir temporary;
+        const QString root = temporary.path();
+        QVERIFY(copyScripts(root));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/build")));
+        // Every program of the system but flock.
+        const QString bin = root + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        for (const QString &folder : {QStringLiteral("/usr/bin"), QStringLiteral("/bin")}) {
+            for (const QFileInfo &program : QDir(folder).entryInfoList(QDir::Files | QDir::System)) {
+                if (program.fileName() != QLatin1String("flock") && !QFileInfo::exists(bin + u'/' + program.fileName()))
+                    QVERIFY(QFile::link(program.absoluteFilePath(), bin + u'/' + program.fileName()));
+            }
+        }
+        const QStringList before = Fakes::snapshotTree(root + QStringLiteral("/build"));
+
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin);
+        run.setProcessEnvironment(environment);
+        run.start(root + QStringLiteral("/scripts/run"), QStringList{});
+        QVERIFY(run.waitForFinished(60000));
+        const QString error = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(error.contains(QStringLiteral("flock is missing")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Nothing was changed.")), qPrintable(error));
+        QCOMPARE(Fakes::snapshotTree(root + QStringLiteral("/build")), before);
+    }
+
     // The port the local service takes, held by any program, is named; with nothing of an earlier
     // run left the check says nothing.
     void thePortAndNothingLeft()

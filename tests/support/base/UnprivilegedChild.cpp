@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -15,25 +14,23 @@
 
 namespace Fakes {
 
-namespace {
-
-// Lets the user pass through the folders above `folder` (the isolated test folders are 0700);
-// the modes they had, to put back.
-QList<QPair<QByteArray, mode_t>> openFoldersAbove(const QString &folder)
+FoldersPassableAbove::FoldersPassableAbove(const QString &path)
 {
-    QList<QPair<QByteArray, mode_t>> opened;
-    for (QString above = QFileInfo(folder).path(); above != QLatin1String("/"); above = QFileInfo(above).path()) {
+    for (QString above = QFileInfo(path).path(); above != QLatin1String("/"); above = QFileInfo(above).path()) {
         const QByteArray name = QFile::encodeName(above);
         struct stat status {};
         if (::stat(name.constData(), &status) != 0 || (status.st_mode & S_IXOTH))
             continue;
         if (::chmod(name.constData(), (status.st_mode & 07777) | S_IXOTH) == 0)
-            opened.append({name, mode_t(status.st_mode & 07777)});
+            m_opened.append({name, mode_t(status.st_mode & 07777)});
     }
-    return opened;
 }
 
-} // namespace
+FoldersPassableAbove::~FoldersPassableAbove()
+{
+    for (const auto &[name, mode] : m_opened)
+        ::chmod(name.constData(), mode);
+}
 
 bool runsAsRoot()
 {
@@ -60,11 +57,7 @@ bool passesAsUnprivilegedChild(int timeoutMs)
     const QString id = QString::number(UNPRIVILEGED_ID);
     if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-hR"), id + QLatin1Char(':') + id, root.path()}) != 0)
         return false;
-    const QList<QPair<QByteArray, mode_t>> opened = openFoldersAbove(root.path());
-    const auto close = qScopeGuard([&opened] {
-        for (const auto &[name, mode] : opened)
-            ::chmod(name.constData(), mode);
-    });
+    const FoldersPassableAbove passable(root.path());
 
     return passesAsRerun(QStringLiteral("setpriv"),
                          {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <sys/types.h>
+
 // The kernel's permission checks hold only for an ordinary user, and CI runs the tests as root. A
 // test function of such a case starts with
 //     if (Fakes::runsAsRoot()) {
@@ -18,5 +25,19 @@ bool runsAsRoot();
 // (through setpriv), with HOME, the XDG folders and TMPDIR in a folder that the user owns and may
 // reach. Whether the child passed; its output is logged when it did not.
 bool passesAsUnprivilegedChild(int timeoutMs = 120000);
+
+// Lets every user pass through the folders above the path (the isolated test folders are 0700)
+// while it lives; their modes are put back as it goes.
+class FoldersPassableAbove
+{
+public:
+    explicit FoldersPassableAbove(const QString &path);
+    ~FoldersPassableAbove();
+    FoldersPassableAbove(const FoldersPassableAbove &) = delete;
+    FoldersPassableAbove &operator=(const FoldersPassableAbove &) = delete;
+
+private:
+    QList<QPair<QByteArray, mode_t>> m_opened;
+};
 
 } // namespace Fakes

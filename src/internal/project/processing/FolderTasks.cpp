@@ -9,11 +9,15 @@
 #include <project/processing/ProjectFolders.h>
 
 #include <base/SoftAssert.h>
+#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 #include <tbb/Queue.h>
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -54,8 +58,12 @@ void warnRefused(const QString &folder)
 
 void removeBackupMark(const QString &backupFolder)
 {
-    if (!QFileInfo(backupFolder).isSymLink())
-        QFile::remove(Fs::join(backupFolder, QLatin1String(BACKUP_MARK)));
+    // From the folder opened without following a link: a link swapped in after a look would lead
+    // the removal to a file of that name elsewhere.
+    const Fs::Descriptor folder(::open(QFile::encodeName(QDir::cleanPath(backupFolder)).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::unlinkat(folder.get(), BACKUP_MARK, 0);
 }
 
 CopyDirAsyncTask::CopyDirAsyncTask(QString source, QString destination, const Fs::IFileSystem &fs)

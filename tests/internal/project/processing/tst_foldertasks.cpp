@@ -8,11 +8,14 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <fs/Utils.h>
+
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
 #include <tbb/Queue.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -39,33 +42,73 @@ bool runToEnd(Pr::AsyncTask &task)
     return finished.wait(10000) && finished.size() == 1;
 }
 
-// Once the backup's mark is written into the partial copy, the last write before the copy moves
-// into place, the copy is moved away and a link to `outside` takes its name.
+// At one copy of a file into the backup (counted from 1, before it or after it), a folder of the
+// partial copy beside `destination` (the copy itself, or the one at `below` in it) is moved away
+// and a link to `outside` takes its name.
 class SwappingFileSystem : public Fakes::FileSystem
 {
 public:
-    SwappingFileSystem(Cf::IConfigFile &config, QString outside, QString movedTo)
+    struct Swap
+    {
+        int atCopy;
+        bool afterIt;
+        QString below;
+    };
+
+    SwappingFileSystem(Cf::IConfigFile &config, const QString &destination, QString outside, QString movedTo,
+                       Swap swap)
         : Fakes::FileSystem(config)
+        , m_destination(destination)
         , m_outside(std::move(outside))
         , m_movedTo(std::move(movedTo))
+        , m_swap(std::move(swap))
     {
     }
 
-    tl::expected<void, Fs::Error> writeFile(const QString &path, const QByteArray &data) const override
+    tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
     {
-        auto written = Fakes::FileSystem::writeFile(path, data);
-        if (written && !swapped && QFileInfo(path).fileName() == QLatin1String(Pr::Private::BACKUP_MARK)) {
-            const QString partial = QFileInfo(path).path();
-            swapped = QDir().rename(partial, m_movedTo) && QFile::link(m_outside, partial);
-        }
-        return written;
+        return swappingAround([&] { return Fakes::FileSystem::copyFile(source, destination); });
+    }
+
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                const QString &name, QByteArray *digest) const override
+    {
+        return swappingAround([&] {
+            return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
+        });
     }
 
     mutable bool swapped = false;
 
 private:
+    template<typename Copy>
+    tl::expected<void, Fs::Error> swappingAround(const Copy &copy) const
+    {
+        const bool now = ++m_copies == m_swap.atCopy;
+        if (now && !m_swap.afterIt)
+            swap();
+        const auto copied = copy();
+        if (now && m_swap.afterIt)
+            swap();
+        return copied;
+    }
+
+    void swap() const
+    {
+        const QFileInfo destination(m_destination);
+        const QStringList partials =
+            destination.dir().entryList({destination.fileName() + QStringLiteral(".partial-*")}, QDir::Dirs);
+        if (partials.size() != 1)
+            return;
+        const QString folder = Fs::join({destination.path(), partials.first(), m_swap.below});
+        swapped = QDir().rename(folder, m_movedTo) && QFile::link(m_outside, folder);
+    }
+
+    QString m_destination;
     QString m_outside;
     QString m_movedTo;
+    Swap m_swap;
+    mutable int m_copies = 0;
 };
 
 } // namespace
@@ -259,24 +302,53 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
     }
 
-    // The partial copy is swapped for a link leading out just before it is moved into place: the
-    // folder modes, set after the move, never reach the folder outside, and the swap fails the
-    // backup.
-    void folderModesNeverFollowALinkSwappedIn()
+    // Whoever may write the backup's folder moves the partial copy, or a folder in it, away and puts a
+    // link to another folder in its place: the rest of the backup is made in the copy all the same,
+    // nothing reaches the folder the link leads to (no file, no mark, no folder mode), and the backup
+    // fails, naming the moved folder.
+    void aCopySwappedForALinkWritesNothingWhereItLeads_data()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/sub/a", "s/b", "out/sub/keep", "out/keep"}));
+        QTest::addColumn<int>("atCopy");
+        QTest::addColumn<bool>("afterIt");
+        QTest::addColumn<QString>("below");
+
+        // The files are copied in this order: a, b, sub/c, sub/d.
+        QTest::newRow("the copy, before its first entry") << 1 << false << QString();
+        QTest::newRow("the copy, in the middle") << 3 << false << QString();
+        QTest::newRow("a folder in the copy, in the middle") << 4 << false << QString("sub");
+        QTest::newRow("the copy, before the mark") << 4 << true << QString();
+        QTest::newRow("a folder in the copy, before the mark") << 4 << true << QString("sub");
+    }
+
+    void aCopySwappedForALinkWritesNothingWhereItLeads()
+    {
+        QFETCH(int, atCopy);
+        QFETCH(bool, afterIt);
+        QFETCH(QString, below);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/b", "s/sub/c", "s/sub/d", "out/a", "out/sub/c", "out/d"}));
+        QVERIFY(Fakes::writeFile(path("out/a"), "the user's own"));
         QCOMPARE(::chmod(QFile::encodeName(path("s/sub")).constData(), 0700), 0);
         QCOMPARE(::chmod(QFile::encodeName(path("s")).constData(), 0700), 0);
         QCOMPARE(::chmod(QFile::encodeName(path("out/sub")).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(path("out")).constData(), 0755), 0);
         const QStringList outside = Fakes::snapshotTree(path("out"));
         const int outsideMode = Fakes::modeOf(path("out"));
-        SwappingFileSystem fs(m_config, path("out"), path("moved"));
+        SwappingFileSystem fs(m_config, path("b"), path("out"), path("moved"), {atCopy, afterIt, below});
 
+        Fakes::LogCapture log;
         QVERIFY(!Pr::Private::backupFolder(path("s"), path("b"), fs));
         QVERIFY(fs.swapped);
         QCOMPARE(Fakes::snapshotTree(path("out")), outside);
         QCOMPARE(Fakes::modeOf(path("out")), outsideMode);
+        QCOMPARE(Fakes::modeOf(path("out/sub")), 0755);
+        QVERIFY(!QFileInfo::exists(path("b")));
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        QCOMPARE(warnings.size(), 1);
+        const QRegularExpression reason(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(QStringLiteral("Backup copy was moved or replaced while it was made (%1")
+                                           .arg(path("b.partial-")))
+            + QStringLiteral("[0-9a-f]{16}") + QRegularExpression::escape(below.isEmpty() ? ")" : "/" + below + ")")));
+        QVERIFY2(reason.match(warnings.first()).hasMatch(), qPrintable(warnings.first()));
     }
 
     // A backup cut short by a kill left its partial copy; the next backup of the project takes it away.

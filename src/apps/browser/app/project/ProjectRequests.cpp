@@ -44,13 +44,6 @@ Pr::MigrationFlags withContent(Pr::MigrationFlags flags, bool migrate_content)
                                            | static_cast<qint32>(Pr::MigrationFlags::Content));
 }
 
-bool isInsideOrSame(const QString &path, const QString &folder)
-{
-    const QString cleanPath = QDir::cleanPath(path);
-    const QString cleanFolder = QDir::cleanPath(folder);
-    return cleanPath == cleanFolder || cleanPath.startsWith(cleanFolder + QLatin1Char('/'));
-}
-
 bool isPluginIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z_0-9]{0,254}$"));
@@ -293,10 +286,27 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
 {
     const auto folder = m_projects.findPath(project_id);
     BASE_ASSERT(folder, return {});
-    // The folder backup refuses such a destination, and "Delete All" would take it along.
-    if (isInsideOrSame(backup_path, *folder))
+    // Looked at where the backup writes, the path cleaned as text, and compared by place: a link or
+    // a bind mount into the project still leads into it. The folder backup refuses such a
+    // destination, and "Delete All" would take it along.
+    const QString target = QDir::cleanPath(backup_path);
+    if (Fs::isSameOrInside(target, *folder))
         return QObject::tr("The backup folder must be outside the project folder.");
+    // One project per folder: a removal of either would take the other's files.
+    if (shares_folder_with_other_project(project_id, target))
+        return QObject::tr("The backup folder must be outside the folders of other projects and must not hold any.");
     return backup_folder_refusal(backup_path);
+}
+
+bool ProjectPresenter::shares_folder_with_other_project(const QString &project_id, const QString &folder) const
+{
+    const auto projects = m_projects.projects();
+    BASE_ASSERT(projects, return false);
+    return std::any_of(projects->cbegin(), projects->cend(), [&](const Pr::IdProjectPair &pair) {
+        const QString other = m_projects.findPath(pair.id).value_or(QString());
+        return pair.id != project_id && !other.isEmpty()
+               && (Fs::isSameOrInside(folder, other) || Fs::isSameOrInside(other, folder));
+    });
 }
 
 QString ProjectPresenter::backup_folder_refusal(const QString &backup_path) const

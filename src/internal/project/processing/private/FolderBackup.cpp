@@ -1,18 +1,18 @@
 #include "FolderBackup.h"
 
-#include "Links.h"
-
 #include <project/Logging.h>
-#include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
 
 #include <fs/ConfinedPath.h>
 #include <fs/TreeBelow.h>
+#include <fs/TreeRemoval.h>
 #include <fs/Utils.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -41,13 +41,16 @@ struct Entry
     mode_t mode;
 };
 
-// The names in one folder, in name order; no value when it cannot be listed in full.
-tl::optional<QStringList> namesIn(const QString &folder)
+// The names in the open folder, in name order, read through a descriptor of its own; no value when
+// it cannot be listed in full.
+tl::optional<QStringList> namesIn(int folder)
 {
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(folder).constData()),
+    Fs::Descriptor opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opened.get() < 0 ? nullptr : ::fdopendir(opened.get()),
                                                    ::closedir);
     if (!dir)
         return tl::nullopt;
+    opened.release();
     QStringList names;
     errno = 0;
     while (const dirent *entry = ::readdir(dir.get())) {
@@ -61,24 +64,30 @@ tl::optional<QStringList> namesIn(const QString &folder)
     return names;
 }
 
-// Every entry below the folder, hidden ones included, a folder before its contents; links are
-// never entered. A folder that cannot be listed, or an entry that cannot be looked at, is the
-// error, named by its path: a backup never leaves anything out unsaid.
-tl::expected<QVector<Entry>, QString> listTree(const QString &source)
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// Every entry below the open source, hidden ones included, a folder before its contents; each
+// folder opened from the source without following a link, so that a link is never entered. A
+// folder that cannot be listed, or an entry that cannot be looked at, is the error, named by its
+// path: a backup never leaves anything out unsaid.
+tl::expected<QVector<Entry>, QString> listTree(int source, const QString &sourcePath)
 {
     QVector<Entry> entries;
     QStringList folders{QString()};
     for (int i = 0; i < folders.size(); ++i) {
-        const QString folder = folders.at(i).isEmpty() ? source : Fs::join(source, folders.at(i));
-        const tl::optional<QStringList> names = namesIn(folder);
+        const QString shown = folders.at(i).isEmpty() ? sourcePath : Fs::join(sourcePath, folders.at(i));
+        const Fs::Descriptor folder = Fs::openBelow(source, folders.at(i), O_RDONLY | O_DIRECTORY);
+        const tl::optional<QStringList> names = folder.get() < 0 ? tl::nullopt : namesIn(folder.get());
         if (!names)
-            return tl::make_unexpected(folder);
+            return tl::make_unexpected(shown);
         for (const QString &name : *names) {
-            const QString relative = folders.at(i).isEmpty() ? name : folders.at(i) + QLatin1Char('/') + name;
-            const QString path = Fs::join(folder, name);
+            const QString relative = joined(folders.at(i), name);
             struct stat status {};
-            if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-                return tl::make_unexpected(path);
+            if (::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return tl::make_unexpected(Fs::join(shown, name));
             const mode_t mode = status.st_mode & 07777;
             if (S_ISDIR(status.st_mode)) {
                 entries.append({relative, Kind::Folder, mode});
@@ -89,25 +98,23 @@ tl::expected<QVector<Entry>, QString> listTree(const QString &source)
                 entries.append({relative, Kind::File, mode});
             } else {
                 qCWarning(log_cat).noquote()
-                    << QStringLiteral("Special file left out of the copy (%1)").arg(path);
+                    << QStringLiteral("Special file left out of the copy (%1)").arg(Fs::join(shown, name));
             }
         }
     }
     return entries;
 }
 
-// What a backup cut short (by a kill) left beside the destination goes before the next one.
-void removeLeftPartials(const QString &target, const Fs::IFileSystem &fs)
+// What a backup cut short (by a kill) left beside the destination goes before the next one, taken
+// from the open folder that holds them.
+void removeLeftPartials(int parent, const QString &targetName, const Fs::IFileSystem &fs)
 {
-    const QFileInfo destination(target);
     const QRegularExpression partial(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(destination.fileName() + QStringLiteral(".partial-"))
-        + QStringLiteral("[0-9a-f]{16}")));
-    const QDir parent(destination.absolutePath());
-    for (const QString &name : parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                 | QDir::NoDotAndDotDot)) {
+        QRegularExpression::escape(targetName + QStringLiteral(".partial-")) + QStringLiteral("[0-9a-f]{16}")));
+    const tl::optional<QStringList> names = namesIn(parent);
+    for (const QString &name : names.value_or(QStringList())) {
         if (partial.match(name).hasMatch())
-            fs.removeDirRecursively(parent.filePath(name));
+            Fs::Private::removeTreeBelow(fs, parent, name);
     }
 }
 
@@ -154,41 +161,121 @@ bool holdsFinishedBackupOf(const QString &target, const QString &source, const F
     return mark && QString::fromUtf8(*mark) == source;
 }
 
-// Written last into the partial copy, so that only a whole backup ever carries it. A mark the
-// source itself held (a project restored from a backup) is replaced, a link of that name too.
-bool markFinished(const QString &partial, const QString &source, const Fs::IFileSystem &fs)
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    const QString mark = Fs::join(partial, QLatin1String(BACKUP_MARK));
-    if (QFileInfo(mark).isSymLink() && !fs.removeFile(mark))
-        return false;
-    return fs.writeFile(mark, source.toUtf8()).has_value();
+    QFile file;
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(bytes) == bytes.size()
+           && file.flush();
 }
 
-bool copyEntry(const Entry &entry, const QString &source, const QString &partial,
-               const QString &destination, const Fs::IFileSystem &fs)
+// Written last into the open copy, so that only a whole backup ever carries it. A mark the source
+// itself held (a project restored from a backup) is replaced, a link of that name too.
+bool markFinished(int copy, const QString &source)
 {
-    const QString from = Fs::join(source, entry.relative);
-    const QString to = Fs::join(partial, entry.relative);
+    const QByteArray name(BACKUP_MARK);
+    if (::unlinkat(copy, name.constData(), 0) != 0 && errno != ENOENT)
+        return false;
+    const Fs::Descriptor mark(
+        ::openat(copy, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    return mark.get() >= 0 && writeAll(mark.get(), source.toUtf8());
+}
+
+// The folders of the copy that entries go into, each opened from the copy's descriptor without
+// following a link, so that one swapped for a link takes nothing in; held while its entries, which
+// the listing keeps together, are made. What each folder made is (device and inode) is kept, to
+// tell before the mark that each is still where it was made.
+class CopyFolders
+{
+public:
+    explicit CopyFolders(int copy)
+        : m_copy(copy)
+    {
+    }
+
+    int open(const QString &relative)
+    {
+        if (relative.isEmpty())
+            return m_copy;
+        if (relative != m_relative || m_folder.get() < 0) {
+            m_folder = Fs::openBelow(m_copy, relative, O_RDONLY | O_DIRECTORY);
+            m_relative = relative;
+        }
+        return m_folder.get();
+    }
+
+    bool make(int parent, const QString &relative, const QByteArray &name)
+    {
+        struct stat made {};
+        // Only the user may enter it while it is filled; its own mode comes last.
+        if (::mkdirat(parent, name.constData(), 0700) != 0
+            || ::fstatat(parent, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(made.st_mode))
+            return false;
+        m_made.insert(relative, placeOf(made));
+        return true;
+    }
+
+    // The first folder made that its path below the copy no longer leads to; empty when none.
+    QString firstMoved() const
+    {
+        for (auto it = m_made.cbegin(); it != m_made.cend(); ++it) {
+            const Fs::Descriptor folder = Fs::openBelow(m_copy, it.key(), O_RDONLY | O_DIRECTORY);
+            struct stat status {};
+            if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0 || placeOf(status) != it.value())
+                return it.key();
+        }
+        return {};
+    }
+
+private:
+    static QPair<quint64, quint64> placeOf(const struct stat &status)
+    {
+        return {quint64(status.st_dev), quint64(status.st_ino)};
+    }
+
+    const int m_copy;
+    QString m_relative;
+    Fs::Descriptor m_folder;
+    QHash<QString, QPair<quint64, quint64>> m_made;
+};
+
+struct Copy
+{
+    int source;
+    QString sourcePath;
+    QString destination;
+    CopyFolders folders;
+};
+
+bool copyEntry(const Entry &entry, Copy &copy, const Fs::IFileSystem &fs)
+{
+    const int slash = entry.relative.lastIndexOf(QLatin1Char('/'));
+    const QString name = entry.relative.mid(slash + 1);
+    const QByteArray encoded = QFile::encodeName(name);
+    const int folder = copy.folders.open(slash < 0 ? QString() : entry.relative.left(slash));
     switch (entry.kind) {
     case Kind::Folder:
-        return fs.mkDir(to);
+        return folder >= 0 && copy.folders.make(folder, entry.relative, encoded);
     case Kind::Link: {
-        const tl::optional<QString> target = readLink(from);
-        return target
-               && ::symlink(QFile::encodeName(*target).constData(), QFile::encodeName(to).constData()) == 0;
+        const tl::optional<QByteArray> target = Fs::readLinkBelow(copy.source, entry.relative);
+        return folder >= 0 && target && ::symlinkat(target->constData(), folder, encoded.constData()) == 0;
     }
     case Kind::File: {
-        const auto copied = fs.copyFile(from, to);
+        const tl::expected<void, Fs::Error> copied =
+            folder < 0 ? tl::make_unexpected(Fs::Error::DirectoryNotFound)
+                       : fs.copyFileBelow(copy.source, entry.relative, folder, name);
         if (!copied) {
             qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                        .arg(Fs::mapCopyError(copied.error()), from,
-                                             Fs::join(destination, entry.relative));
+                                        .arg(Fs::mapCopyError(copied.error()),
+                                             Fs::join(copy.sourcePath, entry.relative),
+                                             Fs::join(copy.destination, entry.relative));
             return false;
         }
         // The copy's time is that of the backup.
-        markModifiedNow(to);
-        // A new file's mode passed the process's umask; only the bits it took need setting.
-        return (entry.mode & processUmask()) == 0 || ::chmod(QFile::encodeName(to).constData(), entry.mode) == 0;
+        const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::utimensat(folder, encoded.constData(), times, AT_SYMLINK_NOFOLLOW);
+        // A new file's mode passed the process's umask; only the bits it took need setting. Only
+        // this user may enter the folder, so what is there is the file just made.
+        return (entry.mode & processUmask()) == 0 || ::fchmodat(folder, encoded.constData(), entry.mode, 0) == 0;
     }
     }
     return false;
@@ -202,19 +289,47 @@ void applyFolderModes(const QVector<Entry> &entries, int copy, mode_t rootMode)
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (it->kind != Kind::Folder)
             continue;
-        const Fs::Descriptor folder = Fs::openBelow(copy, it->relative, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const Fs::Descriptor folder = Fs::openBelow(copy, it->relative, O_RDONLY | O_DIRECTORY);
         if (folder.get() >= 0)
             ::fchmod(folder.get(), it->mode);
     }
     ::fchmod(copy, rootMode);
 }
 
-// Whether the path names the open folder itself, not a link or another folder put in its place.
-bool isOpenFolder(int folder, const QString &path)
+// Whether the entry `name` of the open folder is the open copy itself, not a link or another
+// folder put in its place.
+bool isOpenFolder(int copy, int parent, const QString &name)
 {
     struct stat opened {}, named {};
-    return ::fstat(folder, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+    return ::fstat(copy, &opened) == 0
+           && ::fstatat(parent, QFile::encodeName(name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A failed copy is emptied through its own descriptor, wherever it is by now, and then goes from
+// its folder while its name there still leads to it: only an empty folder goes by name, so that
+// whatever took the name meanwhile is left alone.
+void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs)
+{
+    ::fchmod(copy, 0700);
+    const tl::optional<QStringList> names = namesIn(copy);
+    for (const QString &entry : names.value_or(QStringList()))
+        Fs::Private::removeTreeBelow(fs, copy, entry);
+    if (isOpenFolder(copy, parent, name))
+        fs.removeDirBelow(parent, name);
+}
+
+// The folder that is to hold the backup, made with its missing parents where the user named it.
+Fs::Descriptor openParent(const QString &path, const Fs::IFileSystem &fs, bool make)
+{
+    if (make && !fs.mkDir(path))
+        return Fs::Descriptor();
+    return Fs::Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void warnUnavailable(const QString &target)
+{
+    qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
 }
 
 } // namespace
@@ -222,7 +337,10 @@ bool isOpenFolder(int folder, const QString &path)
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs)
 {
     struct stat sourceStatus {};
-    if (!fs.isDir(source) || ::stat(QFile::encodeName(source).constData(), &sourceStatus) != 0) {
+    const Fs::Descriptor sourceFolder(fs.isDir(source) ? ::open(QFile::encodeName(source).constData(),
+                                                                O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                                       : -1);
+    if (sourceFolder.get() < 0 || ::fstat(sourceFolder.get(), &sourceStatus) != 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(source);
         return false;
     }
@@ -232,16 +350,20 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         qCInfo(log_cat).noquote() << QStringLiteral("Backup already complete (%1)").arg(target);
         return true;
     }
+    const QFileInfo targetInfo(target);
+    const QString targetName = targetInfo.fileName();
+    Fs::Descriptor parent = openParent(targetInfo.absolutePath(), fs, false);
     // Before the listing: the destination may lie inside the source.
-    removeLeftPartials(target, fs);
-    const tl::expected<QVector<Entry>, QString> entries = listTree(source);
+    if (parent.get() >= 0)
+        removeLeftPartials(parent.get(), targetName, fs);
+    const tl::expected<QVector<Entry>, QString> entries = listTree(sourceFolder.get(), source);
     if (!entries) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Source directory isn't readable (%1)").arg(entries.error());
         return false;
     }
     // The user's link: the backup neither replaces it nor writes through it.
-    if (QFileInfo(target).isSymLink()) {
+    if (targetInfo.isSymLink()) {
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory is a link (%1)").arg(target);
         return false;
     }
@@ -249,39 +371,56 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't empty (%1)").arg(target);
         return false;
     }
-    const QString partial = QStringLiteral("%1.partial-%2")
-                                .arg(target)
-                                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    if (!fs.mkDir(QFileInfo(target).absolutePath()) || !fs.mkDir(partial)) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+    if (parent.get() < 0)
+        parent = openParent(targetInfo.absolutePath(), fs, true);
+    const QString partialName = QStringLiteral("%1.partial-%2")
+                                    .arg(targetName)
+                                    .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    if (parent.get() < 0 || !fs.mkDirBelow(parent.get(), partialName)) {
+        warnUnavailable(target);
         return false;
     }
-    // The copy is known by this descriptor from here on: its path may be swapped for a link.
-    const Fs::Descriptor copy(
-        ::open(QFile::encodeName(partial).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (copy.get() < 0) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
-        fs.removeDirRecursively(partial);
+    // The copy is known by this descriptor from here on: its name may be swapped for a link, and
+    // every entry, the mark too, is made from it.
+    const Fs::Descriptor copy(::openat(parent.get(), QFile::encodeName(partialName).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (copy.get() < 0 || ::fchmod(copy.get(), 0700) != 0) {
+        warnUnavailable(target);
+        if (copy.get() >= 0)
+            removeCopy(copy.get(), parent.get(), partialName, fs);
         return false;
     }
-    const bool copied = std::all_of(entries->begin(), entries->end(), [&](const Entry &entry) {
-        return copyEntry(entry, source, partial, target, fs);
-    });
+    Copy state{sourceFolder.get(), source, target, CopyFolders(copy.get())};
+    const bool copied = std::all_of(entries->begin(), entries->end(),
+                                    [&](const Entry &entry) { return copyEntry(entry, state, fs); });
+    // The copy, or a folder in it, found moved or swapped for a link: the backup is not that copy.
+    QString moved;
+    const QString partialPath = Fs::join(targetInfo.absolutePath(), partialName);
+    if (copied && !isOpenFolder(copy.get(), parent.get(), partialName))
+        moved = partialPath;
+    else if (const QString folder = copied ? state.folders.firstMoved() : QString(); !folder.isEmpty())
+        moved = Fs::join(partialPath, folder);
+    if (!moved.isEmpty()) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Backup copy was moved or replaced while it was made (%1)").arg(moved);
+    }
+    const bool marked = copied && moved.isEmpty() && markFinished(copy.get(), sourcePath);
     // What is at the destination now is an empty folder, which the move replaces, or nothing.
-    const bool placed = copied && markFinished(partial, sourcePath, fs) && isOpenFolder(copy.get(), partial)
-                        && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
+    const bool placed = marked && isOpenFolder(copy.get(), parent.get(), partialName)
+                        && ::renameat(parent.get(), QFile::encodeName(partialName).constData(), parent.get(),
+                                      QFile::encodeName(targetName).constData())
+                               == 0;
     if (!placed) {
-        if (copied) {
-            qCWarning(log_cat).noquote()
-                << QStringLiteral("Destination directory isn't available (%1)").arg(target);
-        }
-        fs.removeDirRecursively(partial);
+        if (copied && moved.isEmpty())
+            warnUnavailable(target);
+        removeCopy(copy.get(), parent.get(), partialName, fs);
         return false;
     }
     applyFolderModes(*entries, copy.get(), sourceStatus.st_mode & 07777);
     // Swapped between the look and the move: whatever took the copy's name went to the destination.
-    if (!isOpenFolder(copy.get(), target)) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+    if (!isOpenFolder(copy.get(), parent.get(), targetName)) {
+        warnUnavailable(target);
+        removeCopy(copy.get(), parent.get(), targetName, fs);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <qtextras/LeftToRight.h>
@@ -258,12 +259,17 @@ private Q_SLOTS:
         QCOMPARE(f().presenter->defaultBackupPath(id), f().path("projects/Game_backup_2"));
     }
 
+    // Known by place, not by text: a link to the project, or to a folder in it, leads into it.
     void aBackupInsideTheProjectIsRefused_data()
     {
         QTest::addColumn<QString>("relative");
-        QTest::newRow("the project folder") << "projects/Game";
-        QTest::newRow("inside it") << "projects/Game/backup";
-        QTest::newRow("inside it, written loosely") << "projects/Game/./x/../backup/";
+        QTest::addColumn<QStringList>("tree");
+        QTest::newRow("the project folder") << "projects/Game" << QStringList();
+        QTest::newRow("inside it") << "projects/Game/backup" << QStringList();
+        QTest::newRow("inside it, written loosely") << "projects/Game/./x/../backup/" << QStringList();
+        QTest::newRow("through a link to it") << "elsewhere/game/backup" << QStringList{"elsewhere/game -> ../projects/Game"};
+        QTest::newRow("a link to a folder in it")
+            << "elsewhere/sub" << QStringList{"projects/Game/sub/", "elsewhere/sub -> ../projects/Game/sub"};
     }
 
     void aBackupBesideTheProjectMayGo_data()
@@ -408,7 +414,9 @@ private Q_SLOTS:
     void aBackupInsideTheProjectIsRefused()
     {
         QFETCH(QString, relative);
+        QFETCH(QStringList, tree);
         const QString id = addGame();
+        QVERIFY(Fakes::makeTree(f().path(""), tree));
         QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)),
                  QString("The backup folder must be outside the project folder."));
         f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
@@ -417,6 +425,53 @@ private Q_SLOTS:
         QCOMPARE(f().notes.messages.size(), 1);
         QCOMPARE(f().notes.messages[0].level, QString("warning"));
         QCOMPARE(f().notes.messages[0].text, QString("The backup folder must be outside the project folder."));
+    }
+
+    // A bind mount shows the project at a second path that no link names: the backup is refused
+    // there as in the project's folder.
+    void aBackupIntoABindMountOfTheProjectIsRefused()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        const QString id = addGame();
+        QVERIFY(QDir().mkpath(f().path("mounted")));
+        QVERIFY(Fakes::bindMount(f().path("projects/Game"), f().path("mounted")));
+        QCOMPARE(f().presenter->checkBackupPath(id, f().path("mounted/backup")),
+                 QString("The backup folder must be outside the project folder."));
+    }
+
+    // One project per folder: a backup is refused in another listed project's folder, however its
+    // path is spelled, and around one (whose folder may be gone for now), where a removal of either
+    // would take the other's files.
+    void aBackupInOrAroundAnotherProjectIsRefused_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<bool>("otherGone");
+        QTest::newRow("inside another project") << "projects/Other/backup" << QStringList() << false;
+        QTest::newRow("another project's folder") << "projects/Other" << QStringList() << false;
+        QTest::newRow("through a link into another project")
+            << "elsewhere/backup" << QStringList{"elsewhere -> projects/Other"} << false;
+        QTest::newRow("around another project whose folder is gone") << "projects" << QStringList() << true;
+        QTest::newRow("where another project's folder is gone") << "projects/Other" << QStringList() << true;
+    }
+
+    void aBackupInOrAroundAnotherProjectIsRefused()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QStringList, tree);
+        QFETCH(bool, otherGone);
+        const QString id = addGame();
+        QVERIFY(!f().addProject(f().path("projects/Other"), "Other", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
+        if (otherGone)
+            QVERIFY(QDir(f().path("projects/Other")).removeRecursively());
+        QVERIFY(Fakes::makeTree(f().path(""), tree));
+        const QString refusal("The backup folder must be outside the folders of other projects and must not hold any.");
+        QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), refusal);
+        f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                               false, Pr::MigrationFlags::None, f().path(relative));
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].text, refusal);
     }
 
     void anOlderProjectNameStillConfigures_data()
