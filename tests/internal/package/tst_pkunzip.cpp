@@ -857,8 +857,10 @@ void tst_PkUnzip::waitForEndedJob()
         QMetaObject::invokeMethod(
             this,
             [&] {
-                // A wait for the end inside this call would run this, which hands the end over.
-                QTimer::singleShot(0, this, [&] {
+                // A wait for the end inside this call never sees it: the end was posted before the
+                // call began, and the event loop finds nothing new to deliver. This hands it over.
+                // Not a call of the next turn: posted, it would wake the wait, and the end with it.
+                QTimer::singleShot(1, this, [&] {
                     waitedInside = asking;
                     looked = true;
                     QCoreApplication::sendPostedEvents();
