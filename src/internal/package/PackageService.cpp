@@ -220,6 +220,9 @@ void PackageService::saveTask(Task &task)
         break;
     }
     case Task::Type::Unzip:
+        // An unpacking whose job has ended is taken as it ended: a complete one is installed now,
+        // not paused with every entry written.
+        static_cast<Private::UnzipTask &>(task).takeEnd();
         if (task.state() == Task::State::Running)
             task.pause();
         if (!isFinished(task))

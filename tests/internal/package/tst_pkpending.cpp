@@ -410,9 +410,10 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(folder + "/data/file399"), QByteArray(512, char('a' + 399 % 26)));
     }
 
-    // Tasks that end inside the saving walk, while an unpacking pauses: a download then
-    // complete comes back as its unpacking, an unpacking then complete is reported installed.
-    void endsInsideTheSaveWalk()
+    // Tasks whose ends still wait for the event loop when the session ends: an unpacking that has
+    // ended is reported installed, not paused with every entry written, and a download whose
+    // transfer waits goes on in the next session.
+    void endsWaitingWhenTheSessionEnds()
     {
         f->rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f->dir.path(), 400);
         f->rest.archives["sdk-b"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"b", "beta"}});
@@ -438,17 +439,18 @@ private Q_SLOTS:
         restart();
 
         const QString folder = f->dataLocation() + "/sdks/";
-        QCOMPARE(installed.count(), 1);
-        QCOMPARE(installed.at(0).at(0).toByteArray(), QByteArray("sdk-c"));
-        QCOMPARE(installed.at(0).at(1).toString(), folder + Pk::internalName(makeSdk("sdk-c")));
-        QVERIFY(!f->config.contains("sdk/download/sdk-b"));
-        const QJsonObject saved = record(f->config, "sdk/unzip/sdk-b");
-        QCOMPARE(saved["dst_path"].toString(), folder + Pk::internalName(makeSdk("sdk-b")));
-        QVERIFY(QFileInfo(saved["zip_path"].toString()).isFile());
+        QCOMPARE(installed.count(), 2);
+        QCOMPARE(installed.at(0).at(0).toByteArray(), QByteArray("sdk-a"));
+        QCOMPARE(installed.at(1).at(0).toByteArray(), QByteArray("sdk-c"));
+        QCOMPARE(installed.at(1).at(1).toString(), folder + Pk::internalName(makeSdk("sdk-c")));
+        QCOMPARE(fileCount(installed.at(0).at(1).toString()), 401);
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-a"));
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-c"));
+        QVERIFY(f->config.contains("sdk/download/sdk-b"));
 
         QSignalSpy restored(service.get(), &Pk::PackageService::installed);
         service->init();
-        QTRY_COMPARE(restored.count(), 2);
+        QTRY_COMPARE(restored.count(), 1);
         QCOMPARE(Fakes::readFile(folder + Pk::internalName(makeSdk("sdk-b")) + "/b"), QByteArray("beta"));
     }
 

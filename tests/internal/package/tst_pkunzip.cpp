@@ -3,6 +3,7 @@
 
 #include <base/LocalTimeZone.h>
 #include <fs/FileSystem.h>
+#include <tbb/Queue.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -154,12 +156,15 @@ public:
         };
     }
 
+    void waitUntilHeld() { m_reached.acquire(); }
+    void release() { m_release.release(); }
+
     // Waits until the writer is held, then lets it go on at the next turn of the event loop: the
-    // one inside the wait of a pause or a stop called next, after it has asked the job to stop.
+    // one inside the wait of a pause called next, after it has asked the job to stop.
     void releaseInNextWait()
     {
-        m_reached.acquire();
-        QTimer::singleShot(0, [this] { m_release.release(); });
+        waitUntilHeld();
+        QTimer::singleShot(0, [this] { release(); });
     }
 
 private:
@@ -339,7 +344,8 @@ private Q_SLOTS:
     void refusesHostileArchive();
     void pauseKeepsEntriesAndResumeGoesOn();
     void resumeStartsOverWhenFolderIsGone();
-    void stopWhileRunning();
+    void stopAndPauseReturnWithoutWaiting_data();
+    void stopAndPauseReturnWithoutWaiting();
     void stopWhilePaused();
     void waitForEndedJob_data();
     void waitForEndedJob();
@@ -721,23 +727,71 @@ void tst_PkUnzip::resumeStartsOverWhenFolderIsGone()
     QCOMPARE(readFile(storage.destination() + "/e0.txt"), entryData(0));
 }
 
-void tst_PkUnzip::stopWhileRunning()
+void tst_PkUnzip::stopAndPauseReturnWithoutWaiting_data()
 {
-    Storage storage;
-    QVERIFY(storage.isValid());
-    QVERIFY(writeTenFiles(storage.archive()));
+    QTest::addColumn<bool>("pause");
+    // Whether the job is writing, or waits behind another one for the only worker thread.
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<Task::State>("atOnce");
+    QTest::addColumn<Task::State>("atEnd");
+    QTest::newRow("stop while its job runs") << false << true << Task::State::Running << Task::State::Stopped;
+    QTest::newRow("stop before its job starts") << false << false << Task::State::Stopped << Task::State::Stopped;
+    QTest::newRow("pause before its job starts") << true << false << Task::State::Paused << Task::State::Paused;
+}
+
+void tst_PkUnzip::stopAndPauseReturnWithoutWaiting()
+{
+    QFETCH(bool, pause);
+    QFETCH(bool, started);
+    QFETCH(Task::State, atOnce);
+    QFETCH(Task::State, atEnd);
+    Tbb::Queue *queue = Tbb::Queue::instance();
+    const int threads = queue->getMaximumNumberOfThreads();
+    queue->setMaximumNumberOfThreads(1);
+    const auto restore = qScopeGuard([&] { queue->setMaximumNumberOfThreads(threads); });
+    Storage first;
+    Storage second;
+    QVERIFY(first.isValid() && second.isValid());
+    QVERIFY(writeTenFiles(first.archive()));
+    QVERIFY(writeTenFiles(second.archive()));
     Gate gate(4);
-    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
-    task.hook = gate.hook();
-    QSignalSpy finished(&task, &Task::finished);
+    HookedUnzipTask running("first", "First", first.archive(), first.destination(), 0);
+    running.hook = gate.hook();
+    HookedUnzipTask waiting("second", "Second", second.archive(), second.destination(), 0);
+    running.run();
+    gate.waitUntilHeld();
+    waiting.run();
+    HookedUnzipTask &asked = started ? running : waiting;
+    HookedUnzipTask &other = started ? waiting : running;
+    const Storage &storage = started ? first : second;
+    QSignalSpy finished(&asked, &Task::finished);
+    // A wait inside the call would run this, and let the held writer go on.
+    bool asking = true;
+    bool waitedInside = false;
+    QTimer::singleShot(0, this, [&] {
+        waitedInside = asking;
+        gate.release();
+    });
 
-    task.run();
-    gate.releaseInNextWait();
-    task.stop();
+    if (pause)
+        asked.pause();
+    else
+        asked.stop();
+    asking = false;
 
-    QCOMPARE(task.state(), Task::State::Stopped);
-    QCOMPARE(finished.size(), 1);
-    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!waitedInside);
+    QCOMPARE(asked.state(), atOnce);
+    QCOMPARE(finished.size(), atOnce == Task::State::Stopped ? 1 : 0);
+    // Every end posted once the queue is idle.
+    QTRY_VERIFY(queue->isIdle() && other.state() != Task::State::Running);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(asked.state(), atEnd);
+    QCOMPARE(other.state(), Task::State::Completed);
+    if (!started)
+        QCOMPARE(asked.lastJob->getStatus(), Tbb::JobInterface::New);
+    QCOMPARE(asked.extractedEntries(), quint64(0));
+    QCOMPARE(finished.size(), pause ? 0 : 1);
+    QCOMPARE(QFileInfo::exists(storage.archive()), pause);
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QVERIFY(!QFileInfo::exists(storage.destination()));
 }
@@ -767,15 +821,20 @@ void tst_PkUnzip::stopWhilePaused()
 void tst_PkUnzip::waitForEndedJob_data()
 {
     QTest::addColumn<bool>("pause");
+    // Asked from a queued call, as the creator's cancel is: the job's end is queued behind it.
+    QTest::addColumn<bool>("queued");
     QTest::addColumn<Task::State>("state");
     // The job had written its last entry before being asked to stop.
-    QTest::newRow("pause") << true << Task::State::Paused;
-    QTest::newRow("stop") << false << Task::State::Completed;
+    QTest::newRow("pause") << true << false << Task::State::Paused;
+    QTest::newRow("stop") << false << false << Task::State::Completed;
+    QTest::newRow("pause from a queued call") << true << true << Task::State::Paused;
+    QTest::newRow("stop from a queued call") << false << true << Task::State::Completed;
 }
 
 void tst_PkUnzip::waitForEndedJob()
 {
     QFETCH(bool, pause);
+    QFETCH(bool, queued);
     QFETCH(Task::State, state);
     Storage storage;
     QVERIFY(storage.isValid());
@@ -785,16 +844,47 @@ void tst_PkUnzip::waitForEndedJob()
     task.created = [&](UnzipJob *job) {
         connect(job, &UnzipJob::done, this, [&] { ended.release(); }, Qt::DirectConnection);
     };
+    const auto ask = [&] {
+        if (pause)
+            task.pause();
+        else
+            task.stop();
+    };
+    bool asking = false;
+    bool waitedInside = false;
+    bool looked = false;
+    if (queued) {
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                // A wait for the end inside this call never sees it: the end was posted before the
+                // call began, and the event loop finds nothing new to deliver. This hands it over.
+                // Not a call of the next turn: posted, it would wake the wait, and the end with it.
+                QTimer::singleShot(1, this, [&] {
+                    waitedInside = asking;
+                    looked = true;
+                    QCoreApplication::sendPostedEvents();
+                });
+                asking = true;
+                ask();
+                asking = false;
+            },
+            Qt::QueuedConnection);
+    }
     task.run();
-    // Without the event loop, the job's end waits, unhandled, for the pause or the stop.
+    // Without the event loop, the job's end waits, unhandled, for the pause or the stop; it has
+    // been posted once the worker thread is back for work.
     ended.acquire();
+    while (!Tbb::Queue::instance()->isIdle())
+        QThread::yieldCurrentThread();
     QCOMPARE(task.state(), Task::State::Running);
 
-    if (pause)
-        task.pause();
+    if (queued)
+        QTRY_VERIFY(looked);
     else
-        task.stop();
+        ask();
 
+    QVERIFY(!waitedInside);
     QCOMPARE(task.state(), state);
     QCOMPARE(task.extractedEntries(), pause ? quint64(10) : quint64(0));
 }

@@ -258,6 +258,12 @@ void UnzipJob::run(Tbb::JobPtr, Tbb::Thread *)
     extraction.join();
 }
 
+void UnzipJob::end(Tbb::JobPtr self, Tbb::Thread *thread)
+{
+    m_ended.store(true, std::memory_order_seq_cst);
+    QJob::end(std::move(self), thread);
+}
+
 void UnzipJob::requestStop()
 {
     m_stop.store(true, std::memory_order_seq_cst);

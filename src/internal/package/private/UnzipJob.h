@@ -58,6 +58,7 @@ public:
              int workers = CHOOSE_WORKERS);
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
+    void end(Tbb::JobPtr self, Tbb::Thread *thread) override;
 
     // Ends the job after the entry being written; any thread.
     void requestStop();
@@ -66,6 +67,9 @@ public:
     // Entries written so far, those of earlier runs included. After a parallel run that ended
     // early, the entries before the first one not written: a resumed run writes the rest again.
     quint64 count() const { return m_count.load(); }
+    // Set before the done signal goes out, when what the job leaves is final: its end can be taken
+    // without waiting for the signal's queued call.
+    bool hasEnded() const { return m_ended.load(); }
 
 Q_SIGNALS:
     // Bytes of the archive file read so far.
@@ -169,6 +173,7 @@ private:
     std::atomic<qint64> m_bytesRead{0};
     std::atomic<Task::Error> m_error{Task::Error::None};
     std::atomic<quint64> m_count;
+    std::atomic<bool> m_ended{false};
 };
 
 } // namespace Pk::Private

@@ -83,8 +83,12 @@ void UnzipTask::run()
 
 void UnzipTask::stop()
 {
-    if (state() == State::Running) {
-        waitForStop();
+    // The job's end does what the stop asks: the window never waits for a job that has to finish
+    // an entry, or that waits for a worker thread.
+    if (m_job) {
+        m_stopping = true;
+        m_job->requestStop();
+        endWithoutWaiting();
         return;
     }
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
@@ -112,11 +116,33 @@ void UnzipTask::waitForStop()
     if (!m_job)
         return;
     m_job->requestStop();
-    // The job's end arrives as a queued call of onDone, whether the job ended before this wait
-    // began or during it; onDone drops the job.
+    if (endWithoutWaiting())
+        return;
+    // The job is still running: its end, posted from now on, wakes this loop and arrives as a
+    // queued call of onDone, which drops the job.
     while (m_job)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);
+}
+
+bool UnzipTask::endWithoutWaiting()
+{
+    // A job taken off the queue never runs and never tells its end.
+    if (!Tbb::Queue::instance()->dequeue(m_job))
+        return takeEnd();
+    const std::shared_ptr<UnzipJob> unstarted = std::exchange(m_job, nullptr);
+    end(*unstarted, Tbb::JobInterface::Aborted);
+    return true;
+}
+
+bool UnzipTask::takeEnd()
+{
+    // The job's queued call of onDone is still to come, and then finds the job already dropped.
+    if (!m_job || !m_job->hasEnded())
+        return false;
+    const std::shared_ptr<UnzipJob> ended = std::exchange(m_job, nullptr);
+    end(*ended, ended->getStatus());
+    return true;
 }
 
 std::shared_ptr<UnzipJob> UnzipTask::createJob(const Fs::IFileSystem &fs, int downloads, const QString &archive,
@@ -135,34 +161,35 @@ void UnzipTask::onDone(Tbb::JobPtr job)
     if (job != m_job)
         return;
     const std::shared_ptr<UnzipJob> ended = std::exchange(m_job, nullptr);
-    if (state() == State::Paused) {
-        m_extractedEntries = ended->count();
+    end(*ended, ended->getStatus());
+}
+
+void UnzipTask::end(const UnzipJob &ended, Tbb::JobInterface::JobStatus status)
+{
+    // A stop asked for while the job ran wins over a pause or a full disk that came meanwhile.
+    const bool stopping = std::exchange(m_stopping, false);
+    if (!stopping && state() == State::Paused) {
+        m_extractedEntries = ended.count();
         return;
     }
-    if (ended->error() == Error::NoDiskSpace) {
-        m_extractedEntries = ended->count();
+    if (!stopping && ended.error() == Error::NoDiskSpace) {
+        m_extractedEntries = ended.count();
         setError(Error::NoDiskSpace);
         setState(State::Suspended);
         return;
     }
     removeArchive();
-    switch (ended->getStatus()) {
-    case Tbb::JobInterface::Succeeded:
+    // A job that had written its last entry when asked to stop has unpacked the package.
+    if (status == Tbb::JobInterface::Succeeded && state() == State::Running) {
         // Workers count the bytes read within their own entries only; the headers before them, and
         // what a small archive's read-ahead took in with those, count nowhere. The whole archive
         // has been read once it is unpacked.
         setProgress(m_archiveSize, m_archiveSize);
         moveIntoPlace();
-        break;
-    case Tbb::JobInterface::Aborted:
-        removeExtractionFolder();
-        setState(State::Stopped);
-        break;
-    default:
-        removeExtractionFolder();
-        setState(State::Failed);
-        break;
+        return;
     }
+    removeExtractionFolder();
+    setState(status == Tbb::JobInterface::Failed ? State::Failed : State::Stopped);
 }
 
 void UnzipTask::moveIntoPlace()

@@ -37,8 +37,10 @@ public:
 
     Type type() const override { return Type::Unzip; }
     void run() override;
-    // Return once the task has reached its next state.
+    // Returns at once: the task reaches its next state when its job ends, or here where the job
+    // never started or has already ended.
     void stop() override;
+    // Returns once the task has reached its next state.
     void pause() override;
     void resume() override;
 
@@ -49,6 +51,9 @@ public:
     // Asks the running job to stop after its current entry and handles its end before returning;
     // returns at once when no job runs.
     void waitForStop();
+    // Handles the end of a job that has already ended, as its queued call would; false while the
+    // job runs, or when none does.
+    bool takeEnd();
 
 protected:
     // The job of one run, on the archive and the extraction folder of the open download folder;
@@ -61,6 +66,11 @@ private Q_SLOTS:
     void onDone(Tbb::JobPtr job);
 
 private:
+    // What the end of the job leaves, by the job's status; Aborted for a job that never started.
+    void end(const UnzipJob &ended, Tbb::JobInterface::JobStatus status);
+    // Handles the job's end here when no worker has taken it yet or when it has already ended;
+    // false while it runs.
+    bool endWithoutWaiting();
     void moveIntoPlace();
     void removeArchive();
     void removeExtractionFolder();
@@ -73,6 +83,8 @@ private:
     const qint64 m_archiveSize;
     quint64 m_extractedEntries;
     std::shared_ptr<UnzipJob> m_job;
+    // A stop asked for while the job runs, done when it ends.
+    bool m_stopping = false;
 };
 
 } // namespace Pk::Private
