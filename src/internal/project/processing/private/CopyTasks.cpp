@@ -77,7 +77,8 @@ tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
     // Only a regular file stays, whoever's it is; anything else has the copy placed through the
     // door, beside it where it is the user's.
     m_standing = Owner::Nobody;
-    const tl::optional<QString> written = copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs, &m_standing);
+    const tl::optional<QString> written =
+        copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs, &m_standing);
     m_wrote = m_standing == Owner::Nobody;
     return written;
 }
