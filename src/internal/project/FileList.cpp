@@ -202,6 +202,18 @@ QStringList FileList::keptInPlace() const
     return kept;
 }
 
+void FileList::keepUsersEntry(const QString &path)
+{
+    kept_users_entries_.insert(path);
+}
+
+QStringList FileList::keptUsersEntries() const
+{
+    QStringList kept(kept_users_entries_.begin(), kept_users_entries_.end());
+    kept.sort();
+    return kept;
+}
+
 void FileList::keepUntilPlaced(const QString &path)
 {
     kept_until_placed_.insert(path);

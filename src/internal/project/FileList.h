@@ -97,6 +97,12 @@ public:
     void keepInPlace(const QString &path);
     // Those paths, sorted.
     QStringList keptInPlace() const;
+    // A path where a step that keeps what stands there found the user's entry: it stays theirs,
+    // recorded as theirs, and the run names it with the changes it kept. Known to this run only;
+    // never saved.
+    void keepUsersEntry(const QString &path);
+    // Those paths, sorted.
+    QStringList keptUsersEntries() const;
     // A path that a later step of this run places anew: the untagged removal leaves it, so that
     // what stands there stays until its new version lands. Known to this run only; never saved.
     void keepUntilPlaced(const QString &path);
@@ -133,6 +139,9 @@ public:
     };
     using PlacedIdentity = std::function<Placed(const QString &path)>;
     void setPlacedIdentity(PlacedIdentity identity);
+    // Whether the run keeps a journal of what it places (setPlacedIdentity): what it did not
+    // place is then none of its own.
+    bool keepsJournal() const { return bool(placed_identity_); }
     Placed placed(const QString &path) const;
     QString placedStamp(const QString &path) const { return placed(path).stamp; }
     // A list read from a project file that has none, as an earlier program saved it: it recorded
@@ -163,6 +172,7 @@ private:
     QHash<QString, QString> diverted_;
     QSet<QString> kept_until_placed_;
     QSet<QString> kept_in_place_;
+    QSet<QString> kept_users_entries_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
     PlacedIdentity placed_identity_;

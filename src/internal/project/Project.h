@@ -77,7 +77,8 @@ public:
 
     // The project file: version "3" with "os_configs" for a cross-OS project, for one without any
     // SDK and for one whose SDK's key does not name its system, else version "2" with the
-    // project's SDK under "sdk". The file list goes into the settings as "files".
+    // project's SDK under "sdk". The file list goes into the settings as "files", but for an
+    // empty one read from a file that had none (FileList::isUnlisted), which stays so.
     static QJsonObject toJson(const Project &project, const Private::FileList &files);
     // The text of toJson's document as it is saved, indented; the same as the document's writer
     // gives, the file list written straight.

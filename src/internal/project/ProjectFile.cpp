@@ -441,7 +441,10 @@ QJsonObject Project::toJson(const Project &project, const Private::FileList &fil
     Settings written = project.settings;
     toBrakmorPluginNames(project.getSdk().internalVersion, written.plugins);
     QJsonObject settings = Settings::toJson(written, crossOs);
-    settings.insert(QLatin1String("files"), Private::FileList::toJson(files));
+    // A list read from a file that had none stays without one until a task records entries:
+    // written back empty, it would claim that the program placed nothing there.
+    if (!(files.isUnlisted() && files.isEmpty()))
+        settings.insert(QLatin1String("files"), Private::FileList::toJson(files));
 
     QJsonObject object{
         {QLatin1String("id"), project.id},
@@ -480,7 +483,7 @@ QByteArray Project::toText(const Project &project, const Private::FileList &file
     const QByteArray member = QByteArrayLiteral("\n        \"files\": ");
     const QByteArray emptyList = member + QByteArrayLiteral("[\n        ]");
     const int at = empty.indexOf(emptyList);
-    if (at < 0 || empty.indexOf(emptyList, at + 1) >= 0)
+    if (at < 0 || empty.indexOf(emptyList, at + 1) >= 0 || (files.isUnlisted() && files.isEmpty()))
         return QJsonDocument(toJson(project, files)).toJson(QJsonDocument::Indented);
     QByteArray text = empty.left(at);
     text += member;

@@ -11,6 +11,9 @@
 
 #include <fs/Utils.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace Pr::Private {
 namespace {
 
@@ -77,17 +80,21 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    // The build writes its output into a folder of its configuration below the binaries folder and
-    // into the intermediate folder, over files the run may have placed there; the engine's own
-    // files beside the output are only read, and nothing else it leaves changed is its own.
+    // The build writes its output into the folder of each configuration it builds below the
+    // binaries folder and into the intermediate folder, over files the run may have placed there;
+    // the engine's own files beside the output and in the other folders there are only read, and
+    // nothing else it leaves changed is its own.
+    const auto built = std::make_shared<QStringList>();
     task.append(std::make_unique<CheckedStep>(
-        [root = task.rootPath(), name = config.name, &list = *task.registry()] {
-            return CsProj::compileProject(root, name, list);
+        [root = task.rootPath(), name = config.name, &list = *task.registry(), built] {
+            return CsProj::compileProject(root, name, list, CsProj::DOTNET_TIME_LIMIT_MS, built.get());
         },
         CheckedStep::Programs::MayWrite,
-        [](const QString &relative) {
+        [built](const QString &relative) {
             return relative.startsWith(QLatin1String("obj/"))
-                   || (relative.startsWith(QLatin1String("bin/")) && relative.indexOf(QLatin1Char('/'), 4) > 0);
+                   || std::any_of(built->cbegin(), built->cend(), [&relative](const QString &configuration) {
+                          return relative.startsWith(QStringLiteral("bin/%1/").arg(configuration));
+                      });
         }));
 }
 

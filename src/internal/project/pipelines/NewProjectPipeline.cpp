@@ -130,9 +130,10 @@ Prepared prepareNewProjectTask(Config config, QString projectFilePath, const Pac
         });
         return task;
     };
-    // Nothing was made in the folder yet but the marker.
-    auto undo = [fs = &fs, folder = *folder, projectFilePath] {
-        folder.undo(FileList(), projectFilePath, *fs);
+    // Nothing was made in the folder yet but the marker, unless a creation of the project was
+    // killed there.
+    auto undo = [fs = &fs, folder = *folder, projectFilePath, id = config.id] {
+        folder.undoBeforeRun(id, projectFilePath, *fs);
     };
     return PreparedTask{std::move(build), std::move(undo)};
 }

@@ -57,6 +57,31 @@ tl::optional<QString> copyLink(int tree, const QString &entry, const QString &sh
     return placed;
 }
 
+// What stands at the relative path, in its folder as the door opens it for a step that records
+// it: the folder (invalid where it is not made yet) and the entry's status where one is there.
+// Nothing where the folder is refused, which is said.
+struct Standing
+{
+    Fs::Descriptor folder;
+    bool present = false;
+    struct stat status {};
+};
+
+tl::optional<Standing> standingAt(const QString &root, const QString &relative, const FileList &list,
+                                  const char *operation)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    errno = 0;
+    Standing at{openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), operation, list)};
+    if (at.folder.get() < 0 && errno != ENOENT)
+        return tl::nullopt;
+    at.present = at.folder.get() >= 0
+                 && ::fstatat(at.folder.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &at.status,
+                              AT_SYMLINK_NOFOLLOW)
+                        == 0;
+    return at;
+}
+
 // A link placed by this copy: where it was asked for and where it went.
 struct PlacedLink
 {
@@ -67,8 +92,9 @@ struct PlacedLink
 // Links that stay in their source folder may still lead out where they land, through what the
 // project holds: the new ones and those recorded before are looked at again on disk, and those
 // leading out removed through their folder, unless they are the user's: a recorded link that the
-// user changed or put at a recorded place stays, never followed. The new ones kept are recorded;
-// false when one was removed.
+// user changed or put at a recorded place stays, never followed, and nothing reached through a
+// link of the user's is read or counted. The new ones kept are recorded; false when one was
+// removed.
 bool keepLinksInside(const QVector<PlacedLink> &made, const QString &root, FileList &list,
                      const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
@@ -76,8 +102,17 @@ bool keepLinksInside(const QVector<PlacedLink> &made, const QString &root, FileL
     for (const PlacedLink &link : made)
         madeHere.insert(link.placed);
     QStringList links(madeHere.begin(), madeHere.end());
+    // What a link of the user's leads to, in place of a folder of the program's, is not the
+    // project's: nothing there is read or removed. Each folder is looked at once.
+    QHash<QString, bool> throughUsersLink;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (!madeHere.contains(it.key()) && readLink(Fs::join(root, it.key())))
+        if (madeHere.contains(it.key()))
+            continue;
+        const QString folder = it.key().left(std::max(0, int(it.key().lastIndexOf(QLatin1Char('/')))));
+        auto known = throughUsersLink.find(folder);
+        if (known == throughUsersLink.end())
+            known = throughUsersLink.insert(folder, folderLeadsThroughUsersLink(root, folder, list));
+        if (!*known && readLink(Fs::join(root, it.key())))
             links << it.key();
     }
     QSet<QString> removed;
@@ -285,15 +320,19 @@ tl::optional<QString> copyFile(const CopySource &source, const QString &root, co
 
 tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
                                         const QString &relative, const FileList &list,
-                                        const Fs::IFileSystem &fs)
+                                        const Fs::IFileSystem &fs, Owner *standing)
 {
     const tl::optional<QString> placed =
         placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
     if (!placed)
         return tl::nullopt;
-    const QFileInfo destination(*placed);
-    if (destination.isFile() && !destination.isSymLink())
+    const tl::optional<Standing> at = standingAt(root, relative, list, "copyFileNoReplace");
+    if (!at)
+        return tl::nullopt;
+    if (at->present && S_ISREG(at->status.st_mode)) {
+        *standing = ownerOf(at->folder.get(), relative, at->status, list);
         return relative;
+    }
     // Whether there is a source is decided where the copy reads it, never from its path as text.
     const tl::optional<Fs::FoundEntry> found = source.find("copyFileNoReplace");
     if (!found && source.leadsOut())
@@ -311,20 +350,13 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
 tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
                                        const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
-    const int slash = relative.lastIndexOf(QLatin1Char('/'));
-    errno = 0;
-    const Fs::Descriptor parent =
-        openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), "copyDirectory", list);
     // Refused, and said so: only a folder not made yet is made below.
-    if (parent.get() < 0 && errno != ENOENT)
+    const tl::optional<Standing> at = standingAt(root, relative, list, "copyDirectory");
+    if (!at)
         return tl::nullopt;
-    struct stat status {};
-    const bool occupied = parent.get() >= 0
-                          && ::fstatat(parent.get(), QFile::encodeName(relative.mid(slash + 1)).constData(), &status,
-                                       AT_SYMLINK_NOFOLLOW)
-                                 == 0;
-    const bool users = occupied && !S_ISDIR(status.st_mode) && ownerOf(parent.get(), relative, status, list) != Owner::Program;
-    const QString placed = users ? sideFileOf(parent.get(), relative, list) : relative;
+    const bool users = at->present && !S_ISDIR(at->status.st_mode)
+                       && ownerOf(at->folder.get(), relative, at->status, list) != Owner::Program;
+    const QString placed = users ? sideFileOf(at->folder.get(), relative, list) : relative;
     if (users && placed.isEmpty())
         return tl::nullopt;
     const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <project/FileList.h>
+#include <project/processing/EntryOwner.h>
 
 #include <fs/ConfinedPath.h>
 #include <fs/IFileSystem.h>
@@ -69,11 +70,13 @@ using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 // copies of a task run on several threads, their records on the file list's own.
 tl::optional<QString> copyFile(const CopySource &source, const QString &root, const QString &relative,
                                const FileList &list, const Fs::IFileSystem &fs);
-// An existing regular file at the destination is only to be recorded, and is the path given. A
-// missing source leaves an empty destination file, to be recorded too.
+// An existing regular file at the destination is kept, and is the path given, with `standing`
+// saying whose it is (ownerOf, through its folder as the door opens it), to be recorded so
+// (recordStanding); anything else there has the copy placed as copyFile does, `standing` then
+// left as it is. A missing source leaves an empty destination file, to be recorded too.
 tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
                                         const QString &relative, const FileList &list,
-                                        const Fs::IFileSystem &fs);
+                                        const Fs::IFileSystem &fs, Owner *standing);
 // Records a copied file or folder with the tag and the system.
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so

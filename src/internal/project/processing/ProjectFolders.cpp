@@ -169,7 +169,8 @@ bool holdsEntries(int folder, const QString &name)
 }
 
 void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
-                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation)
+                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation,
+                       const QSet<QString> &madeFolders)
 {
     const Fs::Descriptor opened = openProjectFolder(root, folder, operation, recorded);
     if (opened.get() < 0)
@@ -181,6 +182,8 @@ void removeMadeEntries(const QString &root, const QString &folder, const QString
             || ::fstatat(opened.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+        if (!S_ISDIR(status.st_mode) && madeFolders.contains(relative))
+            continue;
         const bool judged = recorded.getHash(relative).has_value() || !recorded.placedStamp(relative).isEmpty();
         if (judged && ownerOf(opened.get(), relative, status, recorded) != Owner::Program)
             continue;

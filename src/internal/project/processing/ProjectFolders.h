@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,10 +48,12 @@ bool holdsEntries(int folder, const QString &name);
 // Removes, of the entries `names` of the folder at the relative path ("" for the root), those that
 // are files, links or empty folders, each from the folder opened as above and never followed; a
 // folder that holds anything stays, and so does an entry that the record names and that is not
-// the program's (EntryOwner.h). Nothing goes when the folder leads out, is reached through a link
-// of the user's or cannot be opened so.
+// the program's (EntryOwner.h). Where the program made a folder (`madeFolders`, relative to the
+// root), anything but a folder is the user's and stays too. Nothing goes when the folder leads
+// out, is reached through a link of the user's or cannot be opened so.
 void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
-                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation);
+                       const FileList &recorded, const Fs::IFileSystem &fs, const char *operation,
+                       const QSet<QString> &madeFolders = {});
 
 // Removes, without a log line, the file or link at the relative path that a killed run left, from
 // its folder opened as above; anything else there stays.

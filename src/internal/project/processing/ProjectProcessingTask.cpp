@@ -145,6 +145,11 @@ QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
         if (list.writtenPath(path) == path && list.getTags(path).value_or(QSet<QString>()).isEmpty())
             kept.append({path, QString()});
     }
+    // What a step kept as it stood, the user's, with no version of the program's beside it.
+    for (const QString &path : list.keptUsersEntries()) {
+        if (list.writtenPath(path) == path)
+            kept.append({path, QString()});
+    }
     return kept;
 }
 

@@ -240,35 +240,6 @@ private Q_SLOTS:
         QVERIFY(log.messages().isEmpty());
     }
 
-    // The build writes its output below a folder of its configuration and the intermediate
-    // folder: what else changes while it runs, such as the engine's files beside its output, is
-    // not its rewrite, and stays the user's.
-    void theBuildRewritesOnlyItsOutput_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("rewritten");
-        QTest::newRow("its output") << "bin/Debug/net6.0/App.dll" << true;
-        QTest::newRow("an intermediate file") << "obj/project.assets.json" << true;
-        QTest::newRow("an engine file beside the output") << "bin/BrakmorSharp_x64.xml" << false;
-        QTest::newRow("a source") << "source/App.cs" << false;
-        QTest::newRow("the project file") << "App.csproj" << false;
-    }
-
-    void theBuildRewritesOnlyItsOutput()
-    {
-        QFETCH(QString, path);
-        QFETCH(bool, rewritten);
-        const SdkTree tree;
-        QVERIFY(tree.isValid());
-        Fakes::RecordingBuilder recorder = m_project.recorder();
-        Pr::Private::appendCompileProjectTasks(recorder, configOf(AppApi::Cs_Dnc), tree.sdk());
-        QCOMPARE(recorder.operations(), QStringList{"append"});
-        const Pr::Task &build = *recorder.calls().first().task;
-
-        QVERIFY(build.letsProgramsWrite());
-        QCOMPARE(build.programsMayRewrite(path), rewritten);
-    }
-
     // The action works on the project's "<name>.csproj"; one that does not load is not touched.
     void theCompileActionTakesTheProjectsCsproj()
     {

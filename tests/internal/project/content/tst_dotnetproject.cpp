@@ -262,6 +262,45 @@ private Q_SLOTS:
         QCOMPARE(runs().first().arguments, QStringList{"--version"});
     }
 
+    // The build writes its output into the folder of each configuration it built and into the
+    // intermediate folder: what else changes while it runs, such as the engine's files beside its
+    // output and the SDK's folders the configure copies below the binaries folder, is not its
+    // rewrite, and stays the user's.
+    void theBuildRewritesOnlyItsOutput_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("its output") << "bin/Debug/net6.0/App.dll" << true;
+        QTest::newRow("an intermediate file") << "obj/project.assets.json" << true;
+        QTest::newRow("an engine file beside the output") << "bin/BrakmorSharp_x64.xml" << false;
+        QTest::newRow("a folder of the SDK's files") << "bin/gdaldata/gcs.csv" << false;
+        QTest::newRow("the SDK's scripts") << "bin/anim_scripts/walk.lua" << false;
+        QTest::newRow("a configuration not built") << "bin/Release/net6.0/App.dll" << false;
+        QTest::newRow("a source") << "source/App.cs" << false;
+        QTest::newRow("the project file") << "App.csproj" << false;
+    }
+
+    void theBuildRewritesOnlyItsOutput()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, rewritten);
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        Pr::Config config;
+        config.name = "App";
+        config.appApi = Pr::AppApi::Cs_Dnc;
+        config.path = root();
+        Fakes::RecordingBuilder recorder(root(), m_fs, &m_list);
+        Pr::Private::appendCompileProjectTasks(recorder, config, Pr::Sdk());
+        QCOMPARE(recorder.operations(), QStringList{"append"});
+        const Fakes::RecordingBuilder::Call build = recorder.calls().first();
+        QVERIFY(build.task->letsProgramsWrite());
+
+        QVERIFY(build.run());
+
+        QCOMPARE(builds(), QVector<QStringList>{buildArguments("Debug", true)});
+        QCOMPARE(build.task->programsMayRewrite(path), rewritten);
+    }
+
     void theRewrittenProjectKeepsCommentsAndDeclaration()
     {
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));

@@ -5,10 +5,12 @@
 #include <project/processing/EntryOwner.h>
 #include <project/processing/private/AfterSourceCheck.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
 #include <fs/ContentDigest.h>
+#include <fs/Place.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -111,6 +114,9 @@ enum class Standing {
     UsersLinkOutsideWhereNew, // the same, the link leading out of the project
     UsersLinkInsideForFolder, // the user's link into the project in place of a recorded folder
     UsersLinkOutsideForFolder,
+    // The user's link out of the project in place of the SDK's folder of links, where a link of
+    // the same name leads out of the project too.
+    UsersLinkOutsideForLinks,
 };
 
 // What the program does to the project next.
@@ -127,6 +133,17 @@ const QString SDK_LINK = QStringLiteral("include/Brakmor.hpp");
 const QString SDK_LINK_IN_FOLDER = QStringLiteral("include/links/Engine.h");
 // A file the program writes twice, its copy and then its fill.
 const QString LAUNCH_SCRIPT = QStringLiteral("launch_release.sh");
+// Where a copy that does not replace writes, on an SDK whose edition has it and not on another.
+const QString KEPT_COPY = QStringLiteral("data/.editor2/ferrow/urls.json");
+
+// What stands where a copy that does not replace writes when the task comes.
+enum class AtKeptCopy {
+    UsersFile,    // the user's file, where the record names none
+    UsersLink,    // the user's link into the project, the same
+    UsersFolder,  // the user's folder, the same
+    Nothing,      // nothing
+    ProgramsFile, // the copy of an earlier run, as it placed it
+};
 
 bool appendTo(const QString &path, const QByteArray &bytes)
 {
@@ -183,6 +200,7 @@ bool keptAsNamed(const QStringList &kept, const QStringList &beginnings)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Standing)
 Q_DECLARE_METATYPE(Run)
+Q_DECLARE_METATYPE(AtKeptCopy)
 
 // A recorded file is the user's change by its content: a file with new times holding what the
 // program placed is still the program's, whatever copied, restored or touched it; one whose
@@ -194,6 +212,12 @@ class tst_ChangedContent : public QObject
     QTemporaryDir m_tmp;
     Fakes::PipelineFixture m_fixture{onVersion(55, QStringLiteral("2.18.0"))};
     Fakes::SdkTree m_newSdk{onVersion(56, QStringLiteral("2.19.1"))};
+    // The first SDK's version in an edition without the copy that does not replace.
+    Fakes::SdkTree m_tesselSdk{[] {
+        Fakes::SdkTree::Description description = onVersion(55, QStringLiteral("2.18.0"));
+        description.edition = Pr::Edition::Tessel;
+        return description;
+    }()};
     int m_projects = 0;
 
     QString path(const QString &relative) const { return m_tmp.filePath(relative); }
@@ -274,6 +298,27 @@ class tst_ChangedContent : public QObject
 
     QMap<int, QStringList> m_references;
 
+    // A new project made in the folder while the hook runs after each check of a place on the
+    // run's own threads, which the test thread's checks skip; false when it did not end.
+    bool createWithHook(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root,
+                        const QString &id, const std::function<void()> &hook)
+    {
+        QThread *const testThread = QThread::currentThread();
+        Pr::Private::setAfterDestinationCheck([&hook, testThread] {
+            if (QThread::currentThread() != testThread)
+                hook();
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterDestinationCheck({}); });
+        return manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt)
+               && seen.waitForEnds();
+    }
+
+    // The user's cancel, from a thread of the run, which waits for it.
+    static void cancelFromTheRun(Pr::ProjectTaskManager &manager, const QString &id)
+    {
+        QMetaObject::invokeMethod(&manager, [&manager, id] { manager.cancelTask(id); }, Qt::BlockingQueuedConnection);
+    }
+
     // Each file kept as the user's with its side file, of every run seen.
     static QStringList keptChanges(const Fakes::ManagerSignals &seen)
     {
@@ -296,6 +341,10 @@ private Q_SLOTS:
         // The next SDK's link leads elsewhere: an upgrade replaces the program's.
         QVERIFY(QFile::remove(m_newSdk.filePath(SDK_LINK_IN_FOLDER)));
         QVERIFY(Fakes::makeTree(m_newSdk.path(), {SDK_LINK_IN_FOLDER + " -> ../Brakmor.h"}));
+        QVERIFY(m_tesselSdk.isValid());
+        Pr::Sdk tesselSdk = m_tesselSdk.sdk();
+        tesselSdk.id = "fake-sdk-tessel";
+        QVERIFY(Fakes::installSdkFolder(m_fixture.packages, tesselSdk));
     }
 
     void aFileIsTheUsersChangeOnlyByItsContent_data()
@@ -418,6 +467,11 @@ private Q_SLOTS:
             QTest::addRow("user's link out of the project for a recorded folder, %s", name)
                 << Standing::UsersLinkOutsideForFolder << task << QStringList{COPIED_FOLDER} << kept;
         }
+        const QString links = QFileInfo(SDK_LINK_IN_FOLDER).path();
+        QTest::newRow("user's link out of the project for the folder of links, configure")
+            << Standing::UsersLinkOutsideForLinks << Run::Configure << QStringList{links} << QStringList{links};
+        QTest::newRow("user's link out of the project for the folder of links, upgrade")
+            << Standing::UsersLinkOutsideForLinks << Run::Upgrade << QStringList{links} << QStringList{links};
     }
 
     void anEntryIsTheProgramsOnlyAsItPlacedIt()
@@ -487,12 +541,26 @@ private Q_SLOTS:
             QVERIFY(QDir(root + '/' + COPIED_FOLDER).removeRecursively());
             QVERIFY(Fakes::makeTree(root, {COPIED_FOLDER + " -> " + outside + "/mylib"}));
             break;
+        case Standing::UsersLinkOutsideForLinks:
+            QVERIFY(Fakes::makeTree(outside, {"mylinks/" + QFileInfo(SDK_LINK_IN_FOLDER).fileName() + " -> /elsewhere/Engine.h"}));
+            QVERIFY(QDir(root + '/' + QFileInfo(SDK_LINK_IN_FOLDER).path()).removeRecursively());
+            QVERIFY(Fakes::makeTree(root, {QFileInfo(SDK_LINK_IN_FOLDER).path() + " -> " + outside + "/mylinks"}));
+            break;
         }
         const QStringList before = Fakes::snapshotTree(root);
         const QStringList outsideBefore = Fakes::snapshotTree(outside);
         seen.seen.clear();
+        Fakes::LogCapture log;
 
         QVERIFY(runTask(manager, seen, root, task));
+
+        // Nothing reached through the user's link is counted as a link of the program's, and the
+        // copy beside it ends well.
+        if (standing == Standing::UsersLinkOutsideForLinks) {
+            const QStringList warnings = log.texts(QtWarningMsg, "Project");
+            QCOMPARE(warnings.filter("Link leading out of the project removed"), QStringList());
+            QCOMPARE(warnings.filter("project steps failed"), QStringList());
+        }
 
         QCOMPARE(Fakes::snapshotTree(outside), outsideBefore);
         const QStringList after = withoutProjectFile(root);
@@ -504,6 +572,130 @@ private Q_SLOTS:
         // Away from the user's places, the project is what the task makes of an untouched one.
         QCOMPARE(besidePlaces(after, users), besidePlaces(reference, users));
         QVERIFY2(keptAsNamed(keptChanges(seen), kept), qPrintable("kept: " + keptChanges(seen).join(", ")));
+    }
+
+    // A copy that does not replace keeps what stands at its place; what the run did not write
+    // there is the user's: recorded as theirs, named as kept, never among the files added, and
+    // left by Keep Data. Made on an edition without the copy, the project is configured onto one
+    // with it (the edition switch) or upgraded.
+    void aCopyThatDoesNotReplaceTakesNothingOfTheUsers_data()
+    {
+        QTest::addColumn<AtKeptCopy>("standing");
+        QTest::addColumn<Run>("task");
+        QTest::addColumn<QString>("kept");
+        const QString inPlace = KEPT_COPY + "=>";
+        const QString beside = KEPT_COPY + "=>" + KEPT_COPY + ".new";
+        for (const auto &[name, task] : {std::pair<const char *, Run>{"edition switch", Run::Configure},
+                                         {"upgrade", Run::Upgrade}, {"keep data", Run::KeepData}}) {
+            QTest::addRow("user's file, %s", name) << AtKeptCopy::UsersFile << task << inPlace;
+            QTest::addRow("user's link, %s", name) << AtKeptCopy::UsersLink << task << beside;
+            QTest::addRow("user's folder, %s", name) << AtKeptCopy::UsersFolder << task << beside;
+            QTest::addRow("nothing, %s", name) << AtKeptCopy::Nothing << task << QString();
+            QTest::addRow("program's copy, %s", name) << AtKeptCopy::ProgramsFile << task << QString();
+        }
+    }
+
+    void aCopyThatDoesNotReplaceTakesNothingOfTheUsers()
+    {
+        QFETCH(AtKeptCopy, standing);
+        QFETCH(Run, task);
+        QFETCH(QString, kept);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QStringList added;
+        QObject::connect(&manager, &Pr::IProjectTaskManager::filesAdded,
+                         [&added](const QString &, const Pr::ProjectTaskData &, const QStringList &paths) {
+                             added += paths;
+                         });
+        QDir(path("kept-copy")).removeRecursively();
+        const QString root = path("kept-copy/demo");
+        const QString id = QStringLiteral("p-kept");
+        QVERIFY(manager.createNewProjectTask(Fakes::projectRequest(root, id, "fake-sdk-tessel"),
+                                            root + '/' + PROJECT_FILE, tl::nullopt));
+        QVERIFY(seen.waitForEnds());
+        QVERIFY(!QFileInfo::exists(root + '/' + KEPT_COPY));
+        switch (standing) {
+        case AtKeptCopy::UsersFile:
+            QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, "the user's addresses"));
+            break;
+        case AtKeptCopy::UsersLink:
+            QVERIFY(Fakes::makeTree(root, {"mine/urls.json", KEPT_COPY + " -> ../../../mine/urls.json"}));
+            break;
+        case AtKeptCopy::UsersFolder:
+            QVERIFY(Fakes::makeTree(root, {KEPT_COPY + "/notes.txt"}));
+            break;
+        case AtKeptCopy::Nothing:
+            break;
+        case AtKeptCopy::ProgramsFile:
+            QVERIFY(configure(manager, seen, root));
+            QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile());
+            break;
+        }
+        const QStringList before = Fakes::snapshotTree(root);
+        seen.seen.clear();
+        added.clear();
+
+        QVERIFY(configure(manager, seen, root, task == Run::Upgrade ? "fake-sdk-56" : "fake-sdk"));
+        const QStringList configured = Fakes::snapshotTree(root);
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        const QString stamp = saved->files.getHash(KEPT_COPY).value_or(QString());
+        const QStringList keptByConfigure = keptChanges(seen).join('|').split('|').filter(KEPT_COPY);
+        if (task == Run::KeepData)
+            QVERIFY(keepData(manager, seen, root));
+        const QStringList after = Fakes::snapshotTree(root);
+
+        QCOMPARE(seen.seen.count("taskFinished " + id), task == Run::KeepData ? 2 : 1);
+        QCOMPARE(keptByConfigure, kept.isEmpty() ? QStringList() : QStringList{kept});
+        QCOMPARE(linesAt(configured, KEPT_COPY + ".new").isEmpty(), !kept.endsWith(".new"));
+        if (kept.isEmpty()) {
+            QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile() == (task != Run::KeepData));
+            QVERIFY2(std::all_of(stamp.cbegin(), stamp.cend(), [](QChar c) { return c.isDigit(); }) && !stamp.isEmpty(),
+                     qPrintable(stamp));
+            return;
+        }
+        // The user's entry stays as it was, and so does what it holds.
+        QCOMPARE(linesAt(after, KEPT_COPY), linesAt(before, KEPT_COPY));
+        QVERIFY2(!std::all_of(stamp.cbegin(), stamp.cend(), [](QChar c) { return c.isDigit(); }), qPrintable(stamp));
+        QVERIFY2(!added.contains(KEPT_COPY), qPrintable(added.join(", ")));
+        if (task == Run::KeepData)
+            QCOMPARE(linesAt(after, KEPT_COPY + ".new"), QStringList());
+    }
+
+    // A project file an earlier program saved without a list of files stays without one when the
+    // registry writes it back, as it does at a load or a change: the next configure takes the
+    // program's files as that program placed them, and keeps nothing beside them.
+    void aProjectFileWithoutAListStaysSoWhenWrittenBack()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("unlisted/demo");
+        QVERIFY(!create(manager, seen, root).isEmpty());
+        QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(root + '/' + PROJECT_FILE)).object();
+        QJsonObject settings = json.value("project_settings").toObject();
+        settings.remove("files");
+        json.insert("project_settings", settings);
+        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, QJsonDocument(json).toJson()));
+        const auto read = readProject(root);
+        QVERIFY(read);
+        QVERIFY(read->files.isUnlisted());
+        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(read->project, read->files)));
+        QVERIFY(!QJsonDocument::fromJson(Fakes::readFile(root + '/' + PROJECT_FILE))
+                     .object()
+                     .value("project_settings")
+                     .toObject()
+                     .contains("files"));
+        const QStringList before = withoutProjectFile(root);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(keptChanges(seen), QStringList());
+        QCOMPARE(withoutProjectFile(root).filter(QRegularExpression("\\.new[ /]")), QStringList());
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QVERIFY(!saved->files.isUnlisted());
+        QCOMPARE(saved->files.getHash(EDITOR).value_or(QString()).contains("user"), false);
     }
 
     // A creation cancelled once it kept a file the user saved meanwhile at a place it writes
@@ -527,11 +719,8 @@ private Q_SLOTS:
         QMutex mutex;
         QStringList users;
         bool cancelled = false;
-        QThread *const testThread = QThread::currentThread();
-        // Between the check of a place and its write, on the run's own threads.
-        Pr::Private::setAfterDestinationCheck([&] {
-            if (QThread::currentThread() == testThread)
-                return;
+        // Between the check of a place and its write.
+        QVERIFY(createWithHook(manager, seen, root, id, [&] {
             QMutexLocker locked(&mutex);
             if (users.isEmpty()) {
                 const bool placed = QFileInfo(place).isFile();
@@ -541,19 +730,96 @@ private Q_SLOTS:
                 }
             } else if (!cancelled && QFileInfo::exists(place + ".new")) {
                 cancelled = true;
-                QMetaObject::invokeMethod(&manager, [&manager, id] { manager.cancelTask(id); },
-                                          Qt::BlockingQueuedConnection);
+                cancelFromTheRun(manager, id);
             }
-        });
-        const auto noHook = qScopeGuard([] { Pr::Private::setAfterDestinationCheck({}); });
-
-        QVERIFY(manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt));
-        QVERIFY(seen.waitForEnds());
-        Pr::Private::setAfterDestinationCheck({});
+        }));
 
         QVERIFY2(cancelled, "no side file came beside the user's; it holds: " + Fakes::readFile(place));
         QCOMPARE(seen.seen.count("taskCancelled " + id), 1);
         QCOMPARE(Fakes::snapshotTree(root), users);
+    }
+
+    // A creation cancelled once the user put a link where it made a folder, one it recorded or one
+    // on its way, takes back only its own: the link is the user's and stays, and so does what it
+    // leads to.
+    void aCancelledCreationLeavesTheUsersLinkForItsFolder_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("a recorded folder") << COPIED_FOLDER;
+        QTest::newRow("a folder on the way") << QStringLiteral("data/.editor2");
+    }
+
+    void aCancelledCreationLeavesTheUsersLinkForItsFolder()
+    {
+        QFETCH(QString, place);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        const QString root = path("cancelled-link-" + tag + "/demo");
+        const QString mine = path("cancelled-link-" + tag + "/mine");
+        const QString id = QStringLiteral("p-cancelled-link");
+        QMutex mutex;
+        QStringList users;
+        // Once the creation made the folder, the user moves it away and puts a link to it in its place.
+        QVERIFY(createWithHook(manager, seen, root, id, [&] {
+            QMutexLocker locked(&mutex);
+            const QFileInfo folder(root + '/' + place);
+            if (!users.isEmpty() || !folder.isDir() || folder.isSymLink()
+                || !QDir().rename(root + '/' + place, mine) || !QFile::link(mine, root + '/' + place)) {
+                return;
+            }
+            users = linesAt(Fakes::snapshotTree(root), place);
+            cancelFromTheRun(manager, id);
+        }));
+
+        QVERIFY(!users.isEmpty());
+        QCOMPARE(seen.seen.count("taskCancelled " + id), 1);
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), place), users);
+        QVERIFY(QFileInfo(mine).isDir());
+    }
+
+    // A creation killed before its end, issued again and cancelled before its task runs, takes
+    // back what the killed run placed, as that run's own rollback would: no file or link of it
+    // stays, nor its journal.
+    void aCreationTakenBackBeforeItRunsTakesBackTheKilledRunsFiles()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("killed-creation/demo");
+        const QString id = QStringLiteral("p-killed");
+        QVERIFY(!create(manager, seen, root, id).isEmpty());
+        // What a kill before the save leaves: the marker, no project file, and the journal that
+        // names each file and link the run placed as it placed it.
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QByteArray journal = "quillory-journal 3\nproject " + id.toUtf8().toPercentEncoding() + "\nfolder "
+                             + Fs::placeKey(root).toUtf8().toPercentEncoding() + '\n';
+        for (auto it = saved->files.begin(); it != saved->files.end(); ++it) {
+            struct stat status {};
+            if (::lstat(QFile::encodeName(root + '/' + it.key()).constData(), &status) != 0
+                || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+                continue;
+            journal += "placed " + QByteArray::number(quint64(status.st_dev)) + ' '
+                       + QByteArray::number(quint64(status.st_ino)) + ' ' + QByteArray::number(qint64(status.st_size))
+                       + ' ' + QByteArray::number(qint64(status.st_mtim.tv_sec)) + ' '
+                       + QByteArray::number(qint64(status.st_mtim.tv_nsec)) + " - "
+                       + it.key().toUtf8().toPercentEncoding() + '\n';
+        }
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written", journal));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-creating", id.toUtf8() + "\nmade"));
+        QVERIFY(QFile::remove(root + '/' + PROJECT_FILE));
+        QVERIFY(QFileInfo::exists(root + '/' + EDITOR));
+        seen.seen.clear();
+
+        QVERIFY(manager.createNewProjectTask(m_fixture.request(root, id), root + '/' + PROJECT_FILE, tl::nullopt));
+        manager.cancelTask(id);
+
+        // Taken back on a thread of its own, the task never started.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Fakes::snapshotTree(path("killed-creation")).filter(QRegularExpression(" (file|link) ")), QStringList(),
+            60000);
+        QVERIFY(seen.waitForEnds());
+        QCOMPARE(seen.seen.count("taskFinished " + id), 0);
     }
 
     // An edit the user saves while an upgrade's script runs, to a file that script is not given,

@@ -485,6 +485,24 @@ private Q_SLOTS:
         QCOMPARE(int(registry_->update("nobody", changed).error()), 4);
     }
 
+    // A project file an earlier program saved without a list of files keeps none when the registry
+    // writes it back: the next task takes what stands in the folder as that program left it.
+    void updateKeepsAFileWithoutAListSo()
+    {
+        QJsonObject json = QJsonDocument::fromJson(projectBytes(makeProject("u", "u"))).object();
+        QJsonObject settings = json.value("project_settings").toObject();
+        settings.remove("files");
+        json.insert("project_settings", settings);
+        const QString file = addFile("u", "u/u.project", QJsonDocument(json).toJson());
+        load();
+
+        QVERIFY(registry_->update("u", makeProject("u", "renamed")));
+
+        QVERIFY(Fakes::readFile(file).contains("renamed"));
+        QVERIFY(!QJsonDocument::fromJson(Fakes::readFile(file)).object().value("project_settings").toObject().contains("files"));
+        QVERIFY(registry_->loadFileList("u")->isUnlisted());
+    }
+
     void refreshOfADeletedFile()
     {
         const QString file = addProject("d", "d/d.project");

@@ -23,7 +23,7 @@ bool escapeApostrophes(const QString &root, const QString &relative, FileList &l
     return rewriteProjectFile(root, relative, list, escapeXmlApostrophes);
 }
 
-bool compileProject(const QString &root, const QString &name, FileList &list, int timeLimitMs)
+bool compileProject(const QString &root, const QString &name, FileList &list, int timeLimitMs, QStringList *built)
 {
     const QString csproj = Fs::appendExtension(name, u"csproj");
     const QString csprojPath = Fs::join(root, csproj);
@@ -67,6 +67,8 @@ bool compileProject(const QString &root, const QString &name, FileList &list, in
                    .arg(csprojPath);
         return written;
     }
+    if (built)
+        *built = resolved;
     buildCSharpProject(dotnet, root, csproj, resolved, timeLimitMs);
     return written;
 }

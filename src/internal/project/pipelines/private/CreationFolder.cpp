@@ -1,6 +1,7 @@
 #include "CreationFolder.h"
 
 #include <project/Logging.h>
+#include <project/processing/KilledRun.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <fs/Utils.h>
@@ -140,8 +141,15 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
         return;
     }
     QStringList made{QLatin1String(CREATION_MARKER)};
-    for (auto it = recorded.begin(); it != recorded.end(); ++it)
+    // What the creation made as folders: those on the way to its entries, and those it recorded
+    // without placing a file or link there, which it stamps and journals. A link the user put at
+    // such a place is theirs.
+    QSet<QString> madeFolders;
+    for (auto it = recorded.begin(); it != recorded.end(); ++it) {
         made.append(it.key());
+        if (it->hash.isEmpty() && recorded.placedStamp(it.key()).isEmpty())
+            madeFolders.insert(it.key());
+    }
     const QString ownFile = QDir(m_folder).relativeFilePath(projectFile);
     if (!projectFile.isEmpty() && FileList::isInsideProject(ownFile))
         made.append(ownFile);
@@ -154,16 +162,29 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
     };
     for (const QString &relative : qAsConst(made)) {
         add(relative);
-        for (const QString &folder : foldersOf(relative))
+        for (const QString &folder : foldersOf(relative)) {
             add(folder);
+            madeFolders.insert(folder);
+        }
     }
     // A folder's contents go before it: the path of a folder is longer than the one that holds it.
     QStringList folders = byFolder.keys();
     std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &folder : qAsConst(folders))
-        removeMadeEntries(m_folder, folder, byFolder.value(folder).values(), recorded, fs, "undoCreation");
+        removeMadeEntries(m_folder, folder, byFolder.value(folder).values(), recorded, fs, "undoCreation",
+                          madeFolders);
     if (m_made)
         removeEmptyRoot(m_folder, fs);
+}
+
+void CreationFolder::undoBeforeRun(const QString &projectId, const QString &projectFile,
+                                   const Fs::IFileSystem &fs) const
+{
+    if (!m_guard.allows(m_folder)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
+        return;
+    }
+    takeBackKilledRun(m_folder, projectId, [&](const FileList &placed) { undo(placed, projectFile, fs); });
 }
 
 } // namespace Pr::Private

@@ -38,6 +38,9 @@ public:
     // each entry goes from its folder as the door opens it: nothing is removed through a link
     // that leads out, nor through a folder swapped for one meanwhile. Any thread.
     void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs) const;
+    // The same where the task is not going to run: what a creation of the project killed before
+    // its end placed, as its journal names it, goes as the run's own rollback would take it back.
+    void undoBeforeRun(const QString &projectId, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
     CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard);

@@ -1,6 +1,7 @@
 #include "CompressFileTask.h"
 
 #include "FolderSize.h"
+#include "UserChanges.h"
 
 #include <project/Logging.h>
 #include <project/SdkLayout.h>
@@ -105,11 +106,15 @@ void CompressFileTask::run()
     if (!placed) {
         m_failed = true;
         // The archive recorded before, left by the removal of this run until the new one
-        // lands, stays on record with it.
-        const QFileInfo before(Fs::join(m_root, m_archive));
-        if (m_fileList.getTags(m_archive) && before.isFile() && !before.isSymLink()) {
+        // lands, stays on record with it, as the judge says whose it is.
+        if (!m_fileList.getTags(m_archive))
+            return;
+        const Owner before = ownerAt(m_root, m_archive, m_fileList, "CompressFileTask");
+        if (before == Owner::Program) {
             m_fileList.addRecursively(m_archive, m_tag);
             m_fileList.addOsRecursively(m_archive, m_os);
+        } else {
+            recordStanding(m_fileList, m_archive, before, m_tag, m_os);
         }
         return;
     }

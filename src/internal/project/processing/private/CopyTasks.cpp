@@ -1,6 +1,7 @@
 #include "CopyTasks.h"
 
 #include "FolderSize.h"
+#include "UserChanges.h"
 
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectFolders.h>
@@ -45,7 +46,7 @@ void CopyFileTask::record()
     if (m_wrote)
         recordPlacedFile(m_fileList, m_relative, m_written, m_tag, m_os);
     else
-        recordCopy(m_fileList, m_written, m_tag, m_os);
+        recordStanding(m_fileList, m_written, m_standing, m_tag, m_os);
 }
 
 tl::optional<QString> CopyFileTask::copyUnrecorded()
@@ -73,10 +74,13 @@ CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
 
 tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
 {
-    // Only a regular file stays: a link there goes, and the copy is written in its place.
-    const QFileInfo destination(Fs::join(m_root, m_relative));
-    m_wrote = !destination.isFile() || destination.isSymLink();
-    return copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs);
+    // Only a regular file stays, whoever's it is; anything else has the copy placed through the
+    // door, beside it where it is the user's.
+    m_standing = Owner::Nobody;
+    const tl::optional<QString> written =
+        copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs, &m_standing);
+    m_wrote = m_standing == Owner::Nobody;
+    return written;
 }
 
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,

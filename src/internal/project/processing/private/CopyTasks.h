@@ -47,8 +47,10 @@ protected:
     const Fs::IFileSystem &m_fs;
     Utils::OsType m_os;
     bool m_failed = false;
-    // Whether the copy wrote its destination, which then gets a stamp of its new state.
+    // Whether the copy wrote its destination, which then gets a stamp of its new state; where it
+    // kept what stood there, whose that is.
     bool m_wrote = true;
+    Owner m_standing = Owner::Nobody;
 
 private:
     // The destination or its side file.
@@ -66,7 +68,8 @@ public:
     ~CopyBinaryFileTask() override;
 };
 
-// Keeps an existing destination and only records it; a missing source leaves an empty file.
+// Keeps an existing regular file at the destination and records it as the judge says whose it
+// is (recordStanding); a missing source leaves an empty file.
 class CopyFileNoReplaceTask : public CopyFileTask
 {
     Q_OBJECT

@@ -85,13 +85,15 @@ void ComputeHashesTask::run()
     };
     QVector<Entry> entries;
     entries.reserve(m_fileList.size());
+    const bool placedOnly = m_fileList.keepsJournal() && !m_fileList.isUnlisted();
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
         const int slash = it.key().lastIndexOf(QLatin1Char('/'));
         entries.append({it.key(), slash < 0 ? QString() : it.key().left(slash),
                         QFile::encodeName(it.key().mid(slash + 1)),
                         RecordedEntry{it->hash, it->digest, it->saved,
                                       // What the run placed has no stamp until now.
-                                      it->hash.isEmpty() ? m_fileList.placed(it.key()) : FileList::Placed()},
+                                      it->hash.isEmpty() ? m_fileList.placed(it.key()) : FileList::Placed(),
+                                      placedOnly},
                         {}});
     }
     // Each folder's entries side by side, looked at through the folder opened once: a list of

@@ -1,6 +1,7 @@
 #include "RecordedContent.h"
 
 #include "FileListTasks.h"
+#include "UserChanges.h"
 
 #include <project/processing/EntryOwner.h>
 
@@ -45,6 +46,9 @@ tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, c
     if (recorded.stamp.isEmpty()) {
         if (recorded.saved)
             return StampAndDigest();
+        // What the run recorded of an entry it found standing, which it did not write.
+        if (recorded.placedOnly)
+            return StampAndDigest{QLatin1String(USERS_OWN_STAMP), {}};
         if (mustRead)
             return tl::nullopt;
         return StampAndDigest{present, identityOf(folder, name, status)};

@@ -5,6 +5,7 @@
 #include <project/Logging.h>
 #include <project/processing/EntryOwner.h>
 #include <project/processing/FileOperations.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,20 @@ namespace {
 
 // Side files beyond this many mean something keeps making them: the copy fails instead.
 constexpr int MAX_SIDE_FILES = 100;
-// The stamp of a file that was the user's from the first: no file's own stamp, all digits, is it.
-constexpr char USERS_OWN_STAMP[] = "user";
+
+void recordAsUsers(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
+{
+    const bool stamped = !list.getHash(relative).value_or(QString()).isEmpty();
+    recordCopy(list, relative, tag, os);
+    // A file the user put where the record held none, or none stamped yet, would otherwise be
+    // taken for the program's, and removed by the next run.
+    if (!stamped)
+        list.setHash(relative, QLatin1String(USERS_OWN_STAMP));
+}
 
 } // namespace
+
+const char USERS_OWN_STAMP[] = "user";
 
 bool isChangedByUser(int folder, const QString &relative, const FileList &list)
 {
@@ -69,13 +80,28 @@ QString placeOfCopy(int folder, const QString &relative, const FileList &list)
 void recordKeptChange(FileList &list, const QString &relative, const QString &sideFile,
                       const QString &tag, Utils::OsType os)
 {
-    const bool stamped = !list.getHash(relative).value_or(QString()).isEmpty();
-    recordCopy(list, relative, tag, os);
-    // A file the user put where the record held none, or none stamped yet, would otherwise be
-    // stamped as the program's at the end of the run, and removed by the next.
-    if (!stamped)
-        list.setHash(relative, QLatin1String(USERS_OWN_STAMP));
+    recordAsUsers(list, relative, tag, os);
     list.divert(relative, sideFile);
+}
+
+Owner ownerAt(const QString &root, const QString &relative, const FileList &list, const char *operation)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    const Fs::Descriptor folder =
+        openProjectFolder(root, slash < 0 ? QString() : relative.left(slash), operation, list);
+    return ownerOf(folder.get(), relative, list);
+}
+
+void recordStanding(FileList &list, const QString &relative, Owner owner, const QString &tag, Utils::OsType os)
+{
+    if (owner == Owner::Nobody)
+        return;
+    if (owner == Owner::Program) {
+        recordCopy(list, relative, tag, os);
+        return;
+    }
+    recordAsUsers(list, relative, tag, os);
+    list.keepUsersEntry(relative);
 }
 
 } // namespace Pr::Private

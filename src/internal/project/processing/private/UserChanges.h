@@ -1,6 +1,7 @@
 #pragma once
 
 #include <project/FileList.h>
+#include <project/processing/EntryOwner.h>
 #include <utils/OsType.h>
 
 #include <QString>
@@ -10,6 +11,9 @@
 // configuration file. The place is looked at in its folder, opened by the door (`folder`), under
 // the last name of its path relative to the root.
 namespace Pr::Private {
+
+// The stamp of an entry that was the user's from the first: no entry's own stamp, all digits, is it.
+extern const char USERS_OWN_STAMP[];
 
 // Whether the place holds an entry of the user's (ownerOf): the program's version then goes
 // beside it.
@@ -29,5 +33,15 @@ QString placeOfCopy(int folder, const QString &relative, const FileList &list);
 // later steps write the side file.
 void recordKeptChange(FileList &list, const QString &relative, const QString &sideFile,
                       const QString &tag, Utils::OsType os);
+
+// Whose the entry at the relative path is (ownerOf), looked at in its folder as the door opens it
+// for a step that records it: the user's where that folder is refused.
+Owner ownerAt(const QString &root, const QString &relative, const FileList &list, const char *operation);
+
+// Records what a step found standing at the relative path and kept without writing it, as the
+// judge (ownerOf) said whose it is: the program's keeps its record, and gets the tag; the user's
+// is recorded as theirs, as a kept change is, and named with the run's kept changes. Nothing is
+// recorded where nothing stands.
+void recordStanding(FileList &list, const QString &relative, Owner owner, const QString &tag, Utils::OsType os);
 
 } // namespace Pr::Private
