@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>اقرأ المزيد في الوثائق</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>خطأ في تثبيت الأمثلة</translation>
@@ -456,12 +456,12 @@
         <translation>الأمثلة مثبّتة بالفعل.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>لم يُحذف المشروع &lt;b&gt;%1&lt;/b&gt;، لذلك لن يُعاد تثبيت حزمة الأمثلة الخاصة به: هناك مهمة أخرى للمشروع قيد التشغيل. أعد المحاولة بعد انتهائها.</translation>
     </message>
@@ -2460,8 +2460,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
@@ -2577,7 +2577,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2597,7 +2597,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
@@ -2657,7 +2657,17 @@
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>تبقى هذه المشاريع الموجودة داخل المجلد المحذوف، مع المجلدات التي تحتويها:%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>أُبقيت المشاريع الأخرى</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
     </message>
@@ -2685,7 +2695,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2736,7 +2746,7 @@
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
@@ -2746,12 +2756,12 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>حُذفت مشاريع الأمثلة هذه مع مجلداتها:%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>حُذفت مشاريع الأمثلة</translation>
     </message>
@@ -2766,22 +2776,22 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2791,8 +2801,8 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
@@ -2802,7 +2812,17 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>هذا الموقع داخل مجلد المشروع %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>هذا الموقع يحتوي على مجلد المشروع %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2817,12 +2837,12 @@
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>موقع المشروع المستهدف ليس فارغًا</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
@@ -2832,7 +2852,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -2882,7 +2902,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>
@@ -3025,7 +3045,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>حذف المشروع</translation>
     </message>
@@ -3040,7 +3060,12 @@
         <translation>%1 يحذف هذا المجلد:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>تبقى هذه المشاريع الموجودة داخل مجلده، مع المجلدات التي تحتويها: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>حذف الكل</translation>
     </message>
@@ -3456,29 +3481,34 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1 (%2): تعذّر تحديد أيٍّ من ملفاته يخصك؛ ستُحذف كلها</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1: تعذّر تحديد أيٍّ من ملفاته يخصك؛ ستُحذف كلها</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1 (%2): لا يحتوي على أي ملف يخصك</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1: لا يحتوي على أي ملف يخصك</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1 (%2): لن يُحذف معه أي ملف أو مجلد يخصك</numerusform>
-            <numerusform>%1 (%2): سيُحذف معه ملف أو مجلد واحد يخصك</numerusform>
-            <numerusform>%1 (%2): سيُحذف معه ملفان أو مجلدان يخصانك</numerusform>
-            <numerusform>%1 (%2): ستُحذف معه %n ملفات أو مجلدات تخصك</numerusform>
-            <numerusform>%1 (%2): سيُحذف معه %n ملفًا أو مجلدًا يخصك</numerusform>
-            <numerusform>%1 (%2): سيُحذف معه %n ملف أو مجلد يخصك</numerusform>
+            <numerusform>%1: لن يُحذف معه أي ملف أو مجلد يخصك</numerusform>
+            <numerusform>%1: سيُحذف معه ملف أو مجلد واحد يخصك</numerusform>
+            <numerusform>%1: سيُحذف معه ملفان أو مجلدان يخصانك</numerusform>
+            <numerusform>%1: ستُحذف معه %n ملفات أو مجلدات تخصك</numerusform>
+            <numerusform>%1: سيُحذف معه %n ملفًا أو مجلدًا يخصك</numerusform>
+            <numerusform>%1: سيُحذف معه %n ملف أو مجلد يخصك</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>تبقى هذه المشاريع الموجودة داخل مجلده، مع المجلدات التي تحتويها: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>ترقية SDK</translation>
     </message>
@@ -3523,7 +3553,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>ستُحذف هذه المشاريع مع مجلداتها:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>

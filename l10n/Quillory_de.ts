@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>Mehr dazu in der Dokumentation</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Fehler bei der Installation der Beispiele</translation>
@@ -456,12 +456,12 @@
         <translation>Die Beispiele sind bereits installiert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde nicht gelöscht, daher wird sein Beispielpaket nicht erneut installiert: Eine andere Aufgabe des Projekts läuft. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
     </message>
@@ -2452,8 +2452,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
     </message>
@@ -2569,7 +2569,7 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
@@ -2589,7 +2589,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
@@ -2641,7 +2641,17 @@
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>Diese Projekte im gelöschten Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>Andere Projekte behalten</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
     </message>
@@ -2669,7 +2679,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2720,7 +2730,7 @@
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
@@ -2730,12 +2740,12 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Diese Beispielprojekte wurden mit ihren Ordnern gelöscht:%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>Beispielprojekte gelöscht</translation>
     </message>
@@ -2750,22 +2760,22 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2775,8 +2785,8 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
@@ -2786,7 +2796,17 @@
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>Dieser Ort liegt im Ordner des Projekts %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>Dieser Ort enthält den Ordner des Projekts %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
@@ -2801,12 +2821,12 @@
         <translation>An diesem Ort gibt es bereits das Projekt %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>Der Zielort des Projekts ist nicht leer</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
@@ -2816,7 +2836,7 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
@@ -2866,7 +2886,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>
@@ -3009,7 +3029,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>Projekt löschen</translation>
     </message>
@@ -3024,7 +3044,12 @@
         <translation>%1 löscht diesen Ordner:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>ALLES LÖSCHEN</translation>
     </message>
@@ -3440,25 +3465,30 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1 (%2): Welche seiner Dateien Ihnen gehören, lässt sich nicht feststellen; alle werden gelöscht</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1: Welche seiner Dateien Ihnen gehören, lässt sich nicht feststellen; alle werden gelöscht</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1 (%2): Keine seiner Dateien gehört Ihnen</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1: Keine seiner Dateien gehört Ihnen</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1 (%2): %n eigene Datei oder eigener Ordner wird mitgelöscht</numerusform>
-            <numerusform>%1 (%2): %n eigene Dateien oder Ordner werden mitgelöscht</numerusform>
+            <numerusform>%1: %n eigene Datei oder eigener Ordner wird mitgelöscht</numerusform>
+            <numerusform>%1: %n eigene Dateien oder Ordner werden mitgelöscht</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>SDK aktualisieren</translation>
     </message>
@@ -3503,7 +3533,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Diese Projekte werden mit ihren Ordnern gelöscht:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>

@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>Read more in the documentation</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Samples Installation Error</translation>
@@ -456,12 +456,12 @@
         <translation>Samples are already installed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>The project %1 could not be queued for creation.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</translation>
     </message>
@@ -2452,8 +2452,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
@@ -2569,7 +2569,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2589,7 +2589,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
@@ -2641,7 +2641,17 @@
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>These projects inside the deleted folder stay, with the folders that hold them:%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>Other Projects Kept</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
     </message>
@@ -2669,7 +2679,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2720,7 +2730,7 @@
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
@@ -2730,12 +2740,12 @@
         <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>These sample projects were deleted with their folders:%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>Sample Projects Deleted</translation>
     </message>
@@ -2750,22 +2760,22 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</translation>
     </message>
@@ -2775,8 +2785,8 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
@@ -2786,7 +2796,17 @@
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>This location is inside the folder of project %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>This location holds the folder of project %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2801,12 +2821,12 @@
         <translation>You already have project %1 in this location</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>Target project location is not empty</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
@@ -2816,7 +2836,7 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -2866,7 +2886,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>
@@ -3009,7 +3029,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>Delete Project</translation>
     </message>
@@ -3024,7 +3044,12 @@
         <translation>%1 deletes this folder:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>These projects inside its folder stay, with the folders that hold them: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>DELETE ALL</translation>
     </message>
@@ -3440,25 +3465,30 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1: which of its files are your own cannot be told; all of them will be deleted</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1 (%2): none of its files are your own</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1: none of its files are your own</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1 (%2): %n file or folder of your own will be deleted with it</numerusform>
-            <numerusform>%1 (%2): %n files or folders of your own will be deleted with it</numerusform>
+            <numerusform>%1: %n file or folder of your own will be deleted with it</numerusform>
+            <numerusform>%1: %n files or folders of your own will be deleted with it</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>These projects inside its folder stay, with the folders that hold them: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>Upgrade SDK</translation>
     </message>
@@ -3503,7 +3533,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>These projects will be deleted with their folders:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>

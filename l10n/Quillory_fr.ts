@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>En savoir plus dans la documentation</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Erreur d&apos;installation des exemples</translation>
@@ -456,12 +456,12 @@
         <translation>Les exemples sont déjà installés.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas été supprimé, son pack d’exemples n’est donc pas réinstallé : une autre tâche du projet est en cours. Réessayez une fois qu’elle est terminée.</translation>
     </message>
@@ -2452,8 +2452,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
@@ -2569,7 +2569,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2589,7 +2589,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
@@ -2641,7 +2641,17 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>Ces projets situés dans le dossier supprimé restent, avec les dossiers qui les contiennent :%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>Autres projets conservés</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
     </message>
@@ -2669,7 +2679,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2720,7 +2730,7 @@
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
@@ -2730,12 +2740,12 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Ces projets d’exemple ont été supprimés avec leurs dossiers :%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>Projets d’exemple supprimés</translation>
     </message>
@@ -2750,22 +2760,22 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
@@ -2775,8 +2785,8 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
@@ -2786,7 +2796,17 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>Cet emplacement se trouve dans le dossier du projet %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>Cet emplacement contient le dossier du projet %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2801,12 +2821,12 @@
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>L’emplacement cible du projet n’est pas vide</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
@@ -2816,7 +2836,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -2866,7 +2886,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>
@@ -3009,7 +3029,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>Supprimer le projet</translation>
     </message>
@@ -3024,7 +3044,12 @@
         <translation>%1 supprime ce dossier :</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent : %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>TOUT SUPPRIMER</translation>
     </message>
@@ -3440,25 +3465,30 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1 (%2) : impossible de savoir lesquels de ses fichiers sont les vôtres ; tous seront supprimés</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1 : impossible de savoir lesquels de ses fichiers sont les vôtres ; tous seront supprimés</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1 (%2) : aucun de ses fichiers n’est le vôtre</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1 : aucun de ses fichiers n’est le vôtre</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1 (%2) : %n de vos propres fichiers ou dossiers sera supprimé avec lui</numerusform>
-            <numerusform>%1 (%2) : %n de vos propres fichiers ou dossiers seront supprimés avec lui</numerusform>
+            <numerusform>%1 : %n de vos propres fichiers ou dossiers sera supprimé avec lui</numerusform>
+            <numerusform>%1 : %n de vos propres fichiers ou dossiers seront supprimés avec lui</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>Mettre à niveau le SDK</translation>
     </message>
@@ -3503,7 +3533,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Ces projets seront supprimés avec leurs dossiers :</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>

@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>Подробнее в документации</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Ошибка установки примеров</translation>
@@ -456,12 +456,12 @@
         <translation>Примеры уже установлены.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Проект &lt;b&gt;%1&lt;/b&gt; не удалён, поэтому его пакет примеров не устанавливается заново: выполняется другая задача проекта. Повторите попытку, когда она завершится.</translation>
     </message>
@@ -2454,8 +2454,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
@@ -2571,7 +2571,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2591,7 +2591,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
@@ -2645,7 +2645,17 @@
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>Эти проекты внутри удалённой папки остаются вместе с папками, в которых они лежат:%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>Другие проекты сохранены</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
@@ -2673,7 +2683,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2724,7 +2734,7 @@
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
@@ -2734,12 +2744,12 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Эти проекты из примеров удалены вместе с их папками:%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>Проекты из примеров удалены</translation>
     </message>
@@ -2754,22 +2764,22 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2779,8 +2789,8 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
@@ -2790,7 +2800,17 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>Это расположение находится внутри папки проекта %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>Это расположение содержит папку проекта %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2805,12 +2825,12 @@
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>Целевое расположение проекта не пусто</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
@@ -2820,7 +2840,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -2870,7 +2890,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>
@@ -3013,7 +3033,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>Удаление проекта</translation>
     </message>
@@ -3028,7 +3048,12 @@
         <translation>%1 удаляет эту папку:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>УДАЛИТЬ ВСЁ</translation>
     </message>
@@ -3444,26 +3469,31 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1 (%2): не удаётся определить, какие из его файлов ваши; все они будут удалены</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1: не удаётся определить, какие из его файлов ваши; все они будут удалены</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1 (%2): среди его файлов нет ваших</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1: среди его файлов нет ваших</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1 (%2): вместе с ним будет удалён %n ваш файл или папка</numerusform>
-            <numerusform>%1 (%2): вместе с ним будут удалены %n ваших файла или папки</numerusform>
-            <numerusform>%1 (%2): вместе с ним будут удалены %n ваших файлов или папок</numerusform>
+            <numerusform>%1: вместе с ним будет удалён %n ваш файл или папка</numerusform>
+            <numerusform>%1: вместе с ним будут удалены %n ваших файла или папки</numerusform>
+            <numerusform>%1: вместе с ним будут удалены %n ваших файлов или папок</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>Обновление SDK</translation>
     </message>
@@ -3508,7 +3538,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Эти проекты будут удалены вместе с их папками:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>

@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
         <source>Read more in the documentation</source>
         <translation>在文档中了解更多</translation>
     </message>
@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
-        <location line="+66"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
+        <location line="+70"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>示例安装错误</translation>
@@ -456,12 +456,12 @@
         <translation>示例已安装。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>无法将项目 %1 加入创建队列。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>项目 &lt;b&gt;%1&lt;/b&gt; 未被删除，因此不会重新安装其示例包：该项目的另一个任务正在运行。请在它结束后重试。</translation>
     </message>
@@ -2450,8 +2450,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
-        <location line="+17"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
     </message>
@@ -2567,7 +2567,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2587,7 +2587,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+490"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
@@ -2637,7 +2637,17 @@
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-478"/>
+        <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
+        <translation>已删除文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
+    </message>
+    <message>
+        <location line="+336"/>
+        <source>Other Projects Kept</source>
+        <translation>已保留其他项目</translation>
+    </message>
+    <message>
+        <location line="+149"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
     </message>
@@ -2665,7 +2675,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+64"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2716,7 +2726,7 @@
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+51"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
@@ -2726,12 +2736,12 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>以下示例项目已连同其文件夹一起删除：%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sample Projects Deleted</source>
         <translation>示例项目已删除</translation>
     </message>
@@ -2746,22 +2756,22 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-574"/>
+        <location line="-624"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-363"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-22"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2771,8 +2781,8 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+499"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+509"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
@@ -2782,7 +2792,17 @@
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-152"/>
+        <location line="+10"/>
+        <source>This location is inside the folder of project %1.</source>
+        <translation>此位置位于项目 %1 的文件夹内。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This location holds the folder of project %1.</source>
+        <translation>此位置包含项目 %1 的文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2797,12 +2817,12 @@
         <translation>此位置已有项目 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Target project location is not empty</source>
         <translation>目标项目位置不为空</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
@@ -2812,7 +2832,7 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+186"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -2862,7 +2882,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>
@@ -3005,7 +3025,7 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+29"/>
         <source>Delete Project</source>
         <translation>删除项目</translation>
     </message>
@@ -3020,7 +3040,12 @@
         <translation>%1 会删除此文件夹：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>DELETE ALL</source>
         <translation>全部删除</translation>
     </message>
@@ -3436,24 +3461,29 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkRemovalDialog</name>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+29"/>
-        <source>%1 (%2): which of its files are your own cannot be told; all of them will be deleted</source>
-        <translation>%1（%2）：无法判断其中哪些文件是您自己的；所有文件都将被删除</translation>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+30"/>
+        <source>%1: which of its files are your own cannot be told; all of them will be deleted</source>
+        <translation>%1：无法判断其中哪些文件是您自己的；所有文件都将被删除</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2): none of its files are your own</source>
-        <translation>%1（%2）：其中没有您自己的文件</translation>
+        <location line="+2"/>
+        <source>%1: none of its files are your own</source>
+        <translation>%1：其中没有您自己的文件</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 (%2): %n file(s) or folder(s) of your own will be deleted with it</source>
+        <location line="+2"/>
+        <source>%1: %n file(s) or folder(s) of your own will be deleted with it</source>
         <translation>
-            <numerusform>%1（%2）：其中 %n 个您自己的文件或文件夹将随之删除</numerusform>
+            <numerusform>%1：其中 %n 个您自己的文件或文件夹将随之删除</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Upgrade SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -3498,7 +3528,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>以下项目将连同其文件夹一起删除：</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>

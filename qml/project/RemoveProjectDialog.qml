@@ -10,6 +10,9 @@ Ui.Popup {
 
     property string projectId
     readonly property string projectFolder: Bro.Project.getProjectPath(projectId)
+    // Projects that an earlier version let the user make inside this one's folder: no removal
+    // takes them.
+    readonly property var projectsInside: Bro.Project.projectsInside(projectId)
 
     // A path inside the rich text, on lines of its own after the words about it: whole and left to
     // right in every language, so that neither its slashes nor the words around it change places.
@@ -71,6 +74,17 @@ Ui.Popup {
             selectByMouse: false
             textFormat: TextEdit.PlainText
             text: Js.Str.wholePath(dialog.projectFolder)
+        }
+        Ui.CaptionText {
+            objectName: "projectsInside"
+            width: parent.width
+            visible: dialog.projectsInside.length > 0
+            wrapMode: Text.Wrap
+            textFormat: Text.StyledText
+            text: qsTr("These projects inside its folder stay, with the folders that hold them: %1")
+                  .arg(dialog.projectsInside.map(function (name) {
+                      return "<b>" + Js.Str.isolated(Js.Str.escapeHtml(name)) + "</b>"
+                  }).join(", "))
         }
     }
     buttons: [

@@ -21,18 +21,31 @@ Ui.Popup {
     // entries are the user's; null until the project list's answer for this SDK arrives.
     property var sampleProjects: null
 
-    // A project's line: its user's files go with the folder, so they are counted.
+    // A project's line: its user's files go with the folder, so they are counted; other projects
+    // inside its folder stay, and are named. The folder is laid out on its own, left to right.
     function sampleProjectLine(project) {
         var name = "<b>" + Js.Str.isolated(Js.Str.escapeHtml(project.name)) + "</b>"
-        var folder = Js.Str.wholePath(Js.Str.escapeHtml(project.folder))
+        var line
         if (project.usersEntries < 0)
-            return qsTr("%1 (%2): which of its files are your own cannot be told; all of them will be deleted")
-                   .arg(name).arg(folder)
-        if (project.usersEntries === 0)
-            return qsTr("%1 (%2): none of its files are your own").arg(name).arg(folder)
-        return qsTr("%1 (%2): %n file(s) or folder(s) of your own will be deleted with it", "", project.usersEntries)
-               .arg(name).arg(folder)
+            line = qsTr("%1: which of its files are your own cannot be told; all of them will be deleted").arg(name)
+        else if (project.usersEntries === 0)
+            line = qsTr("%1: none of its files are your own").arg(name)
+        else
+            line = qsTr("%1: %n file(s) or folder(s) of your own will be deleted with it", "", project.usersEntries)
+                   .arg(name)
+        var kept = project.keptProjects || []
+        if (kept.length > 0) {
+            var names = kept.map(function (keptName) {
+                return "<b>" + Js.Str.isolated(Js.Str.escapeHtml(keptName)) + "</b>"
+            })
+            line += "<br>" + qsTr("These projects inside its folder stay, with the folders that hold them: %1")
+                             .arg(names.join(", "))
+        }
+        return line
     }
+    // Whether UNINSTALL would act on what the dialog shows: not while the sample projects it
+    // deletes are still being looked for.
+    readonly property bool sampleProjectsKnown: upgrading || !removeSampleProjects.checked || sampleProjects !== null
 
     objectName: upgrading ? "upgradeSdkDialog" : "uninstallSdkDialog"
     title: upgrading ? qsTr("Upgrade SDK") : qsTr("Uninstall SDK")
@@ -117,10 +130,23 @@ Ui.Popup {
                 spacing: Theme.Metrics.grid
                 Repeater {
                     model: dialog.sampleProjects !== null ? dialog.sampleProjects : []
-                    Ui.TextWordWrap {
-                        objectName: "sampleProject_" + index
+                    Column {
                         width: parent.width
-                        text: dialog.sampleProjectLine(modelData)
+                        Ui.TextWordWrap {
+                            objectName: "sampleProject_" + index
+                            width: parent.width
+                            text: dialog.sampleProjectLine(modelData)
+                        }
+                        // Its own line, left to right in every language, broken only where it must.
+                        Ui.TextWordWrap {
+                            objectName: "sampleProjectFolder_" + index
+                            width: parent.width
+                            LayoutMirroring.enabled: false
+                            horizontalAlignment: Text.AlignLeft
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            text: Js.Str.wholePath(modelData.folder)
+                        }
                     }
                 }
             }
@@ -139,6 +165,7 @@ Ui.Popup {
             objectName: "confirmButton"
             text: dialog.upgrading ? qsTr("UPGRADE") : qsTr("UNINSTALL")
             type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Warning
+            enabled: dialog.sampleProjectsKnown
             onClicked: {
                 var components = SdkUtils.demosAndDocs(removeDemosAndDocs.checked)
                 if (!dialog.upgrading && removeSampleProjects.checked)

@@ -2,11 +2,13 @@
 
 #include "IFileSystem.h"
 #include "Logging.h"
+#include "Place.h"
 #include "TreeBelow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -324,6 +326,64 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
     }
     const Descriptor top(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     return removeOpenTreeWithProgress(fs, folder, name, top.get(), progress);
+}
+
+namespace {
+
+// Removes what the open folder holds but the kept folders and the folders on the way to them,
+// which stay with what they hold; false when anything else stayed.
+bool removeAllBut(const IFileSystem &fs, int folder, const QSet<QString> &kept, const QSet<QString> &onTheWay)
+{
+    QStringList files;
+    QStringList folders;
+    listBelow(folder, files, folders);
+    bool removed = true;
+    for (const QString &file : qAsConst(files))
+        removed = fs.removeFileBelow(folder, file) && removed;
+    for (const QString &name : qAsConst(folders)) {
+        const Descriptor sub = openListedFolder(folder, name);
+        const QString key = placeKeyOf(sub.get());
+        if (!key.isEmpty() && kept.contains(key))
+            continue;
+        if (!key.isEmpty() && onTheWay.contains(key))
+            removed = removeAllBut(fs, sub.get(), kept, onTheWay) && removed;
+        else
+            removed = removeTreeBelow(fs, folder, name).removed && removed;
+    }
+    return removed;
+}
+
+} // namespace
+
+bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QStringList &kept)
+{
+    const Descriptor top = openListedFolder(folder, name);
+    const QString topKey = placeKeyOf(top.get());
+    if (topKey.isEmpty())
+        return false;
+    QSet<QString> keptKeys;
+    QSet<QString> onTheWay;
+    for (const QString &keptFolder : kept) {
+        const QString keptKey = placeKey(keptFolder);
+        if (keptKey == topKey)
+            return true;
+        // Up from the kept folder as the system resolves it to the top: one that is not below
+        // the top cannot be reached by the removal, which follows no link.
+        QSet<QString> above;
+        QString path = QFileInfo(resolvedPath(keptFolder)).path();
+        QString key = placeKey(path);
+        for (; key != topKey && path != QLatin1String("/"); key = placeKey(path)) {
+            above.insert(key);
+            path = QFileInfo(path).path();
+        }
+        if (key != topKey)
+            continue;
+        keptKeys.insert(keptKey);
+        onTheWay.unite(above);
+    }
+    if (keptKeys.isEmpty())
+        return removeTreeBelow(fs, folder, name).removed;
+    return removeAllBut(fs, top.get(), keptKeys, onTheWay);
 }
 
 bool countForTree()

@@ -5,6 +5,7 @@
 #include <tl/optional.hpp>
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -75,6 +76,12 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
 // cannot be opened below the one that held it (made a link meanwhile, or unreadable).
 bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
                                  const std::function<void(int, int)> &progress);
+
+// Removes the entry `name` of the open folder as removeTreeBelow does, but leaves each of the kept
+// folders below it (told by device and inode, however their paths spell them) with what they hold
+// and the folders that lead to them. True when all else went; a kept folder that is the entry
+// itself leaves everything.
+bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QStringList &kept);
 
 // Counts a removed file for the tree removal under way on this thread; false when there is none,
 // and the removal should then be logged on its own.

@@ -505,6 +505,36 @@ Item {
             compare(TextFit.problems(dialog.contentItem), [])
         }
 
+        function test_removeDialogNamesTheProjectsInside_data() {
+            return [{ tag: "en", code: "en" }, { tag: "de", code: "de" }, { tag: "ar", code: "ar" }]
+        }
+        // A project that an earlier version let the user make inside this one's folder stays
+        // through either button, and the dialog names it; a project with none inside names none.
+        function test_removeDialogNamesTheProjectsInside(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Basics", "gantry-linux", "2.19.0", 56)
+            var other = Bro.Driver.addProject("Other", "gantry-linux", "2.19.0", 56)
+            verify(id !== "" && other !== "")
+            verify(Bro.Driver.addProjectIn("projects/Basics/tools", "MyGame", "gantry-linux", "2.19.0", 56) !== "")
+            var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var inside = findChild(dialog.contentItem, "projectsInside")
+            verify(inside.visible)
+            compare(inside.text, qsTranslate("RemoveProjectDialog",
+                                             "These projects inside its folder stay, with the folders that hold them: %1")
+                    .arg("<b>\u2068MyGame\u2069</b>"))
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            dialog = createTemporaryObject(removeComponent, stage, { projectId: other })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            verify(!findChild(dialog.contentItem, "projectsInside").visible)
+        }
+
         function test_removeDialogNamesWhatKeepDataKeeps_data() {
             return test_removeDialogShowsTheFolderItDeletes_data()
         }

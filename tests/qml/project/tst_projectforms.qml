@@ -198,6 +198,28 @@ Item {
             compare(Bro.Driver.taskCalls(), [])
         }
 
+        function test_aProjectInsideAListedOneIsRefused_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // One project per folder: a project inside a listed one's folder, which a removal of that
+        // project would take, is refused on the folder line before CREATE, which stays off.
+        function test_aProjectInsideAListedOneIsRefused(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.addProject("Basics", "sdk-1", "2.19.1", 56) !== "")
+            var dialog = open(createComponent)
+            dialog.destinationPath = Bro.Driver.path("projects/Basics")
+            dialog.projectName = "MyGame"
+            var warning = child(dialog, "projectFolderWarning")
+            compare(warning.text, qsTranslate("QObject", "This location is inside the folder of project %1.").arg("Basics"))
+            verify(warning.visible)
+            verify(!child(dialog, "acceptButton").enabled)
+            dialog.destinationPath = Bro.Driver.path("projects")
+            compare(warning.text, "")
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            compare(Bro.Driver.taskCalls(), [])
+        }
+
         function test_theFormShowsTheFolderItMakes_data() {
             return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
         }

@@ -73,10 +73,18 @@ public:
                                    int internalVersion, const QString &os = QStringLiteral("linux"),
                                    const QStringList &plugins = {})
     {
+        return addProjectIn(QStringLiteral("projects/") + name, name, sdkId, version, internalVersion, os, plugins);
+    }
+    // The same in the folder (relative to the fixture's root), inside another project's too, as
+    // an earlier version let the user make it.
+    Q_INVOKABLE QString addProjectIn(const QString &folder, const QString &name, const QString &sdkId,
+                                     const QString &version, int internalVersion,
+                                     const QString &os = QStringLiteral("linux"), const QStringList &plugins = {})
+    {
         Pr::Private::FileList files;
         files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
         return registered(m_fixture.writeProject(
-            m_fixture.path(QStringLiteral("projects/") + name), name,
+            m_fixture.path(folder), name,
             {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files,
             [&plugins](Pr::Project &project) { project.settings.plugins = plugins; }));
     }

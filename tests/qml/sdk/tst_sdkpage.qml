@@ -151,6 +151,33 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        // In Arabic the project's words read right to left and its folder, on a line of its own,
+        // left to right from the left edge, its slashes and names in order.
+        function test_sampleProjectFolderReadsLeftToRight() {
+            verify(Translations.use("ar"))
+            root.LayoutMirroring.enabled = true
+            page = createTemporaryObject(pageComponent, root)
+            page.requestUninstall("tessel-2.18.1", "SDK", false)
+            var dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            dialog.rightToLeft = true
+            mouseClick(findChild(dialog.contentItem, "removeSampleProjects"))
+            Bro.Project.sampleProjectsFound("tessel-2.18.1", sampleProjects)
+            var folder = null
+            tryVerify(function () { return (folder = findChild(dialog.contentItem, "sampleProjectFolder_0")) !== null })
+            var line = findChild(dialog.contentItem, "sampleProject_0")
+            compare(line.effectiveHorizontalAlignment, Text.AlignRight)
+            compare(folder.effectiveHorizontalAlignment, Text.AlignLeft)
+            compare(folder.textFormat, Text.PlainText)
+            compare(folder.text.charAt(0), "\u2066")
+            compare(folder.text.replace(/[\u2066\u2069\u2060]/g, "").replace(/\u00a0/g, " "),
+                    "/home/user/BRAKMOR Projects/basics")
+            verify(line.text.indexOf("basics") < 0)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
         // Newest first: by edition, then by version; the SDK being installed among them.
         function test_gridDescendingWithInstallCard() {
             SdkDriver.holdDownloads()
@@ -343,22 +370,35 @@ Item {
             compare(Bro.Project.asked, ["tessel-2.18.1"])
             verify(heading.visible)
             compare(heading.text, "Looking for the sample projects and your files in them…")
+            // UNINSTALL waits for the projects it would delete.
+            var confirm = findChild(dialog, "confirmButton")
+            verify(!confirm.enabled)
+            mouseClick(confirm)
+            compare(removals.count, 0)
             Bro.Project.sampleProjectsFound("gantry-2.19.0", sampleProjects.slice(0, 1))
             compare(findChild(dialog.contentItem, "sampleProject_0"), null)
+            verify(!confirm.enabled)
             Bro.Project.sampleProjectsFound("tessel-2.18.1", sampleProjects)
             compare(heading.text, "These projects will be deleted with their folders:")
             var shown = []
             for (var i = 0; i < sampleProjects.length; ++i) {
                 var line = findChild(dialog.contentItem, "sampleProject_" + i)
-                verify(line && line.visible)
+                var folder = findChild(dialog.contentItem, "sampleProjectFolder_" + i)
+                verify(line && line.visible && folder && folder.visible)
                 shown.push(line.text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " "))
+                shown.push(folder.text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " "))
             }
             compare(shown, [
-                "<b>Basics</b> (/home/user/BRAKMOR Projects/basics): 2 files or folders of your own will be deleted with it",
-                "<b>Lights &amp; Shadows</b> (/home/user/BRAKMOR Projects/lights): 1 file or folder of your own will be deleted with it",
-                "<b>Terrain</b> (/home/user/BRAKMOR Projects/terrain): none of its files are your own",
-                "<b>Water</b> (/home/user/BRAKMOR Projects/water): which of its files are your own cannot be told; all of them will be deleted",
+                "<b>Basics</b>: 2 files or folders of your own will be deleted with it<br>These projects inside its folder stay, with the folders that hold them: <b>MyGame</b>",
+                "/home/user/BRAKMOR Projects/basics",
+                "<b>Lights &amp; Shadows</b>: 1 file or folder of your own will be deleted with it",
+                "/home/user/BRAKMOR Projects/lights",
+                "<b>Terrain</b>: none of its files are your own",
+                "/home/user/BRAKMOR Projects/terrain",
+                "<b>Water</b>: which of its files are your own cannot be told; all of them will be deleted",
+                "/home/user/BRAKMOR Projects/water",
             ])
+            verify(confirm.enabled)
             mouseClick(findChild(dialog, "confirmButton"))
             tryCompare(removals, "count", 1)
             compare(removals.signalArguments[0][0], "tessel-2.18.1")
@@ -456,9 +496,10 @@ Item {
         SignalSpy {}
     }
     // The project list's answer for an SDK with four sample projects: two with files of the
-    // user's, one without, one whose file list could not be read.
+    // user's, one of them holding another project, one without, one whose file list could not be
+    // read.
     readonly property var sampleProjects: [
-        { name: "Basics", folder: "/home/user/BRAKMOR Projects/basics", usersEntries: 2 },
+        { name: "Basics", folder: "/home/user/BRAKMOR Projects/basics", usersEntries: 2, keptProjects: ["MyGame"] },
         { name: "Lights & Shadows", folder: "/home/user/BRAKMOR Projects/lights", usersEntries: 1 },
         { name: "Terrain", folder: "/home/user/BRAKMOR Projects/terrain", usersEntries: 0 },
         { name: "Water", folder: "/home/user/BRAKMOR Projects/water", usersEntries: -1 },

@@ -27,6 +27,8 @@ public:
         QString path;
         QString backupFolder;
         QString name;
+        // The folders a removal keeps.
+        QStringList kept;
         tl::optional<Pr::Demo> demo;
         tl::optional<Pr::Project> project;
         Pr::Private::FileList fileList;
@@ -87,10 +89,11 @@ public:
     }
 
     tl::expected<void, Pr::Error> createRemoveProjectTask(QString project_id, QString name,
-                                                          QString folder) override
+                                                          QString folder, QStringList kept) override
     {
         Call call = makeCall("createRemoveProjectTask", project_id, tl::nullopt, folder);
         call.name = std::move(name);
+        call.kept = std::move(kept);
         return record(std::move(call));
     }
 

@@ -24,11 +24,11 @@ TaskResult<AsyncTask> createBackupProjectTask(const QString &projectFolder, cons
     return std::make_unique<CopyDirAsyncTask>(projectFolder, backupFolder, fs);
 }
 
-TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const Fs::IFileSystem &fs)
+TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const QStringList &kept, const Fs::IFileSystem &fs)
 {
     if (!isAbsoluteFolder(folder))
         return tl::make_unexpected(Error::Invalid);
-    return std::make_unique<RmDirAsyncTask>(folder, fs);
+    return std::make_unique<RmDirAsyncTask>(folder, fs, kept);
 }
 
 TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder, const QString &projectId,

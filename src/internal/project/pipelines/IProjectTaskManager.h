@@ -52,9 +52,10 @@ public:
     // Copies the request's project folder to the backup folder.
     virtual tl::expected<void, Error> createBackupProjectTask(QString project_id, Config config,
                                                               QString backupFolder) = 0;
-    // Deletes the folder with everything in it.
+    // Deletes the folder with everything in it but the kept folders below it (other projects'),
+    // which stay with the folders that lead to them.
     virtual tl::expected<void, Error> createRemoveProjectTask(QString project_id, QString name,
-                                                              QString folder) = 0;
+                                                              QString folder, QStringList kept) = 0;
     // Deletes what the project got from its SDK and packages, keeping its data and sources and
     // every file the file list does not record.
     virtual tl::expected<void, Error> createRemoveProjectExceptDataTask(QString project_id,

@@ -108,11 +108,12 @@ tl::expected<void, Error> ProjectTaskManager::createBackupProjectTask(QString pr
 }
 
 tl::expected<void, Error> ProjectTaskManager::createRemoveProjectTask(QString project_id,
-                                                                      QString name, QString folder)
+                                                                      QString name, QString folder,
+                                                                      QStringList kept)
 {
     if (contains_task(project_id))
         return refuse("createRemoveProjectTask", project_id, Error::AlreadyExists);
-    auto task = Factory::createRemoveProjectTask(folder, fs_);
+    auto task = Factory::createRemoveProjectTask(folder, kept, fs_);
     if (!task)
         return refuse("createRemoveProjectTask", project_id, task.error());
     const ProjectTaskData data{name, tl::nullopt, false, TaskType::Remove, {}};

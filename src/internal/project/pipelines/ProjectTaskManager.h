@@ -53,7 +53,7 @@ public:
     tl::expected<void, Error> createBackupProjectTask(QString project_id, Config config,
                                                       QString backupFolder) override;
     tl::expected<void, Error> createRemoveProjectTask(QString project_id, QString name,
-                                                      QString folder) override;
+                                                      QString folder, QStringList kept) override;
     tl::expected<void, Error> createRemoveProjectExceptDataTask(QString project_id, QString folder,
                                                                 Project project,
                                                                 Private::FileList fileList) override;

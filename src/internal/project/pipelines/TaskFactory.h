@@ -70,8 +70,8 @@ Prepared prepareCrossOsUpgradeTask(Config config, QString projectFilePath, const
                                    const Fs::IFileSystem &fs);
 TaskResult<AsyncTask> createBackupProjectTask(const QString &projectFolder, const QString &backupFolder,
                                               const Fs::IFileSystem &fs);
-// Invalid for an empty or relative folder.
-TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const Fs::IFileSystem &fs);
+// The kept folders below it stay (see RmDirAsyncTask). Invalid for an empty or relative folder.
+TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const QStringList &kept, const Fs::IFileSystem &fs);
 // Deletes every recorded file except project data and sources, after taking over the journal
 // that a killed run of the project left. Invalid for an empty or relative folder.
 TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder, const QString &projectId,

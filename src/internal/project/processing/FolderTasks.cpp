@@ -10,6 +10,7 @@
 
 #include <base/SoftAssert.h>
 #include <fs/ConfinedPath.h>
+#include <fs/TreeRemoval.h>
 #include <fs/Utils.h>
 #include <tbb/Queue.h>
 
@@ -103,22 +104,35 @@ void CopyDirAsyncTask::onDone(const Tbb::JobPtr &job)
     emit finished();
 }
 
-RmDirJob::RmDirJob(QString folder, const Fs::IFileSystem &fs)
+RmDirJob::RmDirJob(QString folder, const Fs::IFileSystem &fs, QStringList kept)
     : m_folder(std::move(folder))
     , m_fs(fs)
+    , m_kept(std::move(kept))
 {
 }
 
 void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
 {
+    if (!m_kept.isEmpty()) {
+        const auto opened = Fs::openForRemoval(m_folder);
+        // A link at the folder's place goes as the link, and holds no folder of another project.
+        const bool removed = !opened
+                             || (opened->folder.get() < 0
+                                     ? m_fs.removeFileBelow(opened->holder.get(), opened->name)
+                                     : Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, m_kept));
+        if (!removed)
+            setStatus(Failed);
+        return;
+    }
     // A folder that is already gone counts as removed.
     if (!m_fs.removeDirRecursively(m_folder) && m_fs.isFile(m_folder))
         setStatus(Failed);
 }
 
-RmDirAsyncTask::RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs)
+RmDirAsyncTask::RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs, QStringList kept)
     : m_folder(std::move(folder))
     , m_fs(fs)
+    , m_kept(std::move(kept))
     , m_guard(fs)
 {
 }
@@ -134,7 +148,7 @@ void RmDirAsyncTask::run()
         QMetaObject::invokeMethod(this, &AsyncTask::finished, Qt::QueuedConnection);
         return;
     }
-    auto job = std::make_shared<RmDirJob>(std::move(m_folder), m_fs);
+    auto job = std::make_shared<RmDirJob>(std::move(m_folder), m_fs, std::move(m_kept));
     connect(job.get(), &Tbb::QJob::done, this, &RmDirAsyncTask::onDone);
     Tbb::Queue::instance()->enqueue(job);
 }

@@ -50,23 +50,26 @@ class RmDirJob : public Tbb::QJob
     Q_OBJECT
 
 public:
-    RmDirJob(QString folder, const Fs::IFileSystem &fs);
+    // The kept folders below the folder stay, with what they hold and the folders that lead to them.
+    RmDirJob(QString folder, const Fs::IFileSystem &fs, QStringList kept = {});
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
 
 private:
     QString m_folder;
     const Fs::IFileSystem &m_fs;
+    QStringList m_kept;
 };
 
-// Removes a project folder with everything in it, a folder without a project file too. Folders
+// Removes a project folder with everything in it, a folder without a project file too, but the
+// kept folders below it: those of other projects, each with the folders that lead to it. Folders
 // the guard protects are refused with a warning. Runs once.
 class RmDirAsyncTask : public AsyncTask
 {
     Q_OBJECT
 
 public:
-    RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs);
+    RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs, QStringList kept = {});
     ~RmDirAsyncTask() override;
 
     void run() override;
@@ -77,6 +80,7 @@ private:
 
     QString m_folder;
     const Fs::IFileSystem &m_fs;
+    QStringList m_kept;
     Fs::FolderRemovalGuard m_guard;
     bool m_failed = false;
 };

@@ -73,7 +73,7 @@ class tst_ProjectTaskManager : public QObject
         if (operation == "cross-OS")
             return m_manager->createCrossOsUpgradeTask(config, file, project, {});
         if (operation == "remove")
-            return m_manager->createRemoveProjectTask(config.id, config.name, config.path);
+            return m_manager->createRemoveProjectTask(config.id, config.name, config.path, {});
         if (operation == "remove except data")
             return m_manager->createRemoveProjectExceptDataTask(config.id, config.path, project, {});
         return m_manager->createBackupProjectTask(config.id, config, path("backup"));
@@ -164,7 +164,7 @@ private Q_SLOTS:
             QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
         if (spoil == "running") {
             QVERIFY(Fakes::makeTree(m_tmp->path(), {"elsewhere/"}));
-            QVERIFY(m_manager->createRemoveProjectTask(ID, "demo", path("elsewhere")));
+            QVERIFY(m_manager->createRemoveProjectTask(ID, "demo", path("elsewhere"), {}));
             QVERIFY(m_manager->contains(ID));
         }
         const QStringList before = Fakes::listTree(path("projects"));

@@ -3,6 +3,7 @@
 #include <browser/app/session/Links.h>
 #include <fs/Utils.h>
 #include <project/NameRules.h>
+#include <project/registry/ProjectNesting.h>
 
 #include <QCoreApplication>
 #include <QObject>
@@ -191,6 +192,17 @@ QString protectedFolderRefusal(const QString &folder)
                        "own folders such as Downloads or Documents, or a folder that holds one. "
                        "Nothing was deleted.")
         .arg(folder.toHtmlEscaped());
+}
+
+QString nestedFolderRefusal(const Pr::ProjectManager &projects, const QString &folder)
+{
+    // A removal of either project would take the other with it.
+    if (const auto around = Pr::listedProjectAround(projects, folder))
+        return QObject::tr("This location is inside the folder of project %1.").arg(around->name.toHtmlEscaped());
+    const QVector<Pr::ListedFolder> inside = Pr::listedProjectsInside(projects, folder);
+    if (!inside.isEmpty())
+        return QObject::tr("This location holds the folder of project %1.").arg(inside.first().name.toHtmlEscaped());
+    return {};
 }
 
 } // namespace App::Private

@@ -9,6 +9,10 @@
 
 #include <QString>
 
+namespace Pr {
+class ProjectManager;
+}
+
 namespace App::Private {
 
 // Paragraphs joined with "<br><br>". Paths inside the project folder are shown relative to it;
@@ -22,5 +26,8 @@ QString mapFilePathError(Pr::Error error);
 QString typedNameRefusal(const QString &name);
 // Why a project folder is not deleted: one of the folders that no removal takes.
 QString protectedFolderRefusal(const QString &folder);
+// Why a new or imported project may not have the folder: a listed project's folder holds it or
+// lies inside it. Empty when none does.
+QString nestedFolderRefusal(const Pr::ProjectManager &projects, const QString &folder);
 
 } // namespace App::Private

@@ -30,6 +30,7 @@
 #include <fs/FolderRemovalGuard.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
+#include <project/registry/ProjectNesting.h>
 #include <project/runner/ProjectRunner.h>
 #include <project/runner/Run.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -113,6 +114,13 @@ QString listedInAMessage(int count, const std::function<QString(int)> &line)
 QString isolatedPath(const QString &path)
 {
     return QtExtras::leftToRight(path.toHtmlEscaped());
+}
+
+// The projects inside a removed folder, which stayed.
+QString keptProjectsText(const QStringList &lines)
+{
+    const QString list = listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
+    return QObject::tr("These projects inside the deleted folder stay, with the folders that hold them:%1").arg(list);
 }
 
 QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
@@ -444,6 +452,11 @@ void ProjectPresenter::on_task_finished(const QString &id, const Pr::ProjectTask
             m_projectModel.erase(id);
         m_projects.remove(id);
     }
+    const QStringList kept = m_keptProjects.take(id);
+    if (m_sampleRemovals.contains(id))
+        m_keptInSamples << kept;
+    else if (!kept.isEmpty())
+        m_notifier.info(QObject::tr("Other Projects Kept"), keptProjectsText(kept));
     end_sample_removal(id, complete);
     announce_finished(id, data);
 }
@@ -485,7 +498,8 @@ void ProjectPresenter::on_task_cancelled(const QString &id, const Pr::ProjectTas
     m_projectModel.cancelTask(id);
     announce_cancelled(id, data);
     BASE_ASSERT(data.config.has_value(), return );
-    m_tasks.createRemoveProjectTask(id, data.config->name, data.config->path);
+    // A creation's folder holds no other project: the forms refuse one around another.
+    m_tasks.createRemoveProjectTask(id, data.config->name, data.config->path, {});
 }
 
 void ProjectPresenter::onCreationStarted(const QString &project_id, const Pr::Config &config,
@@ -706,6 +720,15 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason, Q
         const auto project = Pr::Project::fromJson(document.object());
         if (document.isObject() && project && !Pr::isWritableProjectName(project->settings.name)) {
             *reason = QObject::tr("the project name is not a valid file name");
+            return false;
+        }
+    }
+    // As the registry takes it: a project file that is a link belongs to the folder it leads into.
+    // The registry names a project listed in the folder itself.
+    const QString folder = Fs::getPath(Fs::resolvedPath(path));
+    if (!m_projects.findByPath(folder)) {
+        if (const QString nested = Private::nestedFolderRefusal(m_projects, folder); !nested.isEmpty()) {
+            *reason = nested;
             return false;
         }
     }
@@ -937,7 +960,7 @@ QString ProjectPresenter::checkImportPath(const QString &filepath) const
         return QObject::tr("This project is being created.");
     const auto listed = m_projects.findByPath(folder);
     if (!listed)
-        return {};
+        return Private::nestedFolderRefusal(m_projects, folder);
     const QString name = listed->settings.displayName.isEmpty() ? listed->settings.name
                                                                 : listed->settings.displayName;
     return QObject::tr("This project is already in your list as <b>%1</b>.").arg(name.toHtmlEscaped());
@@ -978,8 +1001,33 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
         return;
     }
     m_trackedTaskIds.insert(project_id);
-    if (!m_tasks.createRemoveProjectTask(project_id, project->settings.name, *folder))
+    const QStringList kept = keep_projects_inside(project_id, *folder);
+    if (!m_tasks.createRemoveProjectTask(project_id, project->settings.name, *folder, kept)) {
         m_trackedTaskIds.remove(project_id);
+        m_keptProjects.remove(project_id);
+    }
+}
+
+QStringList ProjectPresenter::projectsInside(const QString &project_id) const
+{
+    QStringList names;
+    for (const Pr::ListedFolder &inside :
+         Pr::listedProjectsInside(m_projects, m_projects.findPath(project_id).value_or(QString()), project_id))
+        names << inside.name;
+    return names;
+}
+
+QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QString &folder)
+{
+    QStringList folders;
+    QStringList lines;
+    for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, folder, id)) {
+        folders << inside.folder;
+        lines << QStringLiteral("<b>%1</b> (%2)").arg(inside.name.toHtmlEscaped(), isolatedPath(inside.folder));
+    }
+    if (!lines.isEmpty())
+        m_keptProjects.insert(id, lines);
+    return folders;
 }
 
 void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_id)
@@ -993,11 +1041,23 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_
                            QObject::tr("Keep Data is not possible: the project's file list cannot be read."));
         return;
     }
+    // What the list records inside another project's folder stays as if placed anew later: that
+    // project's files are not this one's to delete.
+    const QString root = Fs::resolvedPath(*folder);
+    for (const QString &inside : keep_projects_inside(project_id, *folder)) {
+        const QString relative = QDir(root).relativeFilePath(Fs::resolvedPath(inside));
+        for (auto it = files->begin(); it != files->end(); ++it) {
+            const QString &recorded = it.key();
+            if (relative == QLatin1String(".") || recorded == relative || recorded.startsWith(relative + QLatin1Char('/')))
+                files->keepUntilPlaced(recorded);
+        }
+    }
     m_trackedTaskIds.insert(project_id);
     m_keepDataRemovals.insert(project_id);
     if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(*files))) {
         m_trackedTaskIds.remove(project_id);
         m_keepDataRemovals.remove(project_id);
+        m_keptProjects.remove(project_id);
     }
 }
 
@@ -1038,12 +1098,15 @@ void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
         return;
     const QStringList removedLines = std::exchange(m_removedSamples, {});
     const QStringList undeletedLines = std::exchange(m_undeletedSamples, {});
+    const QStringList keptLines = std::exchange(m_keptInSamples, {});
     const auto listed = [](const QStringList &lines) {
         return listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
     };
     QString text;
     if (!removedLines.isEmpty())
         text = QObject::tr("These sample projects were deleted with their folders:%1").arg(listed(removedLines));
+    if (!keptLines.isEmpty())
+        text += QStringLiteral("<br><br>") + keptProjectsText(keptLines);
     if (undeletedLines.isEmpty()) {
         m_notifier.success(QObject::tr("Sample Projects Deleted"), text);
         return;
@@ -1062,6 +1125,8 @@ void ProjectPresenter::findSampleProjects(const QString &sdk_id)
         QString root;
         QString projectFile;
         tl::optional<Pr::Private::FileList> files;
+        // The folders of other listed projects inside, relative to the root: they stay.
+        QStringList kept;
     };
     QVector<Folder> folders;
     QVariantList projects;
@@ -1069,20 +1134,42 @@ void ProjectPresenter::findSampleProjects(const QString &sdk_id)
         const QString root = m_projects.findPath(id).value_or(QString());
         const QString file = m_projects.findProjectFilepath(id).value_or(QString());
         auto files = m_projects.loadFileList(id);
+        QStringList kept;
+        QStringList keptNames;
+        for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, root, id)) {
+            kept << QDir(Fs::resolvedPath(root)).relativeFilePath(Fs::resolvedPath(inside.folder));
+            keptNames << inside.name;
+        }
+        // Without a list, which files the program placed cannot be told.
+        const bool listed = files && !files->isUnlisted();
         folders.push_back({root, QDir(root).relativeFilePath(file),
-                           files ? tl::optional<Pr::Private::FileList>(std::move(*files)) : tl::nullopt});
+                           listed ? tl::optional<Pr::Private::FileList>(std::move(*files)) : tl::nullopt, kept});
         projects.append(QVariantMap{
             {QStringLiteral("name"), m_projectModel.getIndex(id).data(Private::ProjectModel::DisplayNameRole)},
-            {QStringLiteral("folder"), root}});
+            {QStringLiteral("folder"), root},
+            {QStringLiteral("keptProjects"), keptNames}});
     }
     auto counted = std::make_shared<Tbb::ContinuationFuture<QVector<int>>>();
     auto count = [folders = std::move(folders)] {
         QVector<int> counts;
         for (const Folder &folder : folders) {
-            counts << (folder.files ? Pr::Private::usersEntries(folder.root, *folder.files,
-                                                                {folder.projectFile, RUN_RECORD_FILE})
-                                          .size()
-                                    : -1);
+            if (!folder.files) {
+                counts << -1;
+                continue;
+            }
+            QStringList entries =
+                Pr::Private::usersEntries(folder.root, *folder.files, {folder.projectFile, RUN_RECORD_FILE});
+            // Another project's folder, and the folders that hold it, stay with it.
+            const auto within = [](const QString &path, const QString &above) {
+                return above == QLatin1String(".") || path == above || path.startsWith(above + QLatin1Char('/'));
+            };
+            const auto staying = [&folder, &within](const QString &entry) {
+                return std::any_of(folder.kept.cbegin(), folder.kept.cend(), [&](const QString &kept) {
+                    return within(entry, kept) || within(kept, entry);
+                });
+            };
+            entries.erase(std::remove_if(entries.begin(), entries.end(), staying), entries.end());
+            counts << int(entries.size());
         }
         return counts;
     };

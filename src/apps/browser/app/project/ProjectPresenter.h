@@ -155,6 +155,8 @@ public:
     Q_INVOKABLE QString defaultBackupPath(const QString &project_id) const;
     Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);
     Q_INVOKABLE void createRemoveProjectExceptDataTask(const QString &project_id);
+    // The names of the other listed projects inside the project's folder, which its removal keeps.
+    Q_INVOKABLE QStringList projectsInside(const QString &project_id) const;
     Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
     // Deletes the folders of the projects made from the SDK's samples packs, the user's files in
     // them too; once the last removal has ended, a message names the projects deleted and those
@@ -323,6 +325,8 @@ private:
     QStringList sample_projects_of(const QString &sdk_id) const;
     // A removal that an SDK's uninstall started ended, the folder gone or not.
     void end_sample_removal(const QString &id, bool removed);
+    // The folders of the other listed projects inside the project's, which its removal keeps.
+    QStringList keep_projects_inside(const QString &id, const QString &folder);
 
     Pr::ProjectManager &m_projects;
     const Pr::PackageProvider &m_packages;
@@ -354,6 +358,11 @@ private:
     // How those that ended went, "<name> (<folder>)" in the text of a message.
     QStringList m_removedSamples;
     QStringList m_undeletedSamples;
+    // Other listed projects inside the folder of a removal, which stay: "<name> (<folder>)" in
+    // the text of a message, by the id of the removal until its end; those of an uninstall's
+    // removals until all have ended.
+    QHash<QString, QStringList> m_keptProjects;
+    QStringList m_keptInSamples;
     // Every task whose start was emitted and whose end was not yet, with the data of its start.
     QHash<QString, Pr::ProjectTaskData> m_announced;
     QHash<QString, CreationRequest> m_creationTypes;

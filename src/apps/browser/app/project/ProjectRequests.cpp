@@ -107,6 +107,8 @@ QString ProjectPresenter::folder_refusal(const QString &name, const QString &fol
     if (const QString creation = creation_holding(folder); !creation.isEmpty())
         return QObject::tr("This location is inside project %1, which is being created.")
             .arg(creation.toHtmlEscaped());
+    if (const QString nested = Private::nestedFolderRefusal(m_projects, folder); !nested.isEmpty())
+        return nested;
     // A creation takes only an empty folder: one that holds anything is the user's.
     if (m_fs.isDir(folder))
         return holdsEntries(folder) ? QObject::tr("Target project location is not empty") : QString();

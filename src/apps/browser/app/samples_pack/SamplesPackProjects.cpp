@@ -24,6 +24,7 @@
 #include <project/SdkKeys.h>
 #include <project/pipelines/IProjectTaskManager.h>
 #include <fs/FolderRemovalGuard.h>
+#include <project/registry/ProjectNesting.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -227,7 +228,11 @@ bool SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
         notify_.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*path));
         return false;
     }
-    if (!tasks_.createRemoveProjectTask(project_id, project->settings.name, *path)) {
+    // Another project made inside its folder stays.
+    QStringList kept;
+    for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(projects_, *path, project_id))
+        kept << inside.folder;
+    if (!tasks_.createRemoveProjectTask(project_id, project->settings.name, *path, kept)) {
         notify_.warning(tr("Samples Installation Error"),
                         tr("The project <b>%1</b> was not deleted, so its samples pack is not installed again: "
                            "another task of the project is running. Try again once it has ended.")

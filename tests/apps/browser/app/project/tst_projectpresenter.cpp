@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPair>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -213,6 +215,22 @@ private:
         files.add(entry, tag);
         files.setHash(entry, QString::number(placed.lastModified().toMSecsSinceEpoch()) + QString::number(placed.size()));
         files.setDigest(entry, Fs::contentDigest(Fakes::readFile(path)));
+    }
+
+    // A samples-pack project "Basics" of the SDK in the folder, with the pack's files made there
+    // and recorded as the program placed them: each with the stamp and the digest of its content.
+    static QString addSamplesProject(PresenterFixture &f, const QString &folder, const QStringList &pack,
+                                     const Pr::Sdk &sdk)
+    {
+        if (!Fakes::makeTree(folder, pack))
+            return {};
+        Pr::Private::FileList files;
+        for (const QString &entry : pack) {
+            files.addRecursively(entry, "samples_pack");
+            recordAsPlaced(files, folder, entry, "samples_pack");
+        }
+        const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
+        return f.projects->import(f.writeProject(folder, "Basics", {{HOST, sdk}}, {}, files, fromPack)).value_or(QString());
     }
 
 private Q_SLOTS:
@@ -1218,23 +1236,15 @@ private Q_SLOTS:
         const QString folder = f.path("projects/Basics");
         const QStringList pack{"bin/Basics_x64", "data/world.node", "launch_release.sh", "source/Logic.h",
                                "source/main.cpp"};
-        QVERIFY(Fakes::makeTree(folder, pack));
-        // Recorded as the program placed them: each with the stamp and the digest of its content.
-        Pr::Private::FileList files;
-        for (const QString &entry : pack) {
-            files.addRecursively(entry, "samples_pack");
-            recordAsPlaced(files, folder, entry, "samples_pack");
-        }
-        const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
-        const QString file = f.writeProject(folder, "Basics", {{HOST, sdk}}, {}, files, fromPack);
-        const QString id = f.projects->import(file).value_or(QString());
+        const QString id = addSamplesProject(f, folder, pack, sdk);
         QVERIFY(!id.isEmpty());
         // The user's own: a note beside the sources and an edit of one.
         QVERIFY(Fakes::writeFile(Fs::join(folder, "notes.txt"), "mine"));
         QVERIFY(Fakes::writeFile(Fs::join(folder, "source/main.cpp"), "int main() { return 42; }\n"));
         // Not of the SDK's samples packs: a project of the SDK, and a samples-pack project of another.
         const QString game = f.addProject(f.path("projects/Game"), "Game", {{HOST, sdk}});
+        const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
         const QString other = f.projects
                                   ->import(f.writeProject(f.path("projects/Lights"), "Lights",
                                                           {{HOST, Fakes::sdkOf("sdk-2", "2.20.0")}}, {}, {}, fromPack))
@@ -1310,6 +1320,102 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(f.path("projects/Game")));
         QCOMPARE(Fakes::snapshotTree(f.path("mine")), before);
         QVERIFY(!f.projects->find(id));
+    }
+
+    // Projects nested by an earlier version: a samples project's folder holds MyGame, made in its
+    // "tools" folder, where the pack placed a file too. No removal of the samples project takes
+    // MyGame's folder or anything in it; the uninstall's question does not count it as the user's
+    // files to delete, and the messages name MyGame as kept.
+    void aRemovalLeavesAProjectInsideIt_data()
+    {
+        QTest::addColumn<QString>("removal");
+        // What stays of the samples project's folder besides MyGame's, relative to it.
+        QTest::addColumn<QStringList>("kept");
+        // "level|title|text" each, %1 the samples project's folder and %2 MyGame's.
+        QTest::addColumn<QStringList>("messages");
+        const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br><b>MyGame</b> (%2)");
+        QTest::newRow("Delete All") << "all" << QStringList{""} << QStringList{"info|Other Projects Kept|" + kept};
+        QTest::newRow("Keep Data") << "keep data" << QStringList{"", "Basics.project", "notes.txt"}
+                                   << QStringList{"info|Other Projects Kept|" + kept};
+        QTest::newRow("samples of an uninstall")
+            << "samples" << QStringList{""}
+            << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with their "
+                           "folders:<br><b>Basics</b> (%1)<br><br>" + kept};
+    }
+
+    void aRemovalLeavesAProjectInsideIt()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, messages);
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        const QString folder = f.path("projects/Basics");
+        const QStringList pack{"bin/Basics_x64", "source/main.cpp", "tools/gen.py"};
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        const QString id = addSamplesProject(f, folder, pack, sdk);
+        QVERIFY(Fakes::writeFile(Fs::join(folder, "notes.txt"), "mine"));
+        const QString inner = f.path("projects/Basics/tools");
+        QVERIFY(Fakes::makeTree(inner, {"source/game.cpp", "data/level.node"}));
+        const QString myGame = f.projects->import(f.writeProject(inner, "MyGame", {{HOST, sdk}})).value_or(QString());
+        QVERIFY(!id.isEmpty() && !myGame.isEmpty());
+
+        if (removal == "samples") {
+            QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
+            r.presenter.findSampleProjects("sdk-1");
+            QTRY_COMPARE(found.size(), 1);
+            const QVariantMap basics = found[0][1].toList().value(0).toMap();
+            QCOMPARE(basics.value("usersEntries").toInt(), 1);
+            QCOMPARE(basics.value("keptProjects").toStringList(), QStringList{"MyGame"});
+        }
+        const QStringList before = Fakes::snapshotTree(f.path("projects"));
+        if (removal == "all")
+            r.presenter.createRemoveProjectTask(id);
+        else if (removal == "keep data")
+            r.presenter.createRemoveProjectExceptDataTask(id);
+        else
+            r.presenter.removeSamplePacksForSdk("sdk-1");
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QStringList staying = kept;
+        for (const QString &line : before) {
+            const QString path = line.section(QLatin1Char(' '), 0, 0);
+            if (path == "Basics/tools" || path.startsWith("Basics/tools/"))
+                staying << path.mid(QString("Basics/").size());
+        }
+        QCOMPARE(Fakes::snapshotTree(f.path("projects")), keptOf(before, "Basics", staying));
+        QVERIFY(!f.projects->find(id));
+        QVERIFY(f.projects->find(myGame));
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.level + "|" + note.title + "|" + note.text;
+        QStringList expected;
+        for (QString message : messages)
+            expected << message.replace("%1", QtExtras::leftToRight(folder)).replace("%2", QtExtras::leftToRight(inner));
+        QCOMPARE(shown, expected);
+    }
+
+    // A project file without a list of files, as an earlier version may leave it, tells nothing
+    // of which files are the program's: the uninstall's question says so instead of counting.
+    void aSampleProjectWithoutAFileListIsNotCounted()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString folder = f.path("projects/Basics");
+        const QString id = addSamplesProject(f, folder, {"bin/Basics_x64", "source/main.cpp"}, Fakes::sdkOf("sdk-1", "2.19.1"));
+        QVERIFY(!id.isEmpty());
+        QVERIFY(Fakes::writeFile(Fs::join(folder, "source/mine.cpp"), "int mine;\n"));
+        const QString file = Fs::join(folder, "Basics.project");
+        QJsonObject project = QJsonDocument::fromJson(Fakes::readFile(file)).object();
+        QJsonObject settings = project.value("project_settings").toObject();
+        QVERIFY(settings.contains("files"));
+        settings.remove("files");
+        project.insert("project_settings", settings);
+        QVERIFY(Fakes::writeFile(file, QJsonDocument(project).toJson()));
+
+        QSignalSpy found(f.presenter.get(), &App::ProjectPresenter::sampleProjectsFound);
+        f.presenter->findSampleProjects("sdk-1");
+        QTRY_COMPARE(found.size(), 1);
+        QCOMPARE(found[0][1].toList().value(0).toMap().value("usersEntries").toInt(), -1);
     }
 
     void keepDataWithoutAFileListSaysSo()
@@ -1425,6 +1531,63 @@ private Q_SLOTS:
                                              "copies/Game/sub/", "links/IntoCopy -> copies/Game/sub"}));
         requestNewProject(f, "New");
         QCOMPARE(f.presenter->checkImportPath(f.path(chosen)), refusal);
+    }
+
+    // One project per folder: a new project or an import inside a listed project's folder, or
+    // around one, is refused under the field and at the request, however its path is spelled.
+    void aProjectInsideOrAroundAListedOneIsRefused_data()
+    {
+        // The new project's location and name, or the imported file's folder (name empty).
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        const QString inside("This location is inside the folder of project %1.");
+        const QString around("This location holds the folder of project %1.");
+        QTest::newRow("new inside") << "projects/Basics" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("new deep inside") << "projects/Basics/source" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("new inside through a link") << "links/Basics" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("new around") << "" << "projects" << around.arg("Basics");
+        QTest::newRow("new beside") << "projects" << "MyGame" << QString();
+        QTest::newRow("import inside") << "projects/Basics/MyGame" << "" << inside.arg("Basics");
+        QTest::newRow("import inside through a link") << "links/Basics/MyGame" << "" << inside.arg("Basics");
+        QTest::newRow("import around") << "projects" << "" << around.arg("Basics");
+        QTest::newRow("import beside") << "elsewhere/MyGame" << "" << QString();
+    }
+
+    void aProjectInsideOrAroundAListedOneIsRefused()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        PresenterFixture &f = *m_fixture;
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        QVERIFY(f.installSdk(sdk));
+        QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
+        QVERIFY(Fakes::makeTree(f.path(""), {"links/Basics -> projects/Basics", "projects/Basics/source/"}));
+
+        if (!name.isEmpty()) {
+            const QString folder = f.path(location);
+            QCOMPARE(f.presenter->projectFolderWarning(folder, name), refusal);
+            QCOMPARE(f.presenter->validateProject(Fakes::projectConfig(name, folder, "sdk-1")), refusal);
+            return;
+        }
+        const QString file =
+            location == "projects" ? f.writeProject(f.path("elsewhere/Other"), "Other", {{HOST, sdk}})
+                                   : f.writeProject(f.path(location), "MyGame", {{HOST, sdk}});
+        QVERIFY(!file.isEmpty());
+        // A project file in the folder around the listed one.
+        const QString chosen = location == "projects" ? f.path("projects/Other.project") : f.path(location + "/MyGame.project");
+        if (location == "projects")
+            QVERIFY(QFile::rename(file, chosen));
+        QCOMPARE(f.presenter->checkImportPath(chosen), refusal);
+        f.presenter->import(chosen);
+        QCOMPARE(f.projects->projects()->size(), refusal.isEmpty() ? 2 : 1);
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.text;
+        QCOMPARE(shown, refusal.isEmpty() ? QStringList()
+                                          : QStringList{"Failed to import project <b>" + QFileInfo(chosen).fileName()
+                                                        + "</b>: " + refusal});
     }
 
     // A ".." after a link: the summary, the check and the import all take the file that the

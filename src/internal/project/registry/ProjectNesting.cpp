@@ -1,0 +1,46 @@
+#include "ProjectNesting.h"
+
+#include "ProjectManager.h"
+
+#include <fs/Place.h>
+
+namespace Pr {
+
+namespace {
+
+// Each listed project with its folder, for which the test holds.
+template <class Test>
+QVector<ListedFolder> listedWhere(const ProjectManager &projects, Test test)
+{
+    QVector<ListedFolder> found;
+    const auto listed = projects.projects();
+    if (!listed)
+        return found;
+    for (const IdProjectPair &pair : *listed) {
+        const QString folder = projects.findPath(pair.id).value_or(QString());
+        if (folder.isEmpty() || !test(pair.id, folder))
+            continue;
+        const QString name =
+            pair.project.settings.displayName.isEmpty() ? pair.project.settings.name : pair.project.settings.displayName;
+        found.append(ListedFolder{pair.id, name, folder});
+    }
+    return found;
+}
+
+} // namespace
+
+QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const QString &folder, const QString &except)
+{
+    return listedWhere(projects, [&](const QString &id, const QString &listed) {
+        return id != except && Fs::isSameOrInside(listed, folder);
+    });
+}
+
+tl::optional<ListedFolder> listedProjectAround(const ProjectManager &projects, const QString &folder)
+{
+    const QVector<ListedFolder> around =
+        listedWhere(projects, [&](const QString &, const QString &listed) { return Fs::isSameOrInside(folder, listed); });
+    return around.isEmpty() ? tl::nullopt : tl::make_optional(around.first());
+}
+
+} // namespace Pr
