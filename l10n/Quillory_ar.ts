@@ -635,7 +635,7 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+72"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+95"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
@@ -1194,7 +1194,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
     </message>
@@ -1529,24 +1529,49 @@
 <context>
     <name>MissingRunFilesDialog</name>
     <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+43"/>
         <source>Project Files Missing</source>
         <translation>ملفات المشروع مفقودة</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>يفتقد المشروع &lt;b&gt;%1&lt;/b&gt; ملفات يحتاجها للتشغيل، مثل %2. يعيد &lt;b&gt;تهيئة&lt;/b&gt; نسخها من حزمة SDK الخاصة به.</translation>
+        <location line="-9"/>
+        <source>They come from its SDK, %1, which is not installed. &lt;b&gt;Upgrade&lt;/b&gt; moves the project to an installed SDK and copies them from there.</source>
+        <translation>تأتي من حزمة SDK الخاصة به، %1، وهي غير مثبتة. تنقل &lt;b&gt;ترقية&lt;/b&gt; المشروع إلى حزمة SDK مثبتة وتنسخها منها.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the &lt;b&gt;SDKs&lt;/b&gt; page, then run &lt;b&gt;Configure&lt;/b&gt;.</source>
+        <translation>تأتي من حزمة SDK الخاصة به، %1، وهي غير مثبتة، ولا توجد حزمة SDK مثبتة يمكنها استقبال المشروع. ثبّت حزمة SDK الخاصة به من صفحة &lt;b&gt;حزم SDK&lt;/b&gt;، ثم شغّل &lt;b&gt;تهيئة&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>يعيد &lt;b&gt;تهيئة&lt;/b&gt; نسخها من حزمة SDK الخاصة به.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
+        <translation>يفتقد المشروع &lt;b&gt;%1&lt;/b&gt; ملفات يحتاجها للتشغيل، مثل %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>CONFIGURE</source>
         <translation>تهيئة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SHOW SDKs</source>
+        <translation>عرض حزم SDK</translation>
     </message>
 </context>
 <context>
@@ -2215,12 +2240,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+244"/>
+        <location filename="../qml/project/ProjectView.qml" line="+249"/>
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-146"/>
         <source>No suitable SDKs</source>
         <translation>لا توجد حزم SDK مناسبة</translation>
     </message>
@@ -2230,7 +2255,7 @@
         <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Other OS Needs Upgrade</source>
         <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
     </message>
@@ -2597,12 +2622,12 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+492"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2647,12 +2672,12 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-24"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
@@ -2672,17 +2697,17 @@
         <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Files Added to the Project</source>
         <translation>ملفات أُضيفت إلى المشروع</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>أضاف الإعداد إلى &lt;b&gt;%1&lt;/b&gt; هذه الملفات التي لم تكن فيه:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
@@ -2695,7 +2720,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2776,7 +2801,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-624"/>
+        <location line="-588"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2801,8 +2826,8 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+509"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+513"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+72"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+95"/>
         <source>Upgrade</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -1194,7 +1194,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1529,24 +1529,49 @@
 <context>
     <name>MissingRunFilesDialog</name>
     <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+43"/>
         <source>Project Files Missing</source>
         <translation>Projektdateien fehlen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2. &lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
+        <location line="-9"/>
+        <source>They come from its SDK, %1, which is not installed. &lt;b&gt;Upgrade&lt;/b&gt; moves the project to an installed SDK and copies them from there.</source>
+        <translation>Sie stammen aus seinem SDK %1, das nicht installiert ist. &lt;b&gt;Aktualisieren&lt;/b&gt; stellt das Projekt auf ein installiertes SDK um und kopiert sie von dort.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the &lt;b&gt;SDKs&lt;/b&gt; page, then run &lt;b&gt;Configure&lt;/b&gt;.</source>
+        <translation>Sie stammen aus seinem SDK %1, das nicht installiert ist, und kein installiertes SDK kann das Projekt übernehmen. Installieren Sie sein SDK auf der Seite &lt;b&gt;SDKs&lt;/b&gt; und führen Sie dann &lt;b&gt;Konfigurieren&lt;/b&gt; aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>&lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
+        <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>CONFIGURE</source>
         <translation>KONFIGURIEREN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SHOW SDKs</source>
+        <translation>SDKs ANZEIGEN</translation>
     </message>
 </context>
 <context>
@@ -2207,12 +2232,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+244"/>
+        <location filename="../qml/project/ProjectView.qml" line="+249"/>
         <source>Loading</source>
         <translation>Wird geladen</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-146"/>
         <source>No suitable SDKs</source>
         <translation>Keine passenden SDKs</translation>
     </message>
@@ -2222,7 +2247,7 @@
         <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Other OS Needs Upgrade</source>
         <translation>Anderes BS braucht Aktualisierung</translation>
     </message>
@@ -2589,12 +2614,12 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+492"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
@@ -2631,12 +2656,12 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-24"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
@@ -2656,17 +2681,17 @@
         <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Files Added to the Project</source>
         <translation>Dem Projekt hinzugefügte Dateien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>Die Konfiguration hat &lt;b&gt;%1&lt;/b&gt; diese Dateien hinzugefügt, die es noch nicht hatte:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
@@ -2679,7 +2704,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2760,7 +2785,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-624"/>
+        <location line="-588"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2785,8 +2810,8 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+509"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+513"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+72"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+95"/>
         <source>Upgrade</source>
         <translation>Mettre à niveau</translation>
     </message>
@@ -1194,7 +1194,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
     </message>
@@ -1529,24 +1529,49 @@
 <context>
     <name>MissingRunFilesDialog</name>
     <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+43"/>
         <source>Project Files Missing</source>
         <translation>Fichiers du projet manquants</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2. &lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
+        <location line="-9"/>
+        <source>They come from its SDK, %1, which is not installed. &lt;b&gt;Upgrade&lt;/b&gt; moves the project to an installed SDK and copies them from there.</source>
+        <translation>Ils proviennent de son SDK, %1, qui n’est pas installé. &lt;b&gt;Mettre à niveau&lt;/b&gt; fait passer le projet à un SDK installé et les copie depuis celui-ci.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the &lt;b&gt;SDKs&lt;/b&gt; page, then run &lt;b&gt;Configure&lt;/b&gt;.</source>
+        <translation>Ils proviennent de son SDK, %1, qui n’est pas installé, et aucun SDK installé ne peut reprendre le projet. Installez son SDK depuis la page &lt;b&gt;SDK&lt;/b&gt;, puis lancez &lt;b&gt;Configurer&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>&lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
+        <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>CONFIGURE</source>
         <translation>CONFIGURER</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SHOW SDKs</source>
+        <translation>AFFICHER LES SDK</translation>
     </message>
 </context>
 <context>
@@ -2207,12 +2232,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+244"/>
+        <location filename="../qml/project/ProjectView.qml" line="+249"/>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-146"/>
         <source>No suitable SDKs</source>
         <translation>Aucun SDK adapté</translation>
     </message>
@@ -2222,7 +2247,7 @@
         <translation>Vous n’avez aucun SDK adapté pour mettre à niveau le projet</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Other OS Needs Upgrade</source>
         <translation>L’autre OS doit être mis à niveau</translation>
     </message>
@@ -2589,12 +2614,12 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+492"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2631,12 +2656,12 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Your Changes Were Kept</source>
         <translation>Vos modifications ont été conservées</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-24"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
@@ -2656,17 +2681,17 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Files Added to the Project</source>
         <translation>Fichiers ajoutés au projet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>La configuration a ajouté à &lt;b&gt;%1&lt;/b&gt; ces fichiers, qu’il n’avait pas :%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
@@ -2679,7 +2704,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2760,7 +2785,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-624"/>
+        <location line="-588"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2785,8 +2810,8 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+509"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+513"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+72"/>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+95"/>
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
@@ -1194,7 +1194,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
@@ -1529,24 +1529,49 @@
 <context>
     <name>MissingRunFilesDialog</name>
     <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+43"/>
         <source>Project Files Missing</source>
         <translation>Отсутствуют файлы проекта</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>В проекте &lt;b&gt;%1&lt;/b&gt; нет файлов, нужных для запуска, например %2. &lt;b&gt;Настроить&lt;/b&gt; скопирует их заново из его SDK.</translation>
+        <location line="-9"/>
+        <source>They come from its SDK, %1, which is not installed. &lt;b&gt;Upgrade&lt;/b&gt; moves the project to an installed SDK and copies them from there.</source>
+        <translation>Они поставляются с его SDK %1, который не установлен. &lt;b&gt;Обновить&lt;/b&gt; переведёт проект на установленный SDK и скопирует их оттуда.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the &lt;b&gt;SDKs&lt;/b&gt; page, then run &lt;b&gt;Configure&lt;/b&gt;.</source>
+        <translation>Они поставляются с его SDK %1, который не установлен, и ни один установленный SDK не может принять проект. Установите его SDK на странице &lt;b&gt;SDK&lt;/b&gt;, затем выполните &lt;b&gt;Настроить&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>&lt;b&gt;Настроить&lt;/b&gt; скопирует их заново из его SDK.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
+        <translation>В проекте &lt;b&gt;%1&lt;/b&gt; нет файлов, нужных для запуска, например %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>CONFIGURE</source>
         <translation>НАСТРОИТЬ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SHOW SDKs</source>
+        <translation>ПОКАЗАТЬ SDK</translation>
     </message>
 </context>
 <context>
@@ -2209,12 +2234,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+244"/>
+        <location filename="../qml/project/ProjectView.qml" line="+249"/>
         <source>Loading</source>
         <translation>Загрузка</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-146"/>
         <source>No suitable SDKs</source>
         <translation>Нет подходящих SDK</translation>
     </message>
@@ -2224,7 +2249,7 @@
         <translation>У вас нет подходящих SDK для обновления проекта</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Other OS Needs Upgrade</source>
         <translation>Нужно обновление для другой ОС</translation>
     </message>
@@ -2591,12 +2616,12 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+492"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2635,12 +2660,12 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-24"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
@@ -2660,17 +2685,17 @@
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Files Added to the Project</source>
         <translation>Файлы, добавленные в проект</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти файлы, которых в нём не было:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
@@ -2683,7 +2708,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2764,7 +2789,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-624"/>
+        <location line="-588"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2789,8 +2814,8 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+509"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+513"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>

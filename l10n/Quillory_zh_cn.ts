@@ -635,7 +635,7 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+72"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -939,7 +939,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+96"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+95"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
@@ -1194,7 +1194,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
     </message>
@@ -1529,24 +1529,49 @@
 <context>
     <name>MissingRunFilesDialog</name>
     <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+43"/>
         <source>Project Files Missing</source>
         <translation>项目文件缺失</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
+        <location line="-9"/>
+        <source>They come from its SDK, %1, which is not installed. &lt;b&gt;Upgrade&lt;/b&gt; moves the project to an installed SDK and copies them from there.</source>
+        <translation>它们来自其 SDK %1，而该 SDK 未安装。&lt;b&gt;升级&lt;/b&gt; 会将项目迁移到已安装的 SDK，并从中复制这些文件。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the &lt;b&gt;SDKs&lt;/b&gt; page, then run &lt;b&gt;Configure&lt;/b&gt;.</source>
+        <translation>它们来自其 SDK %1，而该 SDK 未安装，且没有已安装的 SDK 可以承接该项目。请在 &lt;b&gt;SDK&lt;/b&gt; 页面安装其 SDK，然后运行 &lt;b&gt;配置&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>CONFIGURE</source>
         <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SHOW SDKs</source>
+        <translation>显示 SDK</translation>
     </message>
 </context>
 <context>
@@ -2205,12 +2230,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+244"/>
+        <location filename="../qml/project/ProjectView.qml" line="+249"/>
         <source>Loading</source>
         <translation>正在加载</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-146"/>
         <source>No suitable SDKs</source>
         <translation>没有合适的 SDK</translation>
     </message>
@@ -2220,7 +2245,7 @@
         <translation>您没有可用于升级项目的合适 SDK</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Other OS Needs Upgrade</source>
         <translation>其他操作系统需要升级</translation>
     </message>
@@ -2587,12 +2612,12 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+503"/>
+        <location line="+492"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2627,12 +2652,12 @@
         </translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+60"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-24"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
@@ -2652,17 +2677,17 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Files Added to the Project</source>
         <translation>已添加到项目的文件</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的文件：%2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
@@ -2675,7 +2700,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2756,7 +2781,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-624"/>
+        <location line="-588"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2781,8 +2806,8 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+509"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+513"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>

@@ -149,7 +149,8 @@ Item {
     // A page's requests to show another page: the first of the entries that can be shown.
     function connectPage(page) {
         var requests = { manageInstalledAddons: "addons", manageInstalledAssets: "addons",
-                         showTemplates: "templates", showProjects: "projects", showDemos: ["demos", "samplesDemos"] }
+                         showTemplates: "templates", showProjects: "projects", showDemos: ["demos", "samplesDemos"],
+                         showSdks: "sdks" }
         Object.keys(requests).forEach(function (signalName) {
             if (page[signalName] && typeof page[signalName].connect === "function")
                 page[signalName].connect(function () {

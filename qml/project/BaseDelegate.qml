@@ -10,7 +10,10 @@ Ui.Card {
 
     // The project list's row: its roles by name.
     property var row: null
-    property bool upgradable: true
+    // A samples project moves to another SDK only when its own is gone: then nothing else works.
+    readonly property bool upgradable: row ? (!row.isSamplesPackBased || !row.sdkInstalled) && row.upgradeAvailable
+                                             && !row.unsupportedSdk
+                                           : false
     // A row whose upgrade is otherwise offered only under the pointer names it in its menu too,
     // where the keyboard reaches it.
     property bool upgradeInMenu: false

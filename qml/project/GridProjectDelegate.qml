@@ -26,7 +26,6 @@ BaseDelegate {
     objectName: "projectCard"
     implicitWidth: 336
     implicitHeight: 368
-    upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
     onStartRenameRequested: startRename()
     onPlaceChanged: movedAway = true
     onHoveredChanged: movedAway = false

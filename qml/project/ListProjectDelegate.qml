@@ -36,7 +36,6 @@ BaseDelegate {
     objectName: "projectRow"
     implicitWidth: 304
     implicitHeight: 48
-    upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
     upgradeInMenu: stripState === "upgrade"
     onStartRenameRequested: startRename()
 

@@ -4,16 +4,22 @@ import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
 
 // Opened when an imported project lacks files that it needs to run, as a project that was deleted
-// with Keep Data does: CONFIGURE opens the configure form, which copies them again.
+// with Keep Data does. It offers what works: Configure copies them again from the project's SDK;
+// with that SDK gone, Upgrade moves the project to an installed SDK that takes it; with neither,
+// the SDKs page, where one is installed.
 Ui.Popup {
     id: dialog
 
     property string projectId
     // The missing files' paths in the project folder.
     property var missing: []
+    // The presenter's offer: "sdk", the project's SDK, and "action", "configure", "upgrade" or "sdks".
+    property var offer: ({ sdk: "", action: "configure" })
     readonly property int shownFiles: 3
 
-    signal configureRequested()
+    // The project's configure form opens, choosing the newest SDK when `upgrade`.
+    signal configureRequested(bool upgrade)
+    signal sdksRequested()
 
     // A file without a display name goes by its name, as in the list.
     function projectName() {
@@ -21,20 +27,33 @@ Ui.Popup {
         return settings.displayName !== "" ? settings.displayName : settings.name
     }
 
+    function remedy() {
+        var sdk = "<b>" + Js.Str.escapeHtml(dialog.offer.sdk) + "</b>"
+        switch (dialog.offer.action) {
+        case "upgrade":
+            return qsTr("They come from its SDK, %1, which is not installed. <b>Upgrade</b> moves the project to an installed SDK and copies them from there.").arg(sdk)
+        case "sdks":
+            return qsTr("They come from its SDK, %1, which is not installed, and no installed SDK can take the project. Install its SDK on the <b>SDKs</b> page, then run <b>Configure</b>.").arg(sdk)
+        default:
+            return qsTr("<b>Configure</b> copies them again from its SDK.")
+        }
+    }
+
     objectName: "missingRunFilesDialog"
     title: qsTr("Project Files Missing")
     implicitWidth: 536
-    defaultButton: configureButton
+    defaultButton: offerButton
 
     Ui.TextWordWrap {
         objectName: "missingRunFilesText"
         width: parent.width
         // Paths read left to right in every language.
-        text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2. <b>Configure</b> copies them again from its SDK.")
+        text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2.")
               .arg(Js.Str.escapeHtml(dialog.projectName()))
               .arg(dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
                   return "<b>" + Js.Str.leftToRight(Js.Str.escapeHtml(path)) + "</b>"
               }).join(", "))
+              + " " + dialog.remedy()
     }
     buttons: [
         Ui.UHButton {
@@ -45,13 +64,17 @@ Ui.Popup {
             onClicked: dialog.close()
         },
         Ui.UHButton {
-            id: configureButton
-            objectName: "configureButton"
-            text: qsTr("CONFIGURE")
+            id: offerButton
+            objectName: "offerButton"
+            text: dialog.offer.action === "upgrade" ? qsTr("UPGRADE")
+                  : dialog.offer.action === "sdks" ? qsTr("SHOW SDKs") : qsTr("CONFIGURE")
             width: Math.max(160, implicitWidth)
             onClicked: {
                 dialog.close()
-                dialog.configureRequested()
+                if (dialog.offer.action === "sdks")
+                    dialog.sdksRequested()
+                else
+                    dialog.configureRequested(dialog.offer.action === "upgrade")
             }
         }
     ]

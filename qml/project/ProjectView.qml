@@ -28,6 +28,7 @@ Item {
     signal manageInstalledAddons()
     signal manageInstalledAssets()
     signal showTemplates()
+    signal showSdks()
 
     // Makes the project of the id the current card or row and scrolls it into view.
     function showProject(project_id) {
@@ -142,10 +143,14 @@ Item {
         function onCrossOsNeedsUpgrade(project_id) {
             page.openPopup("CrossOsNeedsUpgradeDialog.qml", { projectId: project_id })
         }
-        function onRunFilesMissing(project_id, missing) {
-            var popup = page.openPopup("MissingRunFilesDialog.qml", { projectId: project_id, missing: missing })
-            if (popup !== null)
-                popup.configureRequested.connect(function () { page.openConfigure(project_id, false, false) })
+        function onRunFilesMissing(project_id, missing, offer) {
+            var popup = page.openPopup("MissingRunFilesDialog.qml", { projectId: project_id, missing: missing,
+                                                                      offer: offer })
+            if (popup === null)
+                return
+            // An upgrade as the card's: to the newest SDK that takes the project.
+            popup.configureRequested.connect(function (upgrade) { page.openConfigure(project_id, upgrade, upgrade) })
+            popup.sdksRequested.connect(page.showSdks)
         }
         function onCrossOsOtherOsStale(project_id) {
             page.showMessage(1, qsTr("Other OS Needs Upgrade"),

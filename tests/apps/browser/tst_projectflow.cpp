@@ -1217,7 +1217,7 @@ private Q_SLOTS:
             QQuickItem *text = dialogControl("missingRunFilesDialog", "missingRunFilesText");
             QVERIFY(text);
             question = text->property("text").toString();
-            QQuickItem *configure = dialogControl("missingRunFilesDialog", "configureButton");
+            QQuickItem *configure = dialogControl("missingRunFilesDialog", "offerButton");
             QVERIFY(configure && QMetaObject::invokeMethod(configure, "clicked"));
             QVERIFY(press("acceptButton"));
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/bin/My_Game_x64")), RUN_WAIT_MS);

@@ -451,6 +451,70 @@ Item {
                 compare(stage.shown[0], "2|No suitable SDKs|You have no suitable SDKs to upgrade project")
         }
 
+        function test_aMissingFilesQuestionOffersWhatWorks_data() {
+            return [
+                { tag: "its SDK installed", installed: "2.19.0", internal: 56, samples: "", action: "configure",
+                  button: "CONFIGURE" },
+                { tag: "its SDK gone, a later one installed", installed: "2.21.0", internal: 57, samples: "",
+                  action: "upgrade", button: "UPGRADE" },
+                { tag: "samples, its SDK gone, a later one installed", installed: "2.21.0", internal: 57,
+                  samples: "pack-219", action: "upgrade", button: "UPGRADE" },
+                { tag: "samples, its SDK gone, an earlier one installed", installed: "2.17.0", internal: 54,
+                  samples: "pack-219", action: "sdks", button: "SHOW SDKs" },
+            ]
+        }
+        // What Keep Data left, added again, is asked about with an offer that works: Configure on
+        // the project's own SDK; with that SDK gone, the upgrade that its card offers too, a
+        // samples project's as well; with neither, the SDKs page. The upgrade ends in one message,
+        // whatever its run kept and added.
+        function test_aMissingFilesQuestionOffersWhatWorks(data) {
+            var otherSdk = data.installed === "2.19.0" ? "gantry-219" : "gantry-other"
+            verify(Bro.Driver.installSdk(otherSdk, data.installed, data.internal))
+            var file = Bro.Driver.writeLeftover("Game", "gantry-219", "2.19.0", 56, data.samples)
+            verify(file !== "")
+            var page = makePage({ language: "en", mirrored: false }, false)
+            var sdksShown = createTemporaryObject(signalSpy, page, { target: page, signalName: "showSdks" })
+            Bro.Project.import(file)
+            tryVerify(function () { return page.openedPopup !== null }, 5000)
+            var question = page.openedPopup
+            compare(question.objectName, "missingRunFilesDialog")
+            var text = findChild(question, "missingRunFilesText").text
+            verify(text.indexOf("bin/libEngine.so") >= 0, text)
+            compare(text.indexOf("<b>Gantry 2.19.0</b>, which is not installed") >= 0, data.action !== "configure", text)
+            var card = findDelegate(page, "projectCard")
+            var id = card.row.id
+            compare(findChild(card, "upgradeButton").visible, data.action === "upgrade")
+            var offer = findChild(question, "offerButton")
+            compare(offer.text, data.button)
+            mouseClick(offer)
+            if (data.action === "sdks") {
+                tryCompare(sdksShown, "count", 1)
+                tryVerify(function () { return page.openedPopup === null })
+                return
+            }
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup !== question })
+            var form = page.openedPopup
+            tryCompare(form, "sdkId", otherSdk)
+            compare(stage.shown, [])
+            if (data.action !== "upgrade") {
+                form.close()
+                tryVerify(function () { return page.openedPopup === null })
+                return
+            }
+            tryVerify(function () { return findChild(form, "acceptButton").enabled })
+            mouseClick(findChild(form, "acceptButton"))
+            tryVerify(function () { return form.upgradeDialog !== null && form.upgradeDialog.opened })
+            mouseClick(findChild(form.upgradeDialog, "makeBackupBox"))
+            mouseClick(findChild(form.upgradeDialog, "upgradeProjectButton"))
+            tryVerify(function () { return Bro.Driver.taskCalls().length === 1 })
+            compare(Bro.Driver.taskCalls(), ["createConfigureProjectTask " + id])
+            verify(Bro.Driver.finishConfigure(id, ["launch_release.sh"], ["include/Brakmor.xml"]))
+            var messages = Bro.Driver.messages()
+            compare(messages.length, 1, messages.join("\n"))
+            verify(messages[0].indexOf("warning|Your Changes Were Kept|") === 0, messages[0])
+            verify(messages[0].indexOf("include/Brakmor.xml") > 0, messages[0])
+        }
+
         // A project's own picture is read and decoded by the picture provider, which shows only a
         // small PNG, at the card's size.
         function test_theThumbnailIsDecodedByThePictureProvider(data) {

@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QtQml>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -159,6 +160,45 @@ public:
                                      const QString &version)
     {
         return m_fixture.writeProject(folder, name, {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}});
+    }
+    // What Keep Data leaves of a project "name" in "projects/<name>" on the SDK, made from the
+    // samples pack when one is named: its file list names an engine library that is gone. Not
+    // registered; its project file.
+    Q_INVOKABLE QString writeLeftover(const QString &name, const QString &sdkId, const QString &version,
+                                      int internalVersion, const QString &samplesPack = {})
+    {
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("bin/libEngine.so"), QStringLiteral("binaries"));
+        const QString folder = m_fixture.path(QStringLiteral("projects/") + name);
+        return QDir().mkpath(folder)
+                   ? m_fixture.writeProject(folder, name,
+                                            {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}},
+                                            {}, files,
+                                            [&samplesPack](Pr::Project &project) {
+                                                project.settings.samplesPackId = samplesPack.toUtf8();
+                                            })
+                   : QString();
+    }
+    // Ends the configure of the project that the page asked for as the task manager ends one that
+    // kept the user's changed files (each with its ".new" beside it) and added the files `added`.
+    Q_INVOKABLE bool finishConfigure(const QString &id, const QStringList &kept, const QStringList &added)
+    {
+        const auto &calls = m_fixture.tasks.calls;
+        const auto call = std::find_if(calls.crbegin(), calls.crend(), [&id](const auto &call) {
+            return call.projectId == id && call.operation == QLatin1String("createConfigureProjectTask");
+        });
+        if (call == calls.crend() || !call->config)
+            return false;
+        const Pr::ProjectTaskData data{call->config->name, call->config, false, Pr::TaskType::Configure, {}};
+        QVector<QPair<QString, QString>> beside;
+        for (const QString &file : kept)
+            beside.append({file, file + QStringLiteral(".new")});
+        Q_EMIT m_fixture.tasks.taskStarted(id, data);
+        m_fixture.tasks.end(id);
+        Q_EMIT m_fixture.tasks.changesKept(id, data, beside);
+        Q_EMIT m_fixture.tasks.filesAdded(id, data, added);
+        Q_EMIT m_fixture.tasks.taskFinished(id, data);
+        return true;
     }
     // A file of the text below the temporary root; its path.
     Q_INVOKABLE QString writeFile(const QString &relative, const QByteArray &text)

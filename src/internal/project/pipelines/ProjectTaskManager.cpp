@@ -72,7 +72,9 @@ tl::expected<void, Error> ProjectTaskManager::createConfigureProjectTask(
         return refuse("createConfigureProjectTask", id, prepared.error());
     const ProjectTaskData data{config.name, config, false, TaskType::Configure, {}};
     emit_migration_started_if_needed(project, config);
+    const bool changesSdk = project.getHostSdk().id.toUtf8() != config.sdkId;
     start_build(id, true, std::move(*prepared), timer, data);
+    tasks_.at(id).changesSdk = changesSdk;
     return {};
 }
 
@@ -231,9 +233,10 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     const int failedSteps = failed ? 0 : failed_steps(id);
     const QVector<QPair<QString, QString>> kept = kept_changes(id);
-    // A creation adds everything; what a configure adds besides what the request asked for is
-    // only seen here.
-    const QStringList added = data.type == TaskType::Configure && !failed ? added_entries(id) : QStringList();
+    // A creation adds everything, and so does an upgrade of what its SDK brings; what a configure
+    // on the same SDK adds besides what the request asked for is only seen here.
+    const QStringList added =
+        data.type == TaskType::Configure && !failed && !changes_sdk(id) ? added_entries(id) : QStringList();
     erase_task(id);
     if (!undeleted.isEmpty())
         Q_EMIT undeletedFiles(id, undeleted);
@@ -292,6 +295,12 @@ QVector<QPair<QString, QString>> ProjectTaskManager::kept_changes(const QString 
     const auto it = tasks_.find(id);
     return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->keptChanges()
                                                           : QVector<QPair<QString, QString>>();
+}
+
+bool ProjectTaskManager::changes_sdk(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.changesSdk;
 }
 
 QStringList ProjectTaskManager::added_entries(const QString &id) const

@@ -76,6 +76,8 @@ private:
         // Set while the queue is being built.
         std::shared_ptr<Private::TaskBuild> build;
         bool cancellable = false;
+        // A configure that moves the project to another SDK: all it places comes with that SDK.
+        bool changesSdk = false;
     };
 
     struct IdHash
@@ -103,6 +105,7 @@ private:
     // The files the user changed that the id's task kept, each with its side file; none for a
     // task that keeps none.
     QVector<QPair<QString, QString>> kept_changes(const QString &id) const;
+    bool changes_sdk(const QString &id) const;
     // What the id's task placed that the project did not have; none for a task that places none.
     QStringList added_entries(const QString &id) const;
     void emit_migration_started_if_needed(const Project &project, const Config &config) const;

@@ -360,6 +360,27 @@ private Q_SLOTS:
         }
     }
 
+    // What an upgrade brings with its SDK is the SDK's, as all it replaces is: none of it is
+    // named as an addition, though the project did not have it.
+    void anUpgradeNamesNoneOfWhatItsSdkBrings()
+    {
+        Fakes::SdkTree::Description newer;
+        newer.version = QStringLiteral("2.21.0");
+        newer.parts |= Fakes::SdkTree::Part::CopyManifest;
+        const Fakes::SdkTree next(newer);
+        QVERIFY(installOtherSdk(next, "next-sdk"));
+        const Pr::Config config = request(AppApi::Cpp_CMake, {AppTemplate::Empty});
+        QVERIFY(create(config));
+        QVERIFY(!QFileInfo::exists(file("README.txt")));
+
+        QStringList named{"not called"};
+        QVERIFY(configure(config, "next-sdk", {}, &named));
+
+        QVERIFY(QFileInfo::exists(file("README.txt")));
+        QVERIFY(QFileInfo::exists(file("LICENSE.txt")));
+        QCOMPARE(named, QStringList{"not called"});
+    }
+
     // Another SDK path: both its forms are rewritten in the version beside the build file the user
     // changed, which stays as they left it; the user's lines are in both.
     void cmakeProjectToAnotherSdk()

@@ -539,7 +539,6 @@ void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::P
     finish_creation(project_id, data);
     report_failed_steps(project_id, data);
     report_kept_changes(project_id);
-    report_added_files(project_id);
     announce_finished(project_id, data);
 }
 
@@ -575,11 +574,14 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
     m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
 }
 
+// One message for what the run left of the user's and what it added that the project did not
+// have, so that a run never ends in a row of dialogs.
 void ProjectPresenter::report_kept_changes(const QString &project_id)
 {
     const QVector<QPair<QString, QString>> kept = m_creator.keptChanges(project_id);
+    const QStringList added = m_creator.addedFiles(project_id);
     const QModelIndex row = m_projectModel.getIndex(project_id);
-    if (kept.isEmpty() || !row.isValid())
+    if ((kept.isEmpty() && added.isEmpty()) || !row.isValid())
         return;
     // Those with the program's version beside them, then those the run would have removed.
     QVector<QPair<QString, QString>> beside;
@@ -609,23 +611,20 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
                                   "have removed them:%2")
                           .arg(name, list);
     }
-    m_notifier.warning(QObject::tr("Your Changes Were Kept"), paragraphs.join(QStringLiteral("<br><br>")));
-}
-
-// A configure regenerates more than a creation from a template placed, such as the documentation
-// files and the application template's includes: the user learns of each file that appears.
-void ProjectPresenter::report_added_files(const QString &project_id)
-{
-    const QStringList added = m_creator.addedFiles(project_id);
-    const QModelIndex row = m_projectModel.getIndex(project_id);
-    if (added.isEmpty() || !row.isValid())
-        return;
-    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
-    const QString list =
-        listedInAMessage(added.size(), [&added](int index) { return isolatedPath(added.at(index)); });
-    m_notifier.info(QObject::tr("Files Added to the Project"),
-                    QObject::tr("The configuration added these files to <b>%1</b>, which it did not have:%2")
-                        .arg(name, list));
+    // A configure regenerates more than a creation from a template placed, such as the
+    // documentation files and the application template's includes: the user learns of each file
+    // that appears.
+    if (!added.isEmpty()) {
+        const QString list =
+            listedInAMessage(added.size(), [&added](int index) { return isolatedPath(added.at(index)); });
+        paragraphs << QObject::tr("The configuration added these files to <b>%1</b>, which it did not have:%2")
+                          .arg(name, list);
+    }
+    const QString text = paragraphs.join(QStringLiteral("<br><br>"));
+    if (kept.isEmpty())
+        m_notifier.info(QObject::tr("Files Added to the Project"), text);
+    else
+        m_notifier.warning(QObject::tr("Your Changes Were Kept"), text);
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)
@@ -755,8 +754,23 @@ void ProjectPresenter::check_run_files(const QString &id)
     Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(look)>>(std::move(look), found));
     found->thenFuncImpl(this, [this, id, file = *file](const QStringList &missing) {
         if (!missing.isEmpty() && is_registered_as(id, file))
-            Q_EMIT runFilesMissing(id, missing);
+            Q_EMIT runFilesMissing(id, missing, run_files_offer(id));
     });
+}
+
+QVariantMap ProjectPresenter::run_files_offer(const QString &id) const
+{
+    const QModelIndex row = m_projectModel.getIndex(id);
+    using Role = Private::ProjectModel;
+    const QString sdk = QStringLiteral("%1 %2").arg(row.data(Role::SdkNameRole).toString(),
+                                                    row.data(Role::SdkVersionRole).toString());
+    // What the card offers for a project whose SDK is gone, a samples project's too.
+    const bool upgradable =
+        row.data(Role::UpgradeAvailableRole).toBool() && !row.data(Role::UnsupportedSdkRole).toBool();
+    const QString action = row.data(Role::SdkInstalledRole).toBool() ? QStringLiteral("configure")
+                           : upgradable                              ? QStringLiteral("upgrade")
+                                                                     : QStringLiteral("sdks");
+    return {{QStringLiteral("sdk"), sdk}, {QStringLiteral("action"), action}};
 }
 
 bool ProjectPresenter::is_registered_as(const QString &id, const QString &projectFile) const

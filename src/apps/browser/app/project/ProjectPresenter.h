@@ -213,9 +213,12 @@ Q_SIGNALS:
     void foreignOsDetected(QString project_id, QString foreign_os);
     void crossOsNeedsUpgrade(QString project_id);
     void crossOsOtherOsStale(QString project_id);
-    // An imported project lacks files that it needs to run and that Configure copies again;
-    // `missing` are their paths in its folder.
-    void runFilesMissing(QString project_id, QStringList missing);
+    // An imported project lacks files that it needs to run and that a configure copies again;
+    // `missing` are their paths in its folder. `offer` says what works: "sdk", the project's SDK
+    // by name and version, and "action": "configure" on that SDK where it is installed, else
+    // "upgrade" to an installed SDK that takes the project, as its card offers, else "sdks", the
+    // page where one is installed.
+    void runFilesMissing(QString project_id, QStringList missing, QVariantMap offer);
     void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
                                 QVariantList logs, QVariantMap backup);
     // A map for each project: its "name", its "folder" and "usersEntries", how many of the
@@ -274,6 +277,8 @@ private:
     bool importProject(const QString &filepath, QString *reason, QString *id = nullptr);
     // Looks for the files the imported project needs to run, away from the GUI thread.
     void check_run_files(const QString &id);
+    // What the question about the project's missing files offers; see runFilesMissing.
+    QVariantMap run_files_offer(const QString &id) const;
     // Whether the registry holds the project under the id with this project file, under any of
     // its names.
     bool is_registered_as(const QString &id, const QString &projectFile) const;
@@ -291,9 +296,9 @@ private:
     void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
     // The project's row and a message say how many steps of its task failed.
     void report_failed_steps(const QString &project_id, const Pr::ProjectTaskData &data);
-    // The files of the user's that a configure kept, with where their new versions are.
+    // The files of the user's that a configure kept, with where their new versions are, and the
+    // files it added that the project did not have.
     void report_kept_changes(const QString &project_id);
-    void report_added_files(const QString &project_id);
     void announce_start(const QString &id, const Pr::ProjectTaskData &data);
     void announce_finished(const QString &id, const Pr::ProjectTaskData &data);
     void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(timer->isActive());
         QVERIFY(timer->repeats());
         QCOMPARE(timer->interval(), std::chrono::milliseconds(5000));
-        QCOMPARE(model.roleNames().size(), 29);
+        QCOMPARE(model.roleNames().size(), 30);
     }
 
     // A project row "p" under a task row "t"; "missing" names no row.
@@ -267,7 +267,9 @@ private Q_SLOTS:
         QVERIFY(!roleOf(model, p, App::VersionRole).isValid());
         QCOMPARE(roleOf(model, p, ProjectModel::ProblemCountRole), QVariant(0));
         QCOMPARE(roleOf(model, p, ProjectModel::ProblemsAtCreationRole), QVariant(false));
-        QVERIFY(!roleOf(model, p, ProjectModel::ProblemsAtCreationRole + 1).isValid());
+        // No SDK is installed here.
+        QCOMPARE(roleOf(model, p, ProjectModel::SdkInstalledRole), QVariant(false));
+        QVERIFY(!roleOf(model, p, ProjectModel::SdkInstalledRole + 1).isValid());
 
         QCOMPARE(roleOf(model, t, ProjectModel::TypeRole), QVariant("task"));
         QCOMPARE(roleOf(model, t, ProjectModel::DisplayNameRole), QVariant("Display t"));

@@ -482,12 +482,15 @@ private Q_SLOTS:
 
     // A configure that kept files the user changed names each, escaped, with where the program's
     // version went, in one message; past ten files it names the first ten and counts the rest.
+    // What it added besides is said in the same message, never in a second one.
     void keptChangesAreNamedInAMessage_data()
     {
         QTest::addColumn<KeptChanges>("kept");
+        QTest::addColumn<QStringList>("added");
         QTest::addColumn<QString>("list");
         QTest::newRow("two, escaped")
             << KeptChanges{{"data/<i>.txt", "data/<i>.txt.new"}, {"launch_release.sh", "launch_release.sh.new"}}
+            << QStringList()
             << QString::fromUtf8("<br>\u2066data/&lt;i&gt;.txt\u2069<br>new version: \u2066data/&lt;i&gt;.txt.new\u2069"
                                  "<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069");
         KeptChanges twelve;
@@ -498,22 +501,31 @@ private Q_SLOTS:
             if (i <= 10)
                 named += QString::fromUtf8("<br>\u2066%1\u2069<br>new version: \u2066%1.new\u2069").arg(file);
         }
-        QTest::newRow("twelve, ten named") << twelve << named + QStringLiteral("<br>and 2 more");
+        QTest::newRow("twelve, ten named") << twelve << QStringList() << named + QStringLiteral("<br>and 2 more");
         // What the run would have removed stays where it is, with no version beside it.
         QTest::newRow("one beside, one left in place")
-            << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}, {"include/<old>.h", ""}}
+            << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}, {"include/<old>.h", ""}} << QStringList()
             << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
                                  "<br><br>These files of <b>Game</b> are yours, and were left where the program "
                                  "would have removed them:<br>\u2066include/&lt;old&gt;.h\u2069");
+        QTest::newRow("one kept, one added")
+            << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}} << QStringList{"include/Brakmor.xml"}
+            << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
+                                 "<br><br>The configuration added these files to <b>Game</b>, which it did not "
+                                 "have:<br>\u2066include/Brakmor.xml\u2069");
     }
 
     void keptChangesAreNamedInAMessage()
     {
         QFETCH(KeptChanges, kept);
+        QFETCH(QStringList, added);
         QFETCH(QString, list);
 
-        const auto messages = messagesOfConfigureOfGame(
-            [&](const QString &id, const Pr::ProjectTaskData &data) { Q_EMIT m_fixture->tasks.changesKept(id, data, kept); });
+        const auto messages = messagesOfConfigureOfGame([&](const QString &id, const Pr::ProjectTaskData &data) {
+            Q_EMIT m_fixture->tasks.changesKept(id, data, kept);
+            if (!added.isEmpty())
+                Q_EMIT m_fixture->tasks.filesAdded(id, data, added);
+        });
 
         QVERIFY(messages);
         QCOMPARE(messages->size(), 1);
@@ -1698,6 +1710,53 @@ private Q_SLOTS:
             QCOMPARE(asked.first().at(0).toString(), f.projects->projects()->first().id);
             QCOMPARE(asked.first().at(1).toStringList(), missing);
         }
+    }
+
+    // The question about missing files offers what works: Configure on the project's own SDK;
+    // with that SDK gone, the upgrade to an installed SDK that takes the project, as the card
+    // offers it, for a samples project too; with neither, the SDKs page.
+    void aMissingFilesQuestionOffersWhatWorks_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<bool>("samples");
+        QTest::addColumn<QString>("action");
+
+        QTest::newRow("its SDK installed") << "2.19.0" << false << "configure";
+        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, a later one installed") << "2.21.0" << true << "upgrade";
+        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << false << "sdks";
+        QTest::newRow("samples, its SDK gone, an earlier one installed") << "2.17.0" << true << "sdks";
+    }
+
+    void aMissingFilesQuestionOffersWhatWorks()
+    {
+        QFETCH(QString, installed);
+        QFETCH(bool, samples);
+        QFETCH(QString, action);
+        PresenterFixture &f = *m_fixture;
+        const Pr::Sdk own = Fakes::sdkOf("sdk-219", "2.19.0", 56);
+        const quint16 internalVersion = installed == "2.21.0" ? 58 : installed == "2.17.0" ? 54 : 56;
+        const Pr::Sdk other = installed == own.version ? own : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        QVERIFY(f.installSdk(other));
+        Q_EMIT f.packages.sdks.added(other.id.toUtf8());
+        Pr::Private::FileList files;
+        files.add("bin/libEngine.so", "binaries");
+        const QString folder = f.path("projects/Game");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = f.writeProject(folder, "Game", {{HOST, own}}, {}, files, [samples](Pr::Project &project) {
+            if (samples)
+                project.settings.samplesPackId = "samples-219";
+        });
+        QSignalSpy asked(f.presenter.get(), &App::ProjectPresenter::runFilesMissing);
+
+        f.presenter->import(file);
+        Tbb::Queue::instance()->finish();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(asked.size(), 1);
+        const QVariantMap offer = asked.first().at(2).toMap();
+        QCOMPARE(offer.value("action").toString(), action);
+        QCOMPARE(offer.value("sdk").toString(), own.name + " 2.19.0");
     }
 
     void theModelsFollowTheRegistryState()

@@ -189,6 +189,8 @@ QVariant ProjectItem::data(int column, int role) const
         return sdkInternalVersion <= NEWEST_UNSUPPORTED_INTERNAL_VERSION;
     case ProjectModel::UpgradeAvailableRole:
         return upgradeAvailable;
+    case ProjectModel::SdkInstalledRole:
+        return sdkInstalled;
     case ProjectModel::ValidRole:
         return valid;
     case ProjectModel::CanRun:
@@ -211,6 +213,7 @@ QVariant ProjectItem::data(int column, int role) const
 
 void ProjectItem::setSdk(const Pr::Sdk &sdk)
 {
+    sdkId = sdk.id;
     sdkName = sdk.name;
     sdkVersion = sdk.version;
     sdkInternalVersion = sdk.internalVersion;

@@ -72,6 +72,7 @@ public:
 
     QString worldName;
     QString path;
+    QString sdkId;
     quint16 sdkInternalVersion = 0;
     Pr::Edition sdkEdition = Pr::DEFAULT_EDITION;
     Pr::SdkType sdkType = Pr::DEFAULT_SDKTYPE;
@@ -81,6 +82,7 @@ public:
     // The pictures refused, by path, as they were when refused.
     QHash<QString, PictureStamp> refusedPictures;
     bool upgradeAvailable;
+    bool sdkInstalled = true;
     bool valid;
     Pr::CrossOsStatus crossOsStatus;
     // The steps of the last creation or configure that failed, in this session.

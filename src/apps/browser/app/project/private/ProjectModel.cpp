@@ -12,6 +12,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace App::Private {
@@ -79,6 +80,7 @@ QHash<int, QByteArray> ProjectModel::roleNames() const
         {TaskStateRole, "taskState"},
         {ProblemCountRole, "problemCount"},
         {ProblemsAtCreationRole, "problemsAtCreation"},
+        {SdkInstalledRole, "sdkInstalled"},
     };
 }
 
@@ -226,6 +228,7 @@ void ProjectModel::updateProject(const QString &id, const Pr::Project &project, 
     row->api = project.settings.getApi();
     row->precision = project.settings.precision;
     row->upgradeAvailable = upgrade_available(sdk.edition, sdk.type, sdk.version);
+    row->sdkInstalled = is_installed(sdk.id);
     row->valid = valid;
     row->crossOsStatus = Pr::getCrossOsStatus(project);
     changed(row);
@@ -268,6 +271,7 @@ void ProjectModel::setAvailableSdks(const QVector<Pr::Sdk> &sdks)
         auto *project = static_cast<ProjectItem *>(item);
         project->upgradeAvailable =
             upgrade_available(project->sdkEdition, project->sdkType, project->sdkVersion);
+        project->sdkInstalled = is_installed(project->sdkId);
         changed(project);
     }
 }
@@ -307,6 +311,12 @@ bool ProjectModel::upgrade_available(Pr::Edition edition, Pr::SdkType sdkType,
     return false;
 }
 
+bool ProjectModel::is_installed(const QString &sdkId) const
+{
+    return std::any_of(m_availableSdks.cbegin(), m_availableSdks.cend(),
+                       [&sdkId](const Pr::Sdk &sdk) { return sdk.id == sdkId; });
+}
+
 std::unique_ptr<QtExtras::TreeItem> ProjectModel::makeProjectRow(const QString &id,
                                                                  const Pr::Project &project,
                                                                  const QString &path,
@@ -314,10 +324,12 @@ std::unique_ptr<QtExtras::TreeItem> ProjectModel::makeProjectRow(const QString &
 {
     const Pr::Sdk sdk = project.getSdk();
     const Pr::Settings &settings = project.settings;
-    return std::make_unique<ProjectItem>(
+    auto row = std::make_unique<ProjectItem>(
         id, settings.name, settings.displayName, settings.defaultWorld, path, sdk,
         settings.getApi(), settings.precision, upgrade_available(sdk.edition, sdk.type, sdk.version),
         !settings.samplesPackId.isEmpty(), Pr::getCrossOsStatus(project), valid);
+    row->sdkInstalled = is_installed(sdk.id);
+    return row;
 }
 
 void ProjectModel::replace_item(const QString &id, std::unique_ptr<QtExtras::TreeItem> item)

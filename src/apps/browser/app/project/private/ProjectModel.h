@@ -69,6 +69,8 @@ public:
         TaskStateRole,
         ProblemCountRole,
         ProblemsAtCreationRole,
+        // Whether the project's SDK is installed: a project whose SDK is gone moves on by an upgrade.
+        SdkInstalledRole,
     };
     Q_ENUM(Roles)
 
@@ -116,6 +118,7 @@ private:
     QtExtras::TreeItem *find(const QString &id) const;
     // Whether an SDK of the available ones is newer and one the project may move to.
     bool upgrade_available(Pr::Edition edition, Pr::SdkType sdkType, const QString &version) const;
+    bool is_installed(const QString &sdkId) const;
     std::unique_ptr<QtExtras::TreeItem> makeProjectRow(const QString &id, const Pr::Project &project,
                                                        const QString &path, bool valid) const;
     void replace_item(const QString &id, std::unique_ptr<QtExtras::TreeItem> item);
