@@ -2210,7 +2210,7 @@
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;تهيئة المشروع&lt;/b&gt;.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>

@@ -2210,7 +2210,7 @@
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
+        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Projekt konfigurieren&lt;/b&gt; die passende SDK-Version.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>

@@ -2210,7 +2210,7 @@
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configurer le projet&lt;/b&gt;.</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>

@@ -2210,7 +2210,7 @@
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
+        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;配置项目&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
