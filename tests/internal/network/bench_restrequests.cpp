@@ -113,14 +113,20 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
     Fakes::LocalServiceRunner service;
-    if (curl.isEmpty() || !service.isRunning()) {
+    // Connections that carry many requests, as the service's own do.
+    service.server().stop();
+    service.server().setRequestsPerConnection(REQUESTS);
+    if (curl.isEmpty() || !service.server().start()) {
         std::fprintf(stderr, "needs curl and the local service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
     const Fakes::HeaderList headers = Fakes::LocalServiceRunner::protocolHeaders(service.signIn());
     QList<QUrl> urls;
-    for (int i = 0; i < REQUESTS; ++i)
-        urls << service.url(QStringLiteral("/healthCheck?n=%1").arg(i));
+    for (int i = 0; i < REQUESTS; ++i) {
+        QUrl url = service.url(QStringLiteral("/healthCheck"));
+        url.setQuery(QStringLiteral("n=%1").arg(i));
+        urls << url;
+    }
     Net::ThreadedNetworkService network;
 
     const std::function<Run()> ways[] = {

@@ -173,12 +173,12 @@ private Q_SLOTS:
             cards.emplace_back(pages.get(QNetworkRequest(silent.url(QStringLiteral("/card%1.png").arg(i)))));
         QTRY_VERIFY(silent.openConnections() > 0);
         cards.clear();
-        QTRY_COMPARE(silent.openConnections(), 0);
 
         const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
 
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(failed.size(), 0);
+        QTRY_COMPARE(silent.openConnections(), 0);
         QVERIFY2(probe.longestGapMs() < 50, qPrintable(stallText(probe)));
     }
 
