@@ -109,28 +109,31 @@ private Q_SLOTS:
         Net::ThreadedDownloadService pictures(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, limit);
         Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, limit);
         Net::CacheWarmer warmUp(nullptr, Net::MAX_PICTURE_SIZE, limit);
-        // What Qt's manager sets up on its first request is not the program's holding.
-        delete pages.get(QNetworkRequest(QUrl(QStringLiteral("about:blank"))));
-        HeldSampler sampler(host);
-        const Held before = heldBeside(host);
-        Fakes::StallProbe probe;
-
         std::vector<Net::ResponseFuture> answers;
         std::vector<std::unique_ptr<Net::Stream>> streams;
         std::vector<std::unique_ptr<QNetworkReply>> replies;
-        for (int round = 0; round < 30; ++round) {
+        const auto sendRound = [&](int round) {
             answers.push_back(rest.get(Net::Request(host.url(QStringLiteral("/sdks")))));
             streams.push_back(pictures.get(Net::Request(host.url())));
             replies.emplace_back(pages.get(QNetworkRequest(host.url())));
             warmUp.warm(host.url(QStringLiteral("/warm%1.png").arg(round)));
-            QTest::qWait(100);
-        }
+        };
         const auto allEnded = [&] {
             return warmUp.pending() == 0
                    && std::all_of(answers.begin(), answers.end(), [](const auto &a) { return a->isReady(); })
                    && std::all_of(streams.begin(), streams.end(), [](const auto &s) { return s->isFinished(); })
                    && std::all_of(replies.begin(), replies.end(), [](const auto &r) { return r->isFinished(); });
         };
+        // A first round, which sets up what Qt and the library set up once, whatever the host.
+        sendRound(0);
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+        HeldSampler sampler(host);
+        const Held before = heldBeside(host);
+        Fakes::StallProbe probe;
+        for (int round = 1; round <= 30; ++round) {
+            sendRound(round);
+            QTest::qWait(100);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
 
         const Held most = sampler.most();
