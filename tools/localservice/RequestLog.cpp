@@ -40,6 +40,7 @@ LoggedRequest LoggedRequest::fromHttp(const httplib::Request &request)
             logged.headers.append({bytes(name), bytes(value)});
     }
     logged.body = bytes(request.body);
+    logged.remotePort = static_cast<quint16>(request.remote_port);
     return logged;
 }
 

@@ -33,6 +33,8 @@ struct LoggedRequest
     QByteArray query; // as sent, without the "?"
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The client's port: requests of one connection share it.
+    quint16 remotePort = 0;
 };
 
 // Every request to the service's protocol, in order of arrival; thread-safe.

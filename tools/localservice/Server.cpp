@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <atomic>
 
 namespace LocalService {
@@ -142,12 +145,13 @@ bool Server::start(quint16 port)
 
     m_http = std::make_unique<httplib::Server>();
     m_http->new_task_queue = [] { return new httplib::ThreadPool(SERVICE_THREADS); };
-    // One request per connection: no idle keep-alive connection holds up stop().
-    m_http->set_keep_alive_max_count(1);
+    m_http->set_keep_alive_max_count(static_cast<size_t>(m_requestsPerConnection));
     // Without the library's SO_REUSEPORT: a port in use must be refused, not shared.
     m_http->set_socket_options([](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        // Taken over by every connection: an answer's head and body, written apart, go at once.
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         handle(request, response);
@@ -231,6 +235,11 @@ Switches &Server::switches()
 Router &Server::router()
 {
     return m_router;
+}
+
+void Server::setRequestsPerConnection(int count)
+{
+    m_requestsPerConnection = std::max(count, 1);
 }
 
 void Server::handle(const httplib::Request &request, httplib::Response &response)

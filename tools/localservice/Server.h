@@ -40,6 +40,9 @@ public:
     bool start(quint16 port = 0);
     // Releases every held request, closes the listening socket and waits for the serving threads.
     void stop();
+    // How many requests one connection may carry, from the next start on. 1, the default, closes
+    // each connection after its answer, so that stop() never waits for an idle one.
+    void setRequestsPerConnection(int count);
 
     quint16 port() const;
     QUrl url() const;
@@ -65,6 +68,7 @@ private:
     const QString m_dataDir;
     DataStore m_data;
     RequestLog m_log;
+    int m_requestsPerConnection = 1;
     Switches m_switches;
     Router m_router;
     StatisticsStore m_statistics;

@@ -274,7 +274,7 @@ int Launcher::exec()
     migrateConfig(*m_config);
 
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // No host can hold the window: the answers are taken in on threads of their own.
+    // No host can hold the window: the answers are taken in on the one network thread.
     m_network = std::make_unique<Net::ThreadedNetworkService>();
     m_downloads = std::make_unique<Net::ThreadedDownloadService>();
     m_hosts = Rest::IHostProvider::create(HOST_FAILURE_PAUSE);
@@ -420,7 +420,7 @@ int Launcher::exec()
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
     auto *pictures = qobject_cast<Net::BoundedAccessManager *>(m_engine->networkAccessManager());
     BASE_ASSERT(pictures, return 1);
-    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(pictures->transport(), Net::MAX_PICTURE_SIZE);
+    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(pictures->answerCache(), Net::MAX_PICTURE_SIZE);
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImportPath(QStringLiteral(":/qml/imports"));
     m_engine->addImportPath(QStringLiteral(":/log"));

@@ -9,21 +9,24 @@
 #include <deque>
 #include <vector>
 
+class QAbstractNetworkCache;
+
 namespace Net {
 
-// Fetches answers for what the fetch leaves behind in the managers' cache, not for their content:
-// each through a network service that sends it on a thread of its own, through a manager that
-// `makeManager` makes there, so under its bounds (redirects followed within
-// the origin only, a size limit, one time limit across all hops). At most MAX_REQUESTS_AT_ONCE are
-// under way, the others wait their turn, so that what the answers hold stays within that many
-// size limits however many pictures there are. Each request is held until it ends; dropping the
-// warmer cancels those under way. No host can hold the thread that warms (the GUI thread).
+// Fetches answers for the cache they leave behind, not for their content: each through a
+// ThreadedNetworkService, so under its bounds (redirects followed within the origin only, a size
+// limit, one time limit across all hops). At most MAX_REQUESTS_AT_ONCE are under way, the others
+// wait their turn, so that what the answers hold stays within that many size limits however many
+// pictures there are. Each request is held until it ends; dropping the warmer cancels those under
+// way. No host can hold the thread that warms (the GUI thread).
 class CacheWarmer : public QObject
 {
 public:
     static constexpr int MAX_REQUESTS_AT_ONCE = 4;
 
-    CacheWarmer(ManagerFactory makeManager, qint64 maxBodySize,
+    // Answers go into `cache`, which the warmer neither owns nor deletes; without one they go
+    // nowhere.
+    CacheWarmer(QAbstractNetworkCache *cache, qint64 maxBodySize,
                 std::chrono::milliseconds requestTimeout = DEFAULT_REQUEST_TIMEOUT);
     ~CacheWarmer() override;
 
@@ -35,6 +38,7 @@ public:
 private:
     void startWaiting();
 
+    QAbstractNetworkCache *const m_cache;
     ThreadedNetworkService m_network;
     std::vector<ResponseFuture> m_pending;
     std::deque<QUrl> m_waiting;

@@ -1,34 +1,25 @@
 #include "ThreadedNetworkService.h"
 
-#include "private/RequestThread.h"
+#include "private/CurlLoop.h"
+#include "private/CurlTransfer.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <memory>
 
 namespace Net {
 
-ThreadedNetworkService::ThreadedNetworkService(ManagerFactory makeManager,
-                                               std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
+ThreadedNetworkService::ThreadedNetworkService(std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
                                                std::chrono::milliseconds requestTimeout, QObject *parent)
     : INetworkService(parent)
-    , m_makeManager(std::move(makeManager))
-    , m_transferTimeout(transferTimeout)
-    , m_maxBodySize(maxBodySize)
-    , m_requestTimeout(requestTimeout)
+    , m_limits{transferTimeout, maxBodySize, requestTimeout}
+    , m_loop(Private::CurlLoop::shared())
 {
     qRegisterMetaType<Request>();
     qRegisterMetaType<Response>();
     qRegisterMetaType<HttpMethod>();
 }
 
-ThreadedNetworkService::~ThreadedNetworkService()
-{
-    for (Private::RequestThread *thread : findChildren<Private::RequestThread *>(QString(), Qt::FindDirectChildrenOnly)) {
-        thread->cancel();
-        // A thread held inside Qt is not waited for: it ends on its own, and goes then.
-        thread->setParent(nullptr);
-    }
-}
+// The transfers are children: each ends its hop as it goes.
+ThreadedNetworkService::~ThreadedNetworkService() = default;
 
 ResponseFuture ThreadedNetworkService::get(Request request)
 {
@@ -45,36 +36,33 @@ ResponseFuture ThreadedNetworkService::start(Request request, QNetworkAccessMana
     auto [future, promise] = Base::makeFuture<Response>();
     Q_EMIT started(request, operation == QNetworkAccessManager::PostOperation ? HttpMethod::POST : HttpMethod::GET);
 
-    QPointer<Private::RequestThread> thread = new Private::RequestThread(
-        m_makeManager, {m_transferTimeout, m_maxBodySize, m_requestTimeout}, request, operation);
-    thread->setParent(this);
-    connect(thread, &Private::RequestThread::answered, this,
-            [this, promise = promise](const Response &response) { deliver(promise, response); });
-
-    // The limit, kept here too: the request's own timer cannot fire while Qt holds its thread.
-    auto *deadline = new QTimer(thread);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [this, promise = promise, thread, id = request.id] {
-        Response timedOut;
-        timedOut.requestId = id;
-        timedOut.errorCode = QNetworkReply::OperationCanceledError;
-        timedOut.errorMessage = Private::timedOutMessage(m_requestTimeout);
-        deliver(promise, timedOut);
-        if (thread)
-            thread->cancel();
+    auto *transfer = new Private::CurlTransfer(request, operation, m_limits, this);
+    auto response = std::make_shared<Response>();
+    response->requestId = request.id;
+    connect(transfer, &Private::CurlTransfer::headersArrived, this,
+            [response](int httpCode, const HttpHeaders &headers) {
+                response->httpCode = static_cast<qint16>(httpCode);
+                response->headers = headers;
+            });
+    connect(transfer, &Private::CurlTransfer::bodyArrived, this,
+            [response](const QByteArray &piece) { response->body += piece; });
+    connect(transfer, &Private::CurlTransfer::ended, this,
+            [this, transfer, response, promise = promise](quint16 error, const QString &message, bool cutOff) {
+                response->errorCode = error;
+                response->errorMessage = message;
+                if (cutOff)
+                    response->body.clear();
+                transfer->deleteLater();
+                if (promise.setValue(*response))
+                    Q_EMIT finished(*response);
+            });
+    // Releasing the future ends the request at once.
+    connect(future.get(), &QObject::destroyed, transfer, [transfer] {
+        transfer->cancel();
+        transfer->deleteLater();
     });
-    deadline->start(m_requestTimeout);
-
-    // Releasing the future cancels the request.
-    connect(future.get(), &QObject::destroyed, thread, [thread] { thread->cancel(); });
-    thread->start();
+    transfer->start();
     return future;
-}
-
-void ThreadedNetworkService::deliver(const Base::Promise<Response> &promise, const Response &response)
-{
-    if (promise.setValue(response))
-        Q_EMIT finished(response);
 }
 
 } // namespace Net

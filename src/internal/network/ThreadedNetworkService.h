@@ -3,32 +3,28 @@
 #include "INetworkService.h"
 #include "Utils.h"
 
-#include <QNetworkAccessManager>
-
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace Net {
 
-// Makes the network access manager of one request, on the request's own thread.
-using ManagerFactory = std::function<std::unique_ptr<QNetworkAccessManager>()>;
+namespace Private {
+class CurlLoop;
+}
 
-// Sends each request on a thread of its own, through a manager made there, under the bounds of a
-// NetworkService (size limit, time limit across all hops, redirects within the origin). Qt handles
-// the answer on the manager's thread, and some of that work grows with the square of what the host
-// sends (its header lines): none of it can hold the caller's thread. The time limit is kept on the
-// caller's thread as well, so a request ends within it even while its thread is still held inside
-// Qt; such a thread is left to finish and then goes by itself. The caller's thread needs an event
-// loop; the signals and the futures' values arrive there.
+// Sends each request on the process's one network thread, through a client that can end a
+// transfer at any byte, under the bounds of a NetworkService (size limit, time limit across all
+// hops, redirects within the origin): no host holds the caller's thread, nor a thread or a
+// connection past its request's end, and requests to one host use its connections again. A
+// request released by its caller ends at once. One refused by the network thread's bound on the
+// requests to one host ends with NOT_SENT_ERROR, which is no failure of the host. The caller's thread needs an event loop; the signals and the futures' values arrive
+// there.
 class ThreadedNetworkService : public INetworkService
 {
     Q_OBJECT
 
 public:
-    // Without a factory each request gets a plain manager.
-    explicit ThreadedNetworkService(ManagerFactory makeManager = {},
-                                    std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
+    explicit ThreadedNetworkService(std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
                                     qint64 maxBodySize = DEFAULT_MAX_BODY_SIZE,
                                     std::chrono::milliseconds requestTimeout = DEFAULT_REQUEST_TIMEOUT,
                                     QObject *parent = nullptr);
@@ -40,12 +36,10 @@ public:
 
 private:
     ResponseFuture start(Request request, QNetworkAccessManager::Operation operation);
-    void deliver(const Base::Promise<Response> &promise, const Response &response);
 
-    const ManagerFactory m_makeManager;
-    const std::chrono::milliseconds m_transferTimeout;
-    const qint64 m_maxBodySize;
-    const std::chrono::milliseconds m_requestTimeout;
+    const Private::TransferLimits m_limits;
+    // Held for the service's life, so that the connections it keeps serve the requests to come.
+    const std::shared_ptr<Private::CurlLoop> m_loop;
 };
 
 } // namespace Net

@@ -109,8 +109,13 @@ QNetworkReply *sendHop(QNetworkAccessManager &manager, const Request &request,
 tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
                                   QNetworkAccessManager::Operation operation, int redirectsLeft)
 {
-    const int httpCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray location = reply.rawHeader("Location");
+    return redirectOf(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.rawHeader("Location"),
+                      current, operation, redirectsLeft);
+}
+
+tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, const Request &current,
+                                  QNetworkAccessManager::Operation operation, int redirectsLeft)
+{
     if (location.isEmpty() || !isRedirectStatus(httpCode))
         return tl::nullopt;
 

@@ -25,6 +25,9 @@ constexpr std::chrono::milliseconds DEFAULT_REQUEST_TIMEOUT{120000};
 constexpr qint64 MAX_PICTURE_SIZE = 16 * 1024 * 1024;
 // Redirects followed within one request.
 constexpr int MAX_REDIRECTS = 5;
+// The error of a request that was not sent because too many to its host are under way: no
+// answer came, so it says nothing of the host (QNetworkReply::BackgroundRequestNotAllowedError).
+constexpr quint16 NOT_SENT_ERROR = 99;
 // What Qt may hold of an answer before its reader has taken it.
 constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
@@ -80,6 +83,9 @@ struct Redirect
 // origin is followed (InsecureRedirectError otherwise), none once `redirectsLeft` is 0
 // (TooManyRedirectsError). 307 and 308 keep the method and its body; the others go on as GET.
 tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
+                                  QNetworkAccessManager::Operation operation, int redirectsLeft);
+// The same, for an answer of this status and "Location".
+tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, const Request &current,
                                   QNetworkAccessManager::Operation operation, int redirectsLeft);
 
 // The messages of answers ended for their length and for their time limit.

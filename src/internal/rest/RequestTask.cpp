@@ -1,6 +1,9 @@
 #include "RequestTask.h"
 
+#include "Logging.h"
+
 #include <base/SoftAssert.h>
+#include <network/Utils.h>
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -54,7 +57,8 @@ void RequestTask::retryFailed()
 
 bool RequestTask::shouldRetry(const Net::Response &response)
 {
-    return response.errorCode != QNetworkReply::NoError && response.httpCode != 404;
+    return response.errorCode != QNetworkReply::NoError && response.httpCode != 404
+           && response.errorCode != Net::NOT_SENT_ERROR;
 }
 
 void RequestTask::onResponse()
@@ -72,7 +76,11 @@ void RequestTask::processResponse()
         return;
     }
     cancel();
-    Q_EMIT answered();
+    // A request that was not sent says nothing of its host, which stays as it was.
+    if (response.errorCode == Net::NOT_SENT_ERROR)
+        qCWarning(log_cat).noquote() << response.errorMessage;
+    else
+        Q_EMIT answered();
     // The caller's continuations run inside setValue and may abort every request, this one too.
     const QPointer<RequestTask> self(this);
     m_promise.setValue(response);

@@ -57,7 +57,8 @@ public:
     // Ends the caller's future with NetworkError: no host is left.
     void retryFailed() override;
 
-    // Every transport failure and every HTTP error status but 404 sends the request on.
+    // Every transport failure and every HTTP error status but 404 sends the request on; a request
+    // that was not sent (too many to its host under way) goes back to the caller as it is.
     static bool shouldRetry(const Net::Response &response);
 
 private Q_SLOTS:

@@ -1,57 +1,220 @@
 #include <base/Future.h>
+#include <base/Version.h>
+#include <network/BoundedAccessManager.h>
+#include <network/CacheWarmer.h>
+#include <network/ThreadedDownloadService.h>
 #include <network/ThreadedNetworkService.h>
+#include <rest/IHostProvider.h>
+#include <rest/RestService.h>
 
-#include <fakes/network/EndlessHeadServer.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/network/StallProbe.h>
 #include <fakes/network/ThreadCount.h>
+#include <fakes/network/ThreadedHeadServer.h>
 
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
-// A program of its own: the threads a host holds belong to the whole process, so those of any
-// earlier test that met a header flood would still count here on a slow machine.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <memory>
+#include <vector>
+
+using Fakes::ThreadedHeadServer;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ThreadedHeadServer::Talk)
+
+namespace {
+
+// What the program's clients hold beside the host, which runs in this process too.
+struct Held
+{
+    int threads = 0;
+    int sockets = 0;
+};
+
+Held heldBeside(const ThreadedHeadServer &host)
+{
+    return {Fakes::processThreads() - host.threads(), Fakes::openSockets() - host.openConnections() - 1};
+}
+
+// The most held beside the host while it lives, looked at from a thread of its own (counted in),
+// so that the window's thread does nothing but its work.
+class HeldSampler
+{
+public:
+    explicit HeldSampler(const ThreadedHeadServer &host)
+        : m_thread([this, &host] {
+            while (!m_stop) {
+                const Held now = heldBeside(host);
+                m_threads = std::max(m_threads.load(), now.threads);
+                m_sockets = std::max(m_sockets.load(), now.sockets);
+                std::this_thread::sleep_for(10ms);
+            }
+        })
+    {}
+    ~HeldSampler()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Held most() const { return {m_threads, m_sockets}; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_threads{0};
+    std::atomic<int> m_sockets{0};
+    std::thread m_thread;
+};
+
+bool endedAtALimit(int error)
+{
+    return error == QNetworkReply::OperationCanceledError || error == QNetworkReply::ProtocolFailure;
+}
+
+QString stallText(const Fakes::StallProbe &probe)
+{
+    return QString("the window's loop was held for %1 ms").arg(probe.longestGapMs());
+}
+
+} // namespace
+
+// A program of its own: the threads and connections counted belong to the whole process.
 class tst_HeldRequests : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A host that sends header lines without end holds each request's thread inside Qt, reading,
-    // after the request ended at its limit: past eight such threads no request is sent, so that
-    // the host cannot make threads and connections grow without end. (A thread that Qt does let
-    // go, as a loaded machine often sees, ends and no longer counts.)
-    void aHostThatHoldsItsRequestsGetsOnlyAFew()
+    // A host that never ends its header block, with a thread per connection that keeps each
+    // connection full, or with a line now and then: the requests that every client of the program
+    // sends it again and again each end at a limit of theirs, none is refused, and the threads
+    // and connections of the program stay a few all along.
+    void aHostThatNeverAnswersHoldsFewThreadsAndConnections_data()
     {
-        {
-            Fakes::EndlessHeadServer server;
-            QVERIFY(server.isListening());
-            Net::ThreadedNetworkService network({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE,
-                                                std::chrono::milliseconds(300));
-            int sent = 0;
-            int refused = 0;
-            for (int i = 0; i < 24; ++i) {
-                const Net::Response answer = Base::waitResult(network.get(Net::Request(server.url())));
-                if (answer.errorCode == QNetworkReply::TemporaryNetworkFailureError) {
-                    QVERIFY2(answer.errorMessage.contains(QStringLiteral("still held by their hosts")),
-                             qPrintable(answer.errorMessage));
-                    ++refused;
-                } else {
-                    QCOMPARE(answer.errorCode, QNetworkReply::OperationCanceledError);
-                    ++sent;
-                    // Qt may send a request again on a connection of its own.
-                    QTRY_VERIFY(server.connections() >= sent);
-                }
-                // The connections of threads that ended close a moment later, long after on a
-                // loaded machine; those of held threads stay until the host stops.
-                QTRY_VERIFY2_WITH_TIMEOUT(server.openConnections() <= 8,
-                                          qPrintable(QString::number(server.openConnections())), 30000);
-            }
-            // Whether any was refused depends on how long Qt held each thread; the bound is what
-            // the host met.
-            QVERIFY(sent >= 8);
-            qInfo("%d requests sent, %d refused", sent, refused);
+        QTest::addColumn<ThreadedHeadServer::Talk>("talk");
+        QTest::newRow("header lines as fast as they go") << ThreadedHeadServer::Talk::Flood;
+        QTest::newRow("a header line now and then") << ThreadedHeadServer::Talk::Drip;
+    }
+
+    void aHostThatNeverAnswersHoldsFewThreadsAndConnections()
+    {
+        QFETCH(ThreadedHeadServer::Talk, talk);
+        const std::chrono::milliseconds limit(1000);
+        ThreadedHeadServer host(talk);
+        QVERIFY(host.isListening());
+        Net::ThreadedNetworkService rest(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, limit);
+        Net::ThreadedDownloadService pictures(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, limit);
+        Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, limit);
+        Net::CacheWarmer warmUp(nullptr, Net::MAX_PICTURE_SIZE, limit);
+        std::vector<Net::ResponseFuture> answers;
+        std::vector<std::unique_ptr<Net::Stream>> streams;
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        const auto sendRound = [&](int round) {
+            answers.push_back(rest.get(Net::Request(host.url(QStringLiteral("/sdks")))));
+            streams.push_back(pictures.get(Net::Request(host.url())));
+            replies.emplace_back(pages.get(QNetworkRequest(host.url())));
+            warmUp.warm(host.url(QStringLiteral("/warm%1.png").arg(round)));
+        };
+        const auto allEnded = [&] {
+            return warmUp.pending() == 0
+                   && std::all_of(answers.begin(), answers.end(), [](const auto &a) { return a->isReady(); })
+                   && std::all_of(streams.begin(), streams.end(), [](const auto &s) { return s->isFinished(); })
+                   && std::all_of(replies.begin(), replies.end(), [](const auto &r) { return r->isFinished(); });
+        };
+        // A first round, which sets up what Qt and the library set up once, whatever the host.
+        sendRound(0);
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+        HeldSampler sampler(host);
+        const Held before = heldBeside(host);
+        Fakes::StallProbe probe;
+        for (int round = 1; round <= 30; ++round) {
+            sendRound(round);
+            QTest::qWait(100);
         }
-        // Once the host has stopped, every held thread ends and goes.
-        QTRY_COMPARE_WITH_TIMEOUT(Fakes::threadsNamed("NetworkRequest"), 0, 60000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+
+        const Held most = sampler.most();
+        for (const Net::ResponseFuture &answer : answers)
+            QVERIFY2(endedAtALimit(answer->value().errorCode), qPrintable(answer->value().errorMessage));
+        for (const auto &stream : streams)
+            QVERIFY2(endedAtALimit(stream->getErrorCode()), qPrintable(stream->getErrorMessage()));
+        for (const auto &reply : replies)
+            QVERIFY2(endedAtALimit(reply->error()), qPrintable(reply->errorString()));
+        const QString counts = QString("threads %1 then at most %2, sockets %3 then at most %4")
+                                   .arg(before.threads).arg(most.threads).arg(before.sockets).arg(most.sockets);
+        qInfo("%s; the host saw %d connections", qPrintable(counts), host.connections());
+        // The network thread; its wake-up pair and six connections to the host, and one that the
+        // host has just taken but not counted yet.
+        QVERIFY2(most.threads <= before.threads + 1, qPrintable(counts));
+        QVERIFY2(most.sockets <= before.sockets + 9, qPrintable(counts));
+        QVERIFY2(probe.longestGapMs() < 50, qPrintable(stallText(probe)));
+    }
+
+    // A page of cards goes away while its pictures' host keeps silent: the requests let go end at
+    // once, their connections closed, and the sign-in to the service that follows is answered.
+    void aRequestLetGoHoldsNoPlace()
+    {
+        ThreadedHeadServer silent(ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silent.isListening());
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
+        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+        hosts->addHost(service.url(), 0);
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
+        rest.setMirrorId("local");
+        QSignalSpy failed(hosts.get(), &Rest::IHostProvider::hostFailed);
+        // Made before the probe: Qt's manager takes its time to set itself up.
+        Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE);
+        Fakes::StallProbe probe;
+        std::vector<std::unique_ptr<QNetworkReply>> cards;
+        for (int i = 0; i < 16; ++i)
+            cards.emplace_back(pages.get(QNetworkRequest(silent.url(QStringLiteral("/card%1.png").arg(i)))));
+        QTRY_VERIFY(silent.openConnections() > 0);
+        cards.clear();
+
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+
+        QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
+        QCOMPARE(failed.size(), 0);
+        QTRY_COMPARE(silent.openConnections(), 0);
+        QVERIFY2(probe.longestGapMs() < 50, qPrintable(stallText(probe)));
+    }
+
+    // The service's host has as many requests under way as one host may: the next is not sent,
+    // and says why, but the host stays in service, and takes requests again once those end.
+    void aRefusalByTheBoundPausesNoHost()
+    {
+        ThreadedHeadServer silent(ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silent.isListening());
+        Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, 5s);
+        Net::ThreadedDownloadService downloads;
+        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+        hosts->addHost(silent.url(QString()), 0);
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
+        QSignalSpy failed(hosts.get(), &Rest::IHostProvider::hostFailed);
+        Fakes::StallProbe probe;
+        std::vector<Net::ResponseFuture> underWay;
+        for (int i = 0; i < 128; ++i)
+            underWay.push_back(network.get(Net::Request(silent.url(QStringLiteral("/card%1.png").arg(i)))));
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("Not sent: 128 requests to http://127.0.0.1:%1 are "
+                                                              "still under way").arg(silent.url().port())));
+
+        const Rest::Result<Rest::SdkDict> refused = Base::waitResult(rest.fetchSdks());
+
+        QVERIFY(!refused);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(hosts->getAliveHosts(), QVector<QUrl>{silent.url(QString())});
+        QCOMPARE(silent.requestsFor("/sdks"), 0);
+        underWay.clear();
+        const auto again = rest.fetchSdks();
+        QTRY_COMPARE(silent.requestsFor("/sdks"), 1);
+        QVERIFY2(probe.longestGapMs() < 50, qPrintable(stallText(probe)));
     }
 };
 

@@ -600,23 +600,18 @@ private Q_SLOTS:
                              std::chrono::milliseconds(pauseMs));
         QVERIFY(server.isListening());
         QTemporaryDir cacheDir;
-        auto received = std::make_shared<std::atomic<qint64>>(0);
-        Net::CacheWarmer warmer(
-            [&cacheDir, received] {
-                auto manager = std::make_unique<CountingManager>(received);
-                cacheIn(cacheDir, manager.get());
-                return manager;
-            },
-            limit, std::chrono::seconds(1));
+        const std::unique_ptr<QNetworkDiskCache> warmed(cacheIn(cacheDir));
+        Net::CacheWarmer warmer(warmed.get(), limit, std::chrono::seconds(1));
 
         warmer.warm(server.url());
         QCOMPARE(warmer.pending(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(warmer.pending(), 0, 30000);
         server.wait();
 
-        const QString counts = QString("received %1, sent %2").arg(received->load()).arg(server.bytesSent());
-        QVERIFY2(*received <= limit + 4 * 1024 * 1024, qPrintable(counts));
-        // Well before the service was done.
+        const QString counts = QString("sent %1").arg(server.bytesSent());
+        // No more than loopback and the two socket buffers take in past the limit: well before
+        // the service was done.
+        QVERIFY2(server.bytesSent() <= limit + 48 * 1024 * 1024, qPrintable(counts));
         QVERIFY2(server.bytesSent() <= cap / 2, qPrintable(counts));
         const std::unique_ptr<QNetworkDiskCache> cache(cacheIn(cacheDir));
         QVERIFY(!cache->metaData(server.url()).isValid());
@@ -631,7 +626,7 @@ private Q_SLOTS:
         const int count = 3 * cap;
         HoldingServices services(count);
         QCOMPARE(services.urls.size(), count);
-        Net::CacheWarmer warmer({}, Net::MAX_PICTURE_SIZE);
+        Net::CacheWarmer warmer(nullptr, Net::MAX_PICTURE_SIZE);
 
         for (const QUrl &url : services.urls)
             warmer.warm(url);
@@ -650,13 +645,8 @@ private Q_SLOTS:
         LocalServiceRunner service;
         QVERIFY(service.isRunning());
         QTemporaryDir cacheDir;
-        Net::CacheWarmer warmer(
-            [&cacheDir] {
-                auto manager = std::make_unique<QNetworkAccessManager>();
-                cacheIn(cacheDir, manager.get());
-                return manager;
-            },
-            Net::MAX_PICTURE_SIZE);
+        const std::unique_ptr<QNetworkDiskCache> warmed(cacheIn(cacheDir));
+        Net::CacheWarmer warmer(warmed.get(), Net::MAX_PICTURE_SIZE);
 
         warmer.warm(service.url("/static/images/oil_rig-card.png"));
         warmer.warm(QUrl("file:///etc/hostname"));
@@ -667,24 +657,24 @@ private Q_SLOTS:
         QVERIFY(cache->metaData(service.url("/static/images/oil_rig-card.png")).isValid());
         QCOMPARE(service.requests().size(), 1);
     }
-    // A host that sends a header block of many thousand lines: Qt copies the headers into its reply
-    // with a cost that grows with the square of their number, on the thread of the reply's
-    // manager. The caller's event loop keeps running meanwhile, and the request ends at its time
-    // limit, long before Qt is done.
+    // A host that sends a header block of many thousand lines, which Qt's own client copies at a
+    // cost that grows with the square of their number: the request ends at the limit of a header
+    // block, and the caller's event loop keeps running meanwhile.
     void aHeaderFloodHoldsNoCaller_data()
     {
         QTest::addColumn<Fetch>("fetch");
         QTest::addColumn<bool>("distinctNames");
         const Fetch rest = [](const QUrl &url, std::chrono::milliseconds limit) {
-            Net::ThreadedNetworkService network({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, limit);
+            Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, limit);
             return int(Base::waitResult(network.get(Net::Request(url))).errorCode);
         };
         const Fetch warmUp = [](const QUrl &url, std::chrono::milliseconds limit) {
-            Net::CacheWarmer warmer({}, Net::MAX_PICTURE_SIZE, limit);
+            Net::CacheWarmer warmer(nullptr, Net::MAX_PICTURE_SIZE, limit);
             warmer.warm(url);
             while (warmer.pending() > 0)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            return int(QNetworkReply::OperationCanceledError);
+            // The warm-up tells no error: that it ended is what counts.
+            return int(QNetworkReply::ProtocolFailure);
         };
         const Fetch picture = [](const QUrl &url, std::chrono::milliseconds limit) {
             Net::BoundedAccessManager manager(Net::MAX_PICTURE_SIZE, limit);
@@ -712,7 +702,7 @@ private Q_SLOTS:
 
         const int error = fetch(server.url(), limit);
 
-        QCOMPARE(error, int(QNetworkReply::OperationCanceledError));
+        QCOMPARE(error, int(QNetworkReply::ProtocolFailure));
         // Not a measure of speed: the loop was held for no more than the whole limit, where Qt's
         // copy alone takes many times as long.
         QVERIFY2(probe.longestGapMs() < limit.count(),

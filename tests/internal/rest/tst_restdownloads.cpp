@@ -395,7 +395,7 @@ private Q_SLOTS:
     void aPictureHeaderFloodHoldsNoCaller()
     {
         const std::chrono::milliseconds limit(5000);
-        Net::ThreadedDownloadService downloads({}, Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, limit);
+        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, limit);
         Rest::RestService rest(m_network, downloads, *m_hosts, "MACHINE", Base::Version::text);
         Fakes::TalkingServer server(Fakes::headerFlood(40000, true) + "Content-Type: image/png\r\nContent-Length: 0\r\n",
                                     {}, {}, 0);

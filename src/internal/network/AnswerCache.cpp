@@ -1,0 +1,89 @@
+#include "AnswerCache.h"
+
+#include <QAbstractNetworkCache>
+#include <QDateTime>
+#include <QLocale>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace Net {
+
+namespace {
+
+QByteArray headerOf(const HttpHeaders &headers, const char *name)
+{
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+QDateTime httpDate(const QByteArray &value)
+{
+    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()),
+                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    date.setTimeSpec(Qt::UTC);
+    return date;
+}
+
+QDateTime expiryOf(const HttpHeaders &headers, const QDateTime &now)
+{
+    static const QRegularExpression maxAge(QStringLiteral("max-age\\s*=\\s*(\\d+)"));
+    const QRegularExpressionMatch match = maxAge.match(QString::fromLatin1(headerOf(headers, "Cache-Control")));
+    if (match.hasMatch())
+        return now.addSecs(match.captured(1).toLongLong());
+    return httpDate(headerOf(headers, "Expires"));
+}
+
+} // namespace
+
+tl::optional<Response> keptAnswer(QAbstractNetworkCache &cache, const QUrl &url, qint64 maxBodySize)
+{
+    const QNetworkCacheMetaData metaData = cache.metaData(url);
+    const QDateTime expiry = metaData.expirationDate();
+    if (!metaData.isValid() || !expiry.isValid() || expiry <= QDateTime::currentDateTimeUtc())
+        return tl::nullopt;
+    const std::unique_ptr<QIODevice> data(cache.data(url));
+    if (!data)
+        return tl::nullopt;
+    Response kept;
+    kept.body = data->read(maxBodySize + 1);
+    if (kept.body.size() > maxBodySize)
+        return tl::nullopt;
+    kept.httpCode = 200;
+    for (const QNetworkCacheMetaData::RawHeader &header : metaData.rawHeaders())
+        kept.headers.setHeader(header.first, header.second);
+    return kept;
+}
+
+void keepAnswer(QAbstractNetworkCache &cache, const QUrl &url, const Response &response)
+{
+    if (response.errorCode != QNetworkReply::NoError || response.httpCode != 200)
+        return;
+    const QByteArray control = headerOf(response.headers, "Cache-Control").toLower();
+    if (control.contains("no-store") || control.contains("no-cache"))
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QNetworkCacheMetaData metaData;
+    metaData.setUrl(url);
+    metaData.setSaveToDisk(true);
+    metaData.setExpirationDate(expiryOf(response.headers, now));
+    metaData.setLastModified(httpDate(headerOf(response.headers, "Last-Modified")));
+    QNetworkCacheMetaData::RawHeaderList headers;
+    for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
+        headers << qMakePair(it.key(), it.value());
+    metaData.setRawHeaders(headers);
+    metaData.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+    QIODevice *device = cache.prepare(metaData);
+    if (!device)
+        return;
+    if (device->write(response.body) == response.body.size())
+        cache.insert(device);
+    else
+        cache.remove(url);
+}
+
+} // namespace Net

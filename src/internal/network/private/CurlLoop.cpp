@@ -1,0 +1,319 @@
+#include "CurlLoop.h"
+
+#include "CurlErrors.h"
+
+#include <network/Utils.h>
+
+#include <QNetworkReply>
+
+#include <curl/curl.h>
+#include <pthread.h>
+
+#include <algorithm>
+
+namespace Net::Private {
+
+namespace {
+
+QString hostOf(const QUrl &url)
+{
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(secure ? 443 : 80));
+}
+
+QByteArray withoutLineEnd(const char *data, size_t size)
+{
+    QByteArray line(data, static_cast<int>(size));
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+// One hop on the network thread, from its start to its end.
+struct CurlLoop::Exchange
+{
+    ~Exchange()
+    {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+
+    quint64 id = 0;
+    QString host;
+    Hop hop;
+    std::shared_ptr<HopEvents> events;
+    // Made on the network thread, which sets it up.
+    CURL *easy = nullptr;
+    curl_slist *headerList = nullptr;
+    qint64 bodySize = 0;
+    qint64 headerSize = 0;
+    bool bodyTooLong = false;
+    bool headerTooLong = false;
+    HopEvents::Head head;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+size_t onHeaderLine(char *data, size_t size, size_t count, void *user)
+{
+    auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    const size_t length = size * count;
+    exchange->headerSize += static_cast<qint64>(length);
+    if (exchange->headerSize > CurlLoop::MAX_HEADER_SIZE) {
+        exchange->headerTooLong = true;
+        return 0;
+    }
+    const QByteArray line = withoutLineEnd(data, length);
+    HopEvents::Head &head = exchange->head;
+    if (line.startsWith("HTTP/")) {
+        // A new answer: an interim one such as "100 Continue" is forgotten.
+        const QList<QByteArray> parts = line.split(' ');
+        head = {};
+        head.httpCode = parts.size() > 1 ? parts.at(1).toInt() : 0;
+        head.reason = line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1);
+        if (parts.size() < 3)
+            head.reason.clear();
+        return length;
+    }
+    if (line.isEmpty()) {
+        if (head.httpCode >= 200)
+            exchange->events->addHead(head);
+        return length;
+    }
+    const int colon = line.indexOf(':');
+    if (colon <= 0)
+        return length;
+    const QByteArray name = line.left(colon).trimmed();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    // A repeated field is one, its values joined, as Qt's own client hands it over.
+    const QByteArray earlier = head.headers.getHeader(name);
+    head.headers.setHeader(name, earlier.isEmpty() ? value : earlier + ", " + value);
+    return length;
+}
+
+size_t onBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    const size_t length = size * count;
+    exchange->bodySize += static_cast<qint64>(length);
+    if (exchange->bodySize > exchange->hop.maxBodySize) {
+        exchange->bodyTooLong = true;
+        return 0;
+    }
+    exchange->events->addBody(data, length);
+    return length;
+}
+
+HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
+{
+    if (exchange.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
+        return {QNetworkReply::UnknownContentError, answerTooLongMessage(exchange.hop.maxBodySize), true};
+    if (exchange.headerTooLong)
+        return {QNetworkReply::ProtocolFailure,
+                QStringLiteral("The answer's header block is longer than %1 bytes").arg(CurlLoop::MAX_HEADER_SIZE),
+                true};
+    if (code != CURLE_OK) {
+        const QString text = QString::fromUtf8(exchange.errorText);
+        return {errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
+    }
+    if (const quint16 error = errorOfStatus(exchange.head.httpCode)) {
+        char *url = nullptr;
+        curl_easy_getinfo(exchange.easy, CURLINFO_EFFECTIVE_URL, &url);
+        return {error, QStringLiteral("Error transferring %1 - server replied: %2")
+                           .arg(QString::fromUtf8(url), QString::fromUtf8(exchange.head.reason))};
+    }
+    return {};
+}
+
+void setUp(CurlLoop::Exchange &exchange)
+{
+    const Hop &hop = exchange.hop;
+    CURL *easy = exchange.easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &exchange);
+    curl_easy_setopt(easy, CURLOPT_URL, hop.request.url.toEncoded().constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Redirects are the caller's, hop by hop, under its rules.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange.errorText);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeaderLine);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(hop.maxBodySize));
+    const long idleSeconds = std::max<long>(1, static_cast<long>((hop.transferTimeout.count() + 999) / 1000));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, idleSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, hop.timeLimit.count())));
+    if (hop.post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(hop.request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, hop.request.body.constData());
+    }
+
+    HttpHeaders headers = hop.request.headers;
+    // Answers come as they are, so that none is unpacked past its limit on the way.
+    headers.setHeader("Accept-Encoding", "identity");
+    if (!headers.containsHeader(KnownHeader::UserAgent))
+        headers.setHeader(KnownHeader::UserAgent, "Mozilla/5.0");
+    // The body goes at once, as Qt's client sends it, without waiting for the host's leave.
+    headers.setHeader("Expect", QByteArray());
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        // A name with an empty value is sent as "Name;"; an empty "Expect" drops the field.
+        const QByteArray field = it.value().isEmpty() && it.key() != "Expect" ? it.key() + ';'
+                                                                              : it.key() + ": " + it.value();
+        exchange.headerList = curl_slist_append(exchange.headerList, field.constData());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, exchange.headerList);
+}
+
+} // namespace
+
+std::shared_ptr<CurlLoop> CurlLoop::shared()
+{
+    static std::mutex lock;
+    static std::weak_ptr<CurlLoop> current;
+    const std::lock_guard<std::mutex> held(lock);
+    std::shared_ptr<CurlLoop> loop = current.lock();
+    if (!loop) {
+        loop.reset(new CurlLoop);
+        current = loop;
+    }
+    return loop;
+}
+
+CurlLoop::CurlLoop()
+    : m_multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()))
+{
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS);
+    m_thread = std::thread([this] { run(); });
+}
+
+CurlLoop::~CurlLoop()
+{
+    {
+        const std::lock_guard<std::mutex> held(m_lock);
+        m_stopping = true;
+    }
+    curl_multi_wakeup(m_multi);
+    m_thread.join();
+    curl_multi_cleanup(m_multi);
+}
+
+CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
+{
+    auto exchange = std::make_unique<Exchange>();
+    exchange->host = hostOf(hop.request.url);
+    exchange->events = std::move(events);
+    exchange->hop = hop;
+    Sent sent;
+    {
+        const std::lock_guard<std::mutex> held(m_lock);
+        int &underWay = m_underWay[exchange->host];
+        if (underWay >= MAX_UNDER_WAY_PER_HOST) {
+            sent.refusal = QStringLiteral("Not sent: %1 requests to %2 are still under way").arg(underWay).arg(exchange->host);
+            return sent;
+        }
+        ++underWay;
+        sent.id = exchange->id = ++m_lastId;
+        m_counted.emplace(sent.id, exchange->host);
+        m_toAdd.push_back(std::move(exchange));
+    }
+    curl_multi_wakeup(m_multi);
+    return sent;
+}
+
+void CurlLoop::cancel(quint64 id)
+{
+    {
+        const std::lock_guard<std::mutex> held(m_lock);
+        m_toCancel.push_back(id);
+        uncount(id);
+    }
+    curl_multi_wakeup(m_multi);
+}
+
+void CurlLoop::run()
+{
+    pthread_setname_np(pthread_self(), "NetworkLoop");
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> held(m_lock);
+            if (m_stopping)
+                break;
+        }
+        takeCommands();
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        readEnds();
+        curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+    }
+    while (!m_running.empty())
+        finish(m_running.begin()->first, nullptr);
+}
+
+void CurlLoop::takeCommands()
+{
+    std::vector<std::unique_ptr<Exchange>> toAdd;
+    std::vector<quint64> toCancel;
+    {
+        const std::lock_guard<std::mutex> held(m_lock);
+        toAdd.swap(m_toAdd);
+        toCancel.swap(m_toCancel);
+    }
+    for (std::unique_ptr<Exchange> &exchange : toAdd) {
+        setUp(*exchange);
+        curl_multi_add_handle(m_multi, exchange->easy);
+        const quint64 id = exchange->id;
+        m_running.emplace(id, std::move(exchange));
+    }
+    for (const quint64 id : toCancel)
+        finish(id, nullptr);
+}
+
+void CurlLoop::readEnds()
+{
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        Exchange *exchange = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        const HopEvents::End end = endOf(*exchange, message->data.result);
+        finish(exchange->id, &end);
+    }
+}
+
+void CurlLoop::finish(quint64 id, const HopEvents::End *end)
+{
+    const auto found = m_running.find(id);
+    if (found == m_running.end())
+        return;
+    const std::unique_ptr<Exchange> exchange = std::move(found->second);
+    m_running.erase(found);
+    // Removed before it ended, the transfer's connection is closed, never used again.
+    curl_multi_remove_handle(m_multi, exchange->easy);
+    if (end)
+        exchange->events->addEnd(*end);
+    const std::lock_guard<std::mutex> held(m_lock);
+    uncount(id);
+}
+
+void CurlLoop::uncount(quint64 id)
+{
+    const auto counted = m_counted.find(id);
+    if (counted == m_counted.end())
+        return;
+    const auto underWay = m_underWay.find(counted->second);
+    if (--underWay->second <= 0)
+        m_underWay.erase(underWay);
+    m_counted.erase(counted);
+}
+
+} // namespace Net::Private

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "HopEvents.h"
+
+#include <network/Request.h>
+
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+typedef void CURLM;
+
+namespace Net::Private {
+
+// One hop of a request, as the network thread sends it, and its bounds.
+struct Hop
+{
+    Request request;
+    bool post = false;
+    qint64 maxBodySize = 0;
+    // No byte for this long ends the hop.
+    std::chrono::milliseconds transferTimeout{0};
+    // The hop ends at this time limit whatever it does.
+    std::chrono::milliseconds timeLimit{0};
+};
+
+// The process's one network thread: every hop of every request is a transfer on it, through a
+// client library whose transfers can be ended at any byte, so that no host can hold a thread or a
+// connection past the moment its request is let go. Connections to a host are kept and used again
+// by the hops that follow, at most MAX_CONNECTIONS_PER_HOST at once to one host: further hops wait
+// for one of them. A host to which MAX_UNDER_WAY_PER_HOST hops are under way or waiting gets no
+// more until some end: those are refused at once with NOT_SENT_ERROR, and the refusal names the
+// host. An answer whose
+// header block is longer than MAX_HEADER_SIZE ends with ProtocolFailure, one whose body is longer
+// than the hop's limit with UnknownContentError. The thread goes with the last holder of the loop.
+class CurlLoop
+{
+public:
+    static constexpr long MAX_CONNECTIONS_PER_HOST = 6;
+    static constexpr long MAX_KEPT_CONNECTIONS = 16;
+    static constexpr int MAX_UNDER_WAY_PER_HOST = 128;
+    static constexpr qint64 MAX_HEADER_SIZE = 256 * 1024;
+
+    static std::shared_ptr<CurlLoop> shared();
+    ~CurlLoop();
+    CurlLoop(const CurlLoop &) = delete;
+    CurlLoop &operator=(const CurlLoop &) = delete;
+
+    // From any thread. What the hop tells goes to `events`. The hop's number, or 0 and the reason
+    // for a hop refused by the bound.
+    struct Sent
+    {
+        quint64 id = 0;
+        QString refusal;
+    };
+    Sent send(const Hop &hop, std::shared_ptr<HopEvents> events);
+    // From any thread: the hop ends at once, its connection closed, and tells nothing more.
+    void cancel(quint64 id);
+
+    // One hop on the network thread; its callbacks reach it through the library.
+    struct Exchange;
+
+private:
+    CurlLoop();
+    void run();
+    void takeCommands();
+    void readEnds();
+    // Ends the exchange on this thread; with `end`, tells it first.
+    void finish(quint64 id, const HopEvents::End *end);
+    // With the lock held.
+    void uncount(quint64 id);
+
+    CURLM *const m_multi;
+    std::mutex m_lock;
+    // Under the lock.
+    std::vector<std::unique_ptr<Exchange>> m_toAdd;
+    std::vector<quint64> m_toCancel;
+    std::map<QString, int> m_underWay;
+    // The host of each hop counted in m_underWay: a hop stops counting as soon as it is let go.
+    std::map<quint64, QString> m_counted;
+    quint64 m_lastId = 0;
+    bool m_stopping = false;
+    // The network thread's own.
+    std::map<quint64, std::unique_ptr<Exchange>> m_running;
+    std::thread m_thread;
+};
+
+} // namespace Net::Private

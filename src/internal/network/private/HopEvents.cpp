@@ -1,0 +1,53 @@
+#include "HopEvents.h"
+
+namespace Net::Private {
+
+HopEvents::HopEvents(QObject *receiver, Take take)
+    : m_receiver(receiver)
+    , m_take(std::move(take))
+{}
+
+void HopEvents::detach()
+{
+    const std::lock_guard<std::mutex> held(m_lock);
+    m_receiver = nullptr;
+}
+
+HopEvents::Taken HopEvents::take()
+{
+    const std::lock_guard<std::mutex> held(m_lock);
+    m_asked = false;
+    return std::exchange(m_pending, Taken{});
+}
+
+void HopEvents::addHead(Head head)
+{
+    const std::lock_guard<std::mutex> held(m_lock);
+    m_pending.head = std::move(head);
+    ask();
+}
+
+void HopEvents::addBody(const char *data, size_t size)
+{
+    const std::lock_guard<std::mutex> held(m_lock);
+    m_pending.body.append(data, static_cast<int>(size));
+    ask();
+}
+
+void HopEvents::addEnd(End end)
+{
+    const std::lock_guard<std::mutex> held(m_lock);
+    m_pending.end = std::move(end);
+    ask();
+}
+
+void HopEvents::ask()
+{
+    if (m_asked || !m_receiver)
+        return;
+    m_asked = true;
+    // The receiver is alive: it detaches under this lock before it goes.
+    QMetaObject::invokeMethod(m_receiver, [take = m_take, asking = this] { take(asking); }, Qt::QueuedConnection);
+}
+
+} // namespace Net::Private

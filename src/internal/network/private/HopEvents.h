@@ -1,0 +1,69 @@
+#pragma once
+
+#include <network/HttpHeaders.h>
+
+#include <tl/optional.hpp>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+namespace Net::Private {
+
+// What one hop of a request told so far, handed from the network thread to the thread that
+// waits for it. The network thread adds; the waiting thread takes everything at once, on a turn
+// of its event loop that the first addition since the last take asked for. Once detached, what
+// is added goes nowhere and no turn is asked for.
+class HopEvents
+{
+public:
+    struct Head
+    {
+        int httpCode = 0;
+        QByteArray reason;
+        HttpHeaders headers;
+    };
+    struct End
+    {
+        quint16 error = 0;
+        QString message;
+        // Ended by a bound of the program's (size, time, number) rather than by the host: what
+        // arrived is no answer.
+        bool cutOff = false;
+    };
+    struct Taken
+    {
+        tl::optional<Head> head;
+        QByteArray body;
+        tl::optional<End> end;
+    };
+
+    // `take` runs on `receiver`'s thread, and only while `receiver` lives; it gets the events that
+    // asked for it, which may be gone since and are only to be compared.
+    using Take = std::function<void(const HopEvents *asking)>;
+    HopEvents(QObject *receiver, Take take);
+
+    // From the waiting thread, before the receiver goes.
+    void detach();
+    Taken take();
+
+    // From the network thread.
+    void addHead(Head head);
+    void addBody(const char *data, size_t size);
+    void addEnd(End end);
+
+private:
+    // With the lock held.
+    void ask();
+
+    std::mutex m_lock;
+    QObject *m_receiver;
+    const Take m_take;
+    bool m_asked = false;
+    Taken m_pending;
+};
+
+} // namespace Net::Private
