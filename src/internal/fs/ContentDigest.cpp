@@ -50,41 +50,6 @@ QByteArray contentDigest(int file, off_t size)
     return canonicalHex(XXH3_128bits_digest(state.get()));
 }
 
-struct ContentDigester::State
-{
-    State() = default;
-    ~State() { XXH3_freeState(xxh3); }
-    State(const State &) = delete;
-    State &operator=(const State &) = delete;
-
-    XXH3_state_t *const xxh3 = XXH3_createState();
-};
-
-ContentDigester::ContentDigester()
-    : m_state(std::make_unique<State>())
-{
-    m_failed = !m_state->xxh3 || XXH3_128bits_reset(m_state->xxh3) != XXH_OK;
-}
-
-ContentDigester::~ContentDigester() = default;
-
-void ContentDigester::add(const char *bytes, size_t size)
-{
-    m_failed = m_failed || XXH3_128bits_update(m_state->xxh3, bytes, size) != XXH_OK;
-}
-
-void ContentDigester::addZeros(off_t size)
-{
-    static const char zeros[BLOCK] = {};
-    for (; size > 0 && !m_failed; size -= std::min<off_t>(size, off_t(BLOCK)))
-        add(zeros, size_t(std::min<off_t>(size, off_t(BLOCK))));
-}
-
-QByteArray ContentDigester::result() const
-{
-    return m_failed ? QByteArray() : canonicalHex(XXH3_128bits_digest(m_state->xxh3));
-}
-
 QByteArray contentDigest(const QByteArray &content)
 {
     return canonicalHex(XXH3_128bits(content.constData(), size_t(content.size())));

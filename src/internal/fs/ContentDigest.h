@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <memory>
-
 #include <sys/types.h>
 
 // What a file holds, told in a few bytes: two files of the same digest hold the same bytes. The
@@ -20,27 +18,6 @@ QByteArray contentDigest(int file, off_t size);
 
 // The digest of the bytes, as contentDigest of a file holding them gives it.
 QByteArray contentDigest(const QByteArray &content);
-
-// The digest of bytes given piece by piece, as they pass through a copy: the same as contentDigest
-// of a file holding them, a hole read as the zeros it holds.
-class ContentDigester
-{
-public:
-    ContentDigester();
-    ~ContentDigester();
-    ContentDigester(const ContentDigester &) = delete;
-    ContentDigester &operator=(const ContentDigester &) = delete;
-
-    void add(const char *bytes, size_t size);
-    void addZeros(off_t size);
-    // The digest of everything added; empty when it could not be taken.
-    QByteArray result() const;
-
-private:
-    struct State;
-    std::unique_ptr<State> m_state;
-    bool m_failed = false;
-};
 
 // Whether the text is a digest as contentDigest writes it.
 bool isContentDigest(const QByteArray &text);

@@ -4,8 +4,6 @@
 
 #include <base/SoftAssert.h>
 
-#include <tl/optional.hpp>
-
 #include <QFile>
 
 #include <algorithm>
@@ -134,50 +132,31 @@ tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rang
     return {};
 }
 
-// A run of data of the input, from `data` up to `hole`.
-struct DataSpan
-{
-    off_t data;
-    off_t hole;
-};
-
-// The next run of data of the input from the offset, within the size; nothing when only a hole is
-// left up to it. A source that ends before the size is a failed read, never made up with zeros.
-tl::expected<tl::optional<DataSpan>, Error> nextDataSpan(int in, off_t offset, off_t size)
-{
-    off_t data = ::lseek(in, offset, SEEK_DATA);
-    if (data < 0 && errno == ENXIO) {
-        // No data up to the end: a hole as far as the size, or a source cut short.
-        struct stat status {};
-        if (::fstat(in, &status) != 0 || status.st_size < size)
-            return tl::make_unexpected(Error::ReadFailed);
-        return tl::nullopt;
-    }
-    // Data written past the size since it was taken is not the copy's.
-    if (data >= size)
-        return tl::nullopt;
-    // A file system that cannot tell its holes gives the rest as data.
-    off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
-    if (data < 0)
-        data = offset;
-    if (hole <= data || hole > size)
-        hole = size;
-    return DataSpan{data, hole};
-}
-
 // Copies only the input's data into an empty regular output, whose holes stay holes up to the
 // size: neither the range copy nor the buffer knows of holes, and a sparse disk image would be
-// written out whole. Nothing past the size is copied.
+// written out whole. Nothing past the size is copied; a source that ends before it is a failed
+// read, never made up with zeros.
 tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCopy rangeCopy)
 {
     off_t offset = 0;
     while (offset < size) {
-        const auto span = nextDataSpan(in, offset, size);
-        if (!span)
-            return tl::make_unexpected(span.error());
-        if (!*span)
+        off_t data = ::lseek(in, offset, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) {
+            // No data up to the end: a hole as far as the size, or a source cut short.
+            struct stat status {};
+            if (::fstat(in, &status) != 0 || status.st_size < size)
+                return tl::make_unexpected(Error::ReadFailed);
             break;
-        const auto [data, hole] = **span;
+        }
+        // Data written past the size since it was taken is not the copy's.
+        if (data >= size)
+            break;
+        // A file system that cannot tell its holes gives the rest as data.
+        off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
+        if (data < 0)
+            data = offset;
+        if (hole <= data || hole > size)
+            hole = size;
         if (::lseek(in, data, SEEK_SET) < 0 || ::lseek(out, data, SEEK_SET) < 0)
             return tl::make_unexpected(Error::ReadFailed);
         const auto copied = copySpan(in, out, hole - data, rangeCopy);
@@ -191,45 +170,27 @@ tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCop
     return {};
 }
 
-// Copies the size bytes of the source through the process, which takes their digest on the way:
-// reading the copy again for it would cost as much as the copy. Where the source may hold holes
-// only its data is written, its holes staying holes and counted as the zeros they read as.
-tl::expected<QByteArray, Error> copyTakingDigest(int in, int out, off_t size, bool mayHoldHoles)
+// Copies the size bytes of the source through the process, which takes their digest on the way.
+tl::expected<QByteArray, Error> copyThroughBuffer(int in, int out, off_t size)
 {
-    ContentDigester digester;
-    std::vector<char> buffer(size_t(std::min<off_t>(size, off_t(COPY_CHUNK_SIZE))));
-    off_t offset = 0;
-    while (offset < size) {
-        DataSpan span{offset, size};
-        if (mayHoldHoles) {
-            const auto found = nextDataSpan(in, offset, size);
-            if (!found)
-                return tl::make_unexpected(found.error());
-            if (!*found)
-                break;
-            span = **found;
-        }
-        digester.addZeros(span.data - offset);
-        if (::lseek(out, span.data, SEEK_SET) < 0)
-            return tl::make_unexpected(Error::WriteFailed);
-        for (off_t at = span.data; at < span.hole;) {
-            const ssize_t got =
-                ::pread(in, buffer.data(), size_t(std::min<off_t>(span.hole - at, off_t(buffer.size()))), at);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return tl::make_unexpected(Error::ReadFailed);
-            if (!writeChunk(out, buffer.data(), size_t(got)))
-                return tl::make_unexpected(Error::WriteFailed);
-            digester.add(buffer.data(), size_t(got));
-            at += got;
-        }
-        offset = span.hole;
+    QByteArray content(int(size), Qt::Uninitialized);
+    for (off_t done = 0; done < size;) {
+        const ssize_t got = ::pread(in, content.data() + done, size_t(size - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return tl::make_unexpected(Error::ReadFailed);
+        done += got;
     }
-    digester.addZeros(size - offset);
-    if (offset < size && ::ftruncate(out, size) != 0)
-        return tl::make_unexpected(Error::WriteFailed);
-    return digester.result();
+    for (off_t done = 0; done < size;) {
+        const ssize_t put = ::write(out, content.constData() + done, size_t(size - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return tl::make_unexpected(Error::WriteFailed);
+        done += put;
+    }
+    return contentDigest(content);
 }
 
 // What tells a source changed while it was copied.
@@ -324,21 +285,14 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // them costs four calls a file, a good part of a copy of many small ones. A larger one is
     // always searched, as blocks kept past its end may hide its holes.
     const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
+    const bool digested = digest && S_ISREG(destinationStatus.st_mode);
     QByteArray copiedDigest;
-    // The destination is empty by now, so a clone leaves nothing of its own behind. A small file
-    // is read and written by the process at once; a larger one shared where the file system
-    // allows, and then read once for its digest.
-    if (digest && S_ISREG(destinationStatus.st_mode)) {
-        if (mayHoldHoles && clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-            copiedDigest = contentDigest(in, size);
-            if (copiedDigest.isEmpty())
-                return tl::make_unexpected(Error::ReadFailed);
-        } else {
-            const auto copied = copyTakingDigest(in, out.get(), size, mayHoldHoles);
-            if (!copied)
-                return tl::make_unexpected(copied.error());
-            copiedDigest = *copied;
-        }
+    // The destination is empty by now, so a clone leaves nothing of its own behind.
+    if (digested && !mayHoldHoles) {
+        const auto copied = copyThroughBuffer(in, out.get(), size);
+        if (!copied)
+            return tl::make_unexpected(copied.error());
+        copiedDigest = *copied;
     } else if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
         const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
@@ -348,6 +302,14 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
                                          : copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
+    }
+    // Any other copy is the system's, its source read once more for the digest while its pages
+    // are still in memory: writing them through the process costs several times the system's
+    // copy. What the source held is what the copy holds unless it changed, which fails the copy.
+    if (digested && mayHoldHoles) {
+        copiedDigest = contentDigest(in, size);
+        if (copiedDigest.isEmpty())
+            return tl::make_unexpected(Error::ReadFailed);
     }
     // A file saved while it was copied gives a copy of neither state.
     if (changedSince(in, sourceStatus))

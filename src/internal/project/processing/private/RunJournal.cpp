@@ -396,12 +396,12 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<Fi
         append(lines, placed);
 }
 
-QSet<QString> RunJournal::changedSincePlaced()
+QSet<QString> RunJournal::changedSincePlaced(const Task &step)
 {
     QMutexLocker lock(&m_mutex);
     QSet<QString> changed;
     for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it) {
-        if (!(PlacedState::of(Fs::join(m_root, it.key())) == it->state))
+        if (step.programsMayRewrite(it.key()) && !(PlacedState::of(Fs::join(m_root, it.key())) == it->state))
             changed.insert(it.key());
     }
     return changed;

@@ -76,9 +76,11 @@ public:
     // over from a killed run included; empty for one it did not place. Safe on several threads at
     // once.
     FileList::Placed placed(const QString &path);
-    // The paths this run placed that are no longer as it placed them: changed by someone else
-    // before programs of the run's own start, which cannot tell their rewrites from such a change.
-    QSet<QString> changedSincePlaced();
+    // The paths this run placed that the step's programs may rewrite (Task::programsMayRewrite)
+    // and that are no longer as it placed them: changed by someone else before those programs
+    // start, which cannot tell their rewrites from such a change. Only these are looked at: the
+    // others are never retaken.
+    QSet<QString> changedSincePlaced(const Task &step);
     // Takes what is now at each path this run placed that the step's programs may rewrite
     // (Task::programsMayRewrite) as what it placed there, with the identity of its content, but
     // for the paths `changedBefore`. Journaled, for a kill after them.
