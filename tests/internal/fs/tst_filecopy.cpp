@@ -270,29 +270,35 @@ private Q_SLOTS:
         QVERIFY(Fakes::readFile(path("dst")) == Fakes::readFile(path("src")));
     }
 
-    // A copy asked for its digest reads a small file with no holes on its way and gives the
-    // digest of what it wrote; a file it leaves to the system, as it may hold holes, gives none.
+    // A copy asked for its digest gives the digest of what it wrote, at every size and with holes,
+    // which stay holes: a program's copy killed before the run recorded it is known by it.
     void aCopyGivesTheDigestOfWhatItRead_data()
     {
         QTest::addColumn<QString>("layout");
-        QTest::addColumn<bool>("digested");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("one block") << "d" << true;
-        QTest::newRow("larger than a small file") << "dddddddd" << false;
-        QTest::newRow("with a hole") << "dhd" << false;
+        QTest::newRow("empty") << "";
+        QTest::newRow("one block") << "d";
+        QTest::newRow("larger than a small file") << "dddddddd";
+        QTest::newRow("with a hole") << "dhd";
+        QTest::newRow("hole at the start") << "hd";
+        QTest::newRow("hole at the end") << "dh";
     }
 
     void aCopyGivesTheDigestOfWhatItRead()
     {
         QFETCH(QString, layout);
-        QFETCH(bool, digested);
         QVERIFY(writeSparse(path("src"), qPrintable(layout)));
         const Fs::Descriptor from(::open(QFile::encodeName(m_tmp->path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         QByteArray digest("stale");
         QVERIFY(m_fs.copyFileBelow(from.get(), "src", from.get(), "dst", &digest));
         QCOMPARE(Fakes::readFile(path("dst")), Fakes::readFile(path("src")));
         const Fs::Descriptor copy(::open(QFile::encodeName(path("dst")).constData(), O_RDONLY | O_CLOEXEC));
-        QCOMPARE(digest, digested ? Fs::contentDigest(copy.get(), QFileInfo(path("dst")).size()) : QByteArray());
+        QCOMPARE(digest, Fs::contentDigest(copy.get(), QFileInfo(path("dst")).size()));
+        struct stat source {};
+        struct stat copied {};
+        QCOMPARE(::stat(QFile::encodeName(path("src")).constData(), &source), 0);
+        QCOMPARE(::fstat(copy.get(), &copied), 0);
+        QVERIFY2(copied.st_blocks <= source.st_blocks,
+                 qPrintable(QStringLiteral("%1 blocks for %2").arg(copied.st_blocks).arg(source.st_blocks)));
     }
 
     // The size is taken once, as the copy begins; the source changing meanwhile (saved in place,

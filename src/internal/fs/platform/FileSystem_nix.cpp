@@ -285,9 +285,10 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // them costs four calls a file, a good part of a copy of many small ones. A larger one is
     // always searched, as blocks kept past its end may hide its holes.
     const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
+    const bool digested = digest && S_ISREG(destinationStatus.st_mode);
     QByteArray copiedDigest;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
-    if (digest && !mayHoldHoles && S_ISREG(destinationStatus.st_mode)) {
+    if (digested && !mayHoldHoles) {
         const auto copied = copyThroughBuffer(in, out.get(), size);
         if (!copied)
             return tl::make_unexpected(copied.error());
@@ -301,6 +302,14 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
                                          : copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
+    }
+    // Any other copy is the system's, its source read once more for the digest while its pages
+    // are still in memory: writing them through the process costs several times the system's
+    // copy. What the source held is what the copy holds unless it changed, which fails the copy.
+    if (digested && mayHoldHoles) {
+        copiedDigest = contentDigest(in, size);
+        if (copiedDigest.isEmpty())
+            return tl::make_unexpected(Error::ReadFailed);
     }
     // A file saved while it was copied gives a copy of neither state.
     if (changedSince(in, sourceStatus))

@@ -279,8 +279,16 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
 {
     return placeEntry(
         root, relative, list,
-        [&write](int folder, const QByteArray &name, QByteArray &) {
-            return write(throughFolder(folder, QFile::decodeName(name)));
+        [&write](int folder, const QByteArray &name, QByteArray &identity) {
+            if (!write(throughFolder(folder, QFile::decodeName(name))))
+                return false;
+            // What a program of the run wrote (the data archive's packer) is read once for its
+            // identity before it lands, at any size: a kill before the end of the run would leave
+            // it for the user's once touched or copied.
+            struct stat status {};
+            if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+                identity = identityOf(folder, name, status);
+            return true;
         },
         placedFolder);
 }

@@ -28,10 +28,10 @@ namespace Pr::Private {
 // holds for this process and the programs it runs.
 using FileWriter = std::function<bool(const QString &temporary)>;
 
-// Places the program's version of the relative path. The folder it goes into, when the caller
-// already placed it inside the root, saves resolving it again. The path written, relative to the
-// root, or nothing when nothing was placed (logged). Safe on several threads at once; the file
-// list is only read.
+// Places the program's version of the relative path, journaled with the identity of what was
+// written, read once it is written. The folder it goes into, when the caller already placed it
+// inside the root, saves resolving it again. The path written, relative to the root, or nothing
+// when nothing was placed (logged). Safe on several threads at once; the file list is only read.
 tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
                                 const FileWriter &write, const QString &placedFolder = QString());
 

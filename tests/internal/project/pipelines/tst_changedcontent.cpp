@@ -872,45 +872,6 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root + '/' + edited + ".new"), programs);
     }
 
-    // An edit saved while the end of a run reads a file the run placed, to stamp it, is the
-    // user's: the record keeps a stamp the edit does not match, so the next configure with
-    // another SDK and Keep Data both keep the file as the user left it.
-    void anEditWhileTheEndOfARunReadsAFileIsKept()
-    {
-        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
-        Fakes::ManagerSignals seen(manager);
-        const QString root = path("read-at-the-end/demo");
-        // What the packer made is read only by the end of the run, for its digest.
-        const QString archive = QStringLiteral("data/core.brk");
-        // Packed anew, not copied from the SDK's cache of an earlier run's archives.
-        QVERIFY(QDir(m_fixture.sdkTree.filePath(".cache")).removeRecursively());
-        QMutex mutex;
-        QStringList users;
-        Pr::Private::setAfterContentRead([&] {
-            QMutexLocker locked(&mutex);
-            if (!users.isEmpty() || !isOpen(root + '/' + archive))
-                return;
-            if (appendTo(root + '/' + archive, "the user's line\n"))
-                users = linesAt(Fakes::snapshotTree(root), archive);
-        });
-        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
-        QVERIFY(!create(manager, seen, root).isEmpty());
-        Pr::Private::setAfterContentRead({});
-        QVERIFY(!users.isEmpty());
-        const auto saved = readProject(root);
-        QVERIFY(saved);
-        QVERIFY(!saved->files.getHash(archive).value_or(QString()).isEmpty());
-        seen.seen.clear();
-
-        QVERIFY(configure(manager, seen, root, QStringLiteral("fake-sdk-56")));
-        QCOMPARE(keptChanges(seen), QStringList({QStringLiteral("%1=>%1.new").arg(archive)}));
-        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
-        QVERIFY(QFileInfo(root + '/' + archive + ".new").isFile());
-
-        QVERIFY(keepData(manager, seen, root));
-        QCOMPARE(linesAt(Fakes::snapshotTree(root), archive), users);
-    }
-
     // A journal of this project that came with a copy of another folder tells what its run placed
     // only at the places the project file records: a file of the user's it names is theirs still.
     void aCopiedJournalClaimsNothingTheRecordDoesNotName()

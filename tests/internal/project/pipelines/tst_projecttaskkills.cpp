@@ -186,6 +186,24 @@ class tst_ProjectTaskKills : public QObject
         return true;
     }
 
+    // The text repeated to 200 KiB, as large as a program.
+    static QByteArray largeContent(const QByteArray &text)
+    {
+        QByteArray content;
+        while (content.size() < 200 * 1024)
+            content += text + ' ' + QByteArray::number(content.size()) + '\n';
+        return content;
+    }
+
+    // A file with a hole of a mebibyte between two blocks of data, as a library may have.
+    static bool writeWithAHole(const QString &path)
+    {
+        QFile file(path);
+        const QByteArray block(4096, 'l');
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(block) == block.size()
+            && file.seek(1 << 20) && file.write(block) == block.size();
+    }
+
     static void workerCounts()
     {
         QTest::addColumn<int>("workers");
@@ -412,21 +430,30 @@ private Q_SLOTS:
 
     // An upgrade to an SDK of other content killed once some of its files landed, then the folder
     // touched or copied, is completed by the same upgrade as if uninterrupted: what the killed run
-    // placed is the program's by its content, not the user's.
+    // placed is the program's by its content, not the user's, at every size (a program far larger
+    // than a block of the copy, a library with holes, the data archive the run packed, a path the
+    // project did not have); and a later upgrade replaces all of it.
     void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched_data()
     {
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("moment");
-        QTest::newRow("every file touched") << false << "QUILLORY_STOP_AFTER_RENAME";
-        QTest::newRow("copied with cp -r") << true << "QUILLORY_STOP_AFTER_RENAME";
+        QTest::addColumn<QString>("name");
+        const QString editor = QStringLiteral("Editor_x64");
+        QTest::newRow("every file touched") << false << "QUILLORY_STOP_AFTER_RENAME" << editor;
+        QTest::newRow("copied with cp -r") << true << "QUILLORY_STOP_AFTER_RENAME" << editor;
         // The copy holds the temporary the kill left: the completing run removes it.
-        QTest::newRow("killed before a rename, copied with cp -r") << true << "QUILLORY_STOP_BEFORE_RENAME";
+        QTest::newRow("killed before a rename, copied with cp -r") << true << "QUILLORY_STOP_BEFORE_RENAME" << editor;
+        // Placed after the programs, the headers and the libraries.
+        const QString archive = QStringLiteral("core.brk");
+        QTest::newRow("the data archive packed, every file touched") << false << "QUILLORY_STOP_AFTER_RENAME" << archive;
+        QTest::newRow("the data archive packed, copied with cp -r") << true << "QUILLORY_STOP_AFTER_RENAME" << archive;
     }
 
     void aKilledUpgradeToOtherContentIsCompletedAfterTheFolderWasTouched()
     {
         QFETCH(bool, copied);
         QFETCH(QString, moment);
+        QFETCH(QString, name);
         Fakes::SdkTree::Description earlier;
         earlier.internalVersion = 55;
         earlier.version = QStringLiteral("2.18.0");
@@ -434,16 +461,19 @@ private Q_SLOTS:
         m_nextSdk = std::make_unique<Fakes::SdkTree>();
         QVERIFY(m_sdk->isValid() && m_nextSdk->isValid());
         const QString editor = QStringLiteral("bin/Editor_x64");
-        QVERIFY(Fakes::writeFile(m_nextSdk->filePath(editor), "the editor of the next SDK"));
+        const QByteArray nextEditor = largeContent("the editor of the next SDK");
+        QVERIFY(Fakes::writeFile(m_nextSdk->filePath(editor), nextEditor));
+        QVERIFY(writeWithAHole(m_nextSdk->filePath("bin/" + FIRST_REPLACED)));
+        QVERIFY(Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n"));
         const QString root = path("projects/demo");
         const QString reference = path("reference/demo");
         for (const QString &folder : {root, reference})
             QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
         QCOMPARE(run("upgrade", reference), 0);
 
-        QVERIFY(runKilledAt("upgrade", root, moment, QFileInfo(editor).fileName()));
+        QVERIFY(runKilledAt("upgrade", root, moment, name));
         if (moment == "QUILLORY_STOP_AFTER_RENAME")
-            QCOMPARE(Fakes::readFile(root + '/' + editor), "the editor of the next SDK");
+            QCOMPARE(Fakes::readFile(root + '/' + editor), nextEditor);
         if (copied) {
             QVERIFY(QDir().rename(root, path("projects/original")));
             QCOMPARE(QProcess::execute("cp", {"-r", path("projects/original"), root}), 0);
@@ -454,6 +484,17 @@ private Q_SLOTS:
 
         const QString file = QStringLiteral("demo.project");
         // A side file is a kept change: nothing of the program's may be taken for the user's.
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+
+        // The SDK after: what the killed run placed is replaced as the program's.
+        m_sdk = std::move(m_nextSdk);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        const QByteArray laterEditor = largeContent("the editor of the SDK after");
+        QVERIFY(m_nextSdk->isValid() && Fakes::writeFile(m_nextSdk->filePath(editor), laterEditor));
+        for (const QString &folder : {root, reference})
+            QCOMPARE(run("upgrade", folder), 0);
+        QCOMPARE(Fakes::readFile(root + '/' + editor), laterEditor);
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }

@@ -2,6 +2,7 @@
 #include <project/processing/FileOperations.h>
 #include <project/processing/FileTimes.h>
 #include <project/processing/PlacedFiles.h>
+#include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/SaveProjectTask.h>
@@ -563,6 +564,27 @@ private Q_SLOTS:
         QCOMPARE(list.getHash("empty").value(), QString::number(time) + "0");
         QCOMPARE(list.getHash("d").value(), QString("kept"));
         QCOMPARE(list.getHash("missing").value(), QString("also kept"));
+    }
+
+    // An edit saved while the end of a run reads a file the run recorded, for its identity, is the
+    // user's: the stamp recorded is one the edit does not match, and no identity is kept of a
+    // content read half-way. The files the run placed are not read there: the door took theirs.
+    void anEditWhileTheEndOfARunReadsAFileIsKept()
+    {
+        QVERIFY(Fakes::writeFile(path("p/built.bin"), "what a program of the run wrote"));
+        FileList list;
+        list.add("built.bin", "t");
+        bool edited = false;
+        Pr::Private::setAfterContentRead([&] {
+            QFile file(path("p/built.bin"));
+            edited = edited || (file.open(QIODevice::Append) && file.write("the user's line") > 0);
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        Pr::Private::setAfterContentRead({});
+        QVERIFY(edited);
+        const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "built.bin", list)), int(Pr::Private::Owner::User));
     }
 
     void xmlAttribute_data()

@@ -119,7 +119,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     for (std::size_t done = 0; started && done < count;) {
         // An edit made before the programs start stays the user's whatever they do.
         const QSet<QString> changedBefore =
-            journal && tasks_[done]->letsProgramsWrite() ? journal->changedSincePlaced() : QSet<QString>();
+            journal && tasks_[done]->letsProgramsWrite() ? journal->changedSincePlaced(*tasks_[done]) : QSet<QString>();
         const std::size_t ran = runFrom(done);
         for (std::size_t i = done; i < done + ran; ++i) {
             const Task &task = *tasks_[i];

@@ -140,10 +140,14 @@ QByteArray writingLine(const QString &path, const QString &temporary)
 
 // What a journal that came with a copy of this project's folder tells: the content the killed run
 // placed at each path the project file records as a file or link of the program's, which is the
-// program's whatever the copy's times; no more than the record beside it could claim. The
-// temporaries it names that the copy holds are the killed run's, to be removed.
+// program's whatever the copy's times; no more than the record beside it could claim. At a path
+// the project file does not name (one new in the run's SDK), that content is what this run
+// placed there (`unrecorded`): the run's own placement there replaces it, and nothing else of the
+// run takes it for the program's. The temporaries it names that the copy holds are the killed
+// run's, to be removed.
 void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
-                    const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing)
+                    const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing,
+                    QStringList &unrecorded)
 {
     for (const QString &path : order) {
         for (const JournalEntry &entry : entries[path]) {
@@ -154,6 +158,10 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
             }
         }
         const JournalEntry &last = entries[path].constLast();
+        if (!last.digest.isEmpty() && !list.getHash(path)) {
+            unrecorded << path;
+            continue;
+        }
         // A stamp of the program's is all digits; a record the user's entry holds is not.
         const QString recorded = list.getHash(path).value_or(QString());
         if (last.digest.isEmpty() || recorded.isEmpty()
@@ -297,8 +305,12 @@ bool RunJournal::takeOver(FileList &list)
         ofPath.append(*entry);
     }
     QByteArray carried;
-    if (copied)
-        takeOverCopied(m_root, entries, order, list, leftTemporaries, writing);
+    if (copied) {
+        QStringList unrecorded;
+        takeOverCopied(m_root, entries, order, list, leftTemporaries, writing, unrecorded);
+        for (const QString &path : qAsConst(unrecorded))
+            m_placed.insert(path, {entries[path].constLast().placed, entries[path].constLast().digest});
+    }
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
@@ -384,12 +396,12 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<Fi
         append(lines, placed);
 }
 
-QSet<QString> RunJournal::changedSincePlaced()
+QSet<QString> RunJournal::changedSincePlaced(const Task &step)
 {
     QMutexLocker lock(&m_mutex);
     QSet<QString> changed;
     for (auto it = m_placed.cbegin(); it != m_placed.cend(); ++it) {
-        if (!(PlacedState::of(Fs::join(m_root, it.key())) == it->state))
+        if (step.programsMayRewrite(it.key()) && !(PlacedState::of(Fs::join(m_root, it.key())) == it->state))
             changed.insert(it.key());
     }
     return changed;

@@ -54,8 +54,11 @@ public:
     // judged by the last of its entries that landed (one still under its temporary name did
     // not). A file or link still as that run left it is the program's: it loses its stamp (it is
     // stamped anew at the end), and one the list does not hold, such as a side file, is added to it
-    // untagged. One that differs is the user's change and gets the stamp of what the run left,
-    // which it no longer matches. A journal not made for this project and folder (paths alone
+    // untagged. One that differs gets the stamp and digest of what the run left: touched or
+    // copied, it is the program's while it holds that content, else the user's change. A journal
+    // made for this project in another folder (the folder copied) tells by content alone: at the
+    // places the project file records, and as this run's own placement where it records none. A
+    // journal not made for this project (paths alone
     // and a damaged first line included), or one that cannot be read as a regular file of a sane
     // size, changes no stamp and adds no entry, with a warning. The new journal is made under a
     // name of its own (O_EXCL, no link followed) and renamed over whatever file or link held the
@@ -73,9 +76,11 @@ public:
     // over from a killed run included; empty for one it did not place. Safe on several threads at
     // once.
     FileList::Placed placed(const QString &path);
-    // The paths this run placed that are no longer as it placed them: changed by someone else
-    // before programs of the run's own start, which cannot tell their rewrites from such a change.
-    QSet<QString> changedSincePlaced();
+    // The paths this run placed that the step's programs may rewrite (Task::programsMayRewrite)
+    // and that are no longer as it placed them: changed by someone else before those programs
+    // start, which cannot tell their rewrites from such a change. Only these are looked at: the
+    // others are never retaken.
+    QSet<QString> changedSincePlaced(const Task &step);
     // Takes what is now at each path this run placed that the step's programs may rewrite
     // (Task::programsMayRewrite) as what it placed there, with the identity of its content, but
     // for the paths `changedBefore`. Journaled, for a kill after them.
