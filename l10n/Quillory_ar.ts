@@ -1147,7 +1147,7 @@
         <translation>جارٍ تنزيل %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -2622,7 +2622,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="+505"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
@@ -2682,7 +2682,7 @@
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-480"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>تبقى هذه المشاريع الموجودة داخل المجلد المحذوف، مع المجلدات التي تحتويها:%1</translation>
     </message>
@@ -2692,7 +2692,7 @@
         <translation>أُبقيت المشاريع الأخرى</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
     </message>
@@ -2720,7 +2720,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2801,7 +2801,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-588"/>
+        <location line="-638"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2826,8 +2826,8 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+513"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+523"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
@@ -2877,7 +2877,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>

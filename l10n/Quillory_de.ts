@@ -1147,7 +1147,7 @@
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
@@ -2614,7 +2614,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="+505"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
@@ -2666,7 +2666,7 @@
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-480"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Diese Projekte im gelöschten Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:%1</translation>
     </message>
@@ -2676,7 +2676,7 @@
         <translation>Andere Projekte behalten</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
     </message>
@@ -2704,7 +2704,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-588"/>
+        <location line="-638"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+513"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+523"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
@@ -2861,7 +2861,7 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>

@@ -1147,7 +1147,7 @@
         <translation>Downloading %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2614,7 +2614,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="+505"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
@@ -2666,7 +2666,7 @@
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-480"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>These projects inside the deleted folder stay, with the folders that hold them:%1</translation>
     </message>
@@ -2676,7 +2676,7 @@
         <translation>Other Projects Kept</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
     </message>
@@ -2704,7 +2704,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-588"/>
+        <location line="-638"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+513"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+523"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
@@ -2861,7 +2861,7 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>

@@ -1147,7 +1147,7 @@
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2614,7 +2614,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="+505"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
@@ -2666,7 +2666,7 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-480"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Ces projets situés dans le dossier supprimé restent, avec les dossiers qui les contiennent :%1</translation>
     </message>
@@ -2676,7 +2676,7 @@
         <translation>Autres projets conservés</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
     </message>
@@ -2704,7 +2704,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-588"/>
+        <location line="-638"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+513"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+523"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
@@ -2861,7 +2861,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>

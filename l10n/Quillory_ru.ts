@@ -1147,7 +1147,7 @@
         <translation>Загрузка %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2479,7 +2479,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+104"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2616,7 +2616,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="+505"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
@@ -2670,7 +2670,7 @@
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-480"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Эти проекты внутри удалённой папки остаются вместе с папками, в которых они лежат:%1</translation>
     </message>
@@ -2680,7 +2680,7 @@
         <translation>Другие проекты сохранены</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
@@ -2708,7 +2708,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2789,7 +2789,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-588"/>
+        <location line="-638"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2814,8 +2814,8 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+513"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
+        <location line="+523"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
@@ -2865,7 +2865,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+185"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
