@@ -410,11 +410,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("limitMs");
 
+        // A loaded machine may take more than the short limit just to start the stand-in.
         QTest::newRow("exit code") << QByteArray("FAKE_DOTNET_BUILD_EXIT") << QByteArray("1")
-                                   << "exit code 1";
+                                   << "exit code 1" << 60000;
         QTest::newRow("time-out") << QByteArray("FAKE_DOTNET_BUILD_SLEEP_MS") << QByteArray("20000")
-                                  << "it did not end within 200 ms and was killed";
+                                  << "it did not end within 200 ms and was killed" << 200;
     }
 
     void failedBuildsAreWarnings()
@@ -422,11 +424,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, variable);
         QFETCH(QByteArray, value);
         QFETCH(QString, reason);
+        QFETCH(int, limitMs);
         qputenv(variable, value);
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
         Fakes::LogCapture log;
 
-        CsProj::compileProject(root(), "App", m_list, 200);
+        CsProj::compileProject(root(), "App", m_list, limitMs);
 
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  QStringList({"The Debug configuration of App.csproj was not built: " + reason,
