@@ -117,8 +117,10 @@ enum class Holders {
 
 // Who holds the locks on the open file, as the system lists every lock it knows: a line each, with
 // the holder's process id and the file's device and inode ("1: FLOCK ADVISORY WRITE 1234
-// fe:00:5678 0 EOF"); lines of waiters ("1: -> FLOCK ...") hold nothing. A process whose folder
-// of the process list this user cannot see, or does not own, runs as another account.
+// fe:00:5678 0 EOF"); lines of waiters ("1: -> FLOCK ...") hold nothing, nor does this process's
+// own probe. A process whose folder of the process list this user cannot see, or does not own,
+// runs as another account. A lock of an open file description names no process, and no start
+// takes one: it is no start of this user's.
 Holders holdersOf(int fd)
 {
     struct stat file {};
@@ -133,9 +135,14 @@ Holders holdersOf(int fd)
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 6 || fields.at(1) == "->" || fields.at(5) != place)
             continue;
+        if (fields.at(1) == "OFDLCK") {
+            others = true;
+            continue;
+        }
         bool ok = false;
         const qint64 pid = fields.at(4).toLongLong(&ok);
-        // Open file description locks name no process.
+        if (ok && pid == ::getpid())
+            continue;
         if (!ok || pid <= 0)
             return Holders::Unknown;
         struct stat process {};

@@ -348,7 +348,7 @@ tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QStr
 }
 
 tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                    const QString &name, QByteArray *digest) const
+                                                    const QString &name, QByteArray *digest, CopiedMode mode) const
 {
     if (digest)
         digest->clear();
@@ -356,7 +356,7 @@ tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &r
     if (in.get() < 0)
         return tl::make_unexpected(Private::sourceOpeningError(errno));
     return Private::copyOpenedFile(in.get(), name, Private::copyRange, Private::cloneContent,
-                                   Private::Destination::Created, destinationFolder, digest);
+                                   Private::Destination::Created, destinationFolder, digest, mode);
 }
 
 QDateTime FileSystem::getFileModificationTime(const QString &path) const

@@ -64,7 +64,8 @@ public:
     tl::expected<void, Error> copyFile(const QString &source,
                                        const QString &destination) const override;
     tl::expected<void, Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                            const QString &name, QByteArray *digest = nullptr) const override;
+                                            const QString &name, QByteArray *digest = nullptr,
+                                            CopiedMode mode = CopiedMode::Umasked) const override;
     QDateTime getFileModificationTime(const QString &path) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
     bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;

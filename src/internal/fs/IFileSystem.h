@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopiedMode.h"
 #include "Error.h"
 
 #include <tl/expected.hpp>
@@ -110,8 +111,10 @@ public:
     // the entry `name` of the open destination folder, created there: anything already there, a
     // link too, fails the copy. `digest`, when given, gets the digest (Fs::contentDigest) of what
     // was copied where the copy read it on its way, as it does a small file; else it is emptied.
+    // `mode` tells which of the source's permission bits the copy gets.
     virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                    const QString &name, QByteArray *digest = nullptr) const = 0;
+                                                    const QString &name, QByteArray *digest = nullptr,
+                                                    CopiedMode mode = CopiedMode::Umasked) const = 0;
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;

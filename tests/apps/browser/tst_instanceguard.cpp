@@ -134,7 +134,9 @@ bool asAnotherUser(const std::function<bool()> &action)
 class LockedByAnotherUser
 {
 public:
-    explicit LockedByAnotherUser(const QString &path)
+    enum Kind { Flock, Posix, OpenFileDescription };
+
+    explicit LockedByAnotherUser(const QString &path, Kind kind = Flock)
         : m_passable(path)
     {
         int locked[2];
@@ -145,7 +147,14 @@ public:
             ::close(m_release[1]);
             const QByteArray name = QFile::encodeName(path);
             const int fd = ::setgid(OTHER_USER) == 0 && ::setuid(OTHER_USER) == 0 ? ::open(name.constData(), O_RDONLY) : -1;
-            const char done = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+            struct flock record {};
+            record.l_type = F_RDLCK;
+            record.l_whence = SEEK_SET;
+            const bool held = fd >= 0
+                                && (kind == Flock  ? ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                                    : kind == Posix ? ::fcntl(fd, F_SETLK, &record) == 0
+                                                    : ::fcntl(fd, F_OFD_SETLK, &record) == 0);
+            const char done = held ? '1' : '0';
             char end = 0;
             ::_exit(::write(locked[1], &done, 1) == 1 && ::read(m_release[0], &end, 1) >= 0 ? 0 : 1);
         }
@@ -514,13 +523,19 @@ private Q_SLOTS:
     void aLockThatAnotherAccountHoldsIsNamed_data()
     {
         QTest::addColumn<bool>("usersOwnFile");
-        QTest::newRow("a file of that account's") << false;
-        QTest::newRow("the user's own file, opened read-only") << true;
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a file of that account's") << false << int(LockedByAnotherUser::Flock);
+        QTest::newRow("the user's own file, opened read-only") << true << int(LockedByAnotherUser::Flock);
+        // The start's own look at the file, a flock of this user's, is no holder.
+        QTest::newRow("the user's own file, under a record lock") << true << int(LockedByAnotherUser::Posix);
+        QTest::newRow("the user's own file, under an open file description's lock")
+            << true << int(LockedByAnotherUser::OpenFileDescription);
     }
 
     void aLockThatAnotherAccountHoldsIsNamed()
     {
         QFETCH(bool, usersOwnFile);
+        QFETCH(int, kind);
         if (!Fakes::runsAsRoot())
             QSKIP("Another account's file and process are made as root.");
         const QStringList program = names();
@@ -532,7 +547,7 @@ private Q_SLOTS:
         int held = -1;
         if (usersOwnFile) {
             QCOMPARE(::chmod(name.constData(), 0644), 0);
-            otherUsers = std::make_unique<LockedByAnotherUser>(path);
+            otherUsers = std::make_unique<LockedByAnotherUser>(path, LockedByAnotherUser::Kind(kind));
             QVERIFY(otherUsers->isLocked());
         } else {
             QVERIFY(::chown(name.constData(), uid_t(Fakes::UNPRIVILEGED_ID), gid_t(Fakes::UNPRIVILEGED_ID)) == 0);

@@ -142,13 +142,23 @@ private slots:
     }
 
     // A system without flock cannot tell an earlier run: the run says that flock is missing, not
-    // that an earlier run is under way, and changes nothing.
+    // that an earlier run is under way, and changes nothing, not even a first build folder.
+    void aRunWithoutFlockSaysItIsMissing_data()
+    {
+        QTest::addColumn<bool>("built");
+
+        QTest::newRow("an earlier build folder") << true;
+        QTest::newRow("no build folder yet") << false;
+    }
+
     void aRunWithoutFlockSaysItIsMissing()
     {
+        QFETCH(bool, built);
         QTemporaryDir temporary;
         const QString root = temporary.path();
         QVERIFY(copyScripts(root));
-        QVERIFY(QDir().mkpath(root + QStringLiteral("/build")));
+        if (built)
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/build")));
         // Every program of the system but flock.
         const QString bin = root + QStringLiteral("/bin");
         QVERIFY(QDir().mkpath(bin));
@@ -158,7 +168,7 @@ private slots:
                     QVERIFY(QFile::link(program.absoluteFilePath(), bin + u'/' + program.fileName()));
             }
         }
-        const QStringList before = Fakes::snapshotTree(root + QStringLiteral("/build"));
+        const QStringList before = Fakes::snapshotTree(root);
 
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -170,7 +180,7 @@ private slots:
         QCOMPARE(run.exitCode(), 1);
         QVERIFY2(error.contains(QStringLiteral("flock is missing")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("Nothing was changed.")), qPrintable(error));
-        QCOMPARE(Fakes::snapshotTree(root + QStringLiteral("/build")), before);
+        QCOMPARE(Fakes::snapshotTree(root), before);
     }
 
     // The port the local service takes, held by any program, is named; with nothing of an earlier

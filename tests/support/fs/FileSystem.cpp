@@ -231,7 +231,8 @@ tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
 }
 
 tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                        const QString &name, QByteArray *digest) const
+                                                        const QString &name, QByteArray *digest,
+                                                        Fs::CopiedMode mode) const
 {
     if (digest)
         digest->clear();
@@ -239,7 +240,7 @@ tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QStrin
     if (const tl::optional<Fs::Error> failure =
             failing ? copyFailure(pathBelow(folder, relative), pathBelow(destinationFolder, name)) : tl::nullopt)
         return tl::make_unexpected(*failure);
-    return Fs::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
+    return Fs::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest, mode);
 }
 
 QString FileSystem::pathBelow(int folder, const QString &relative)

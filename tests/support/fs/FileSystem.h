@@ -66,7 +66,8 @@ public:
                                            const QString &destination) const override;
     // Fails as copyFile from the path that the folder has now.
     tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                const QString &name, QByteArray *digest = nullptr) const override;
+                                                const QString &name, QByteArray *digest = nullptr,
+                                                Fs::CopiedMode mode = Fs::CopiedMode::Umasked) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
     bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;
     bool touch(const QString &path) override;

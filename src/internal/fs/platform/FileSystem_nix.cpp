@@ -249,7 +249,7 @@ Error sourceOpeningError(int error)
 
 tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
                                          Clone clone, Destination destinationKind, int destinationFolder,
-                                         QByteArray *digest)
+                                         QByteArray *digest, CopiedMode mode)
 {
     struct stat sourceStatus {};
     if (::fstat(in, &sourceStatus) != 0)
@@ -314,6 +314,10 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // A file saved while it was copied gives a copy of neither state.
     if (changedSince(in, sourceStatus))
         return tl::make_unexpected(Error::ReadFailed);
+    // Through the copy's own descriptor: its name may lead elsewhere by now.
+    const mode_t kept = sourceStatus.st_mode & 07777;
+    if (mode == CopiedMode::Source && (destinationStatus.st_mode & 07777) != kept && ::fchmod(out.get(), kept) != 0)
+        return tl::make_unexpected(Error::PermissionsFailed);
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);
     // Given only with a copy that succeeded.

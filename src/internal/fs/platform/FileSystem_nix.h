@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../CopiedMode.h"
 #include "../Error.h"
 
 #include <tl/expected.hpp>
@@ -49,7 +50,8 @@ enum class Destination {
 tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
                                          RangeCopy rangeCopy = copyRange, Clone clone = cloneContent,
                                          Destination destinationKind = Destination::CreatedOrReplaced,
-                                         int destinationFolder = AT_FDCWD, QByteArray *digest = nullptr);
+                                         int destinationFolder = AT_FDCWD, QByteArray *digest = nullptr,
+                                         CopiedMode mode = CopiedMode::Umasked);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

@@ -114,12 +114,13 @@ public:
     }
 
     tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                const QString &name, QByteArray *digest) const override
+                                                const QString &name, QByteArray *digest,
+                                                Fs::CopiedMode mode) const override
     {
         const QString source = pathBelow(folder, relative);
         if (source == m_swapped && (!QFile::remove(source) || !QFile::link(m_target, source)))
             return tl::make_unexpected(Fs::Error::SourceNotFound);
-        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest, mode);
     }
 
 private:

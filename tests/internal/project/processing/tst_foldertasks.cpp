@@ -23,16 +23,74 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using Pr::Private::FileList;
 
 namespace {
+
+// Set in a child process: it ends right after a move to this name, as a kill there would.
+const char *g_endAfterMovingTo = nullptr;
+
+} // namespace
+
+// Stands in for the system's, for the code linked into this test, to end the child at one move.
+extern "C" int renameat(int oldFolder, const char *oldName, int newFolder, const char *newName)
+{
+    const int moved = int(::syscall(SYS_renameat2, oldFolder, oldName, newFolder, newName, 0));
+    if (moved == 0 && g_endAfterMovingTo && std::strcmp(newName, g_endAfterMovingTo) == 0)
+        ::_exit(0);
+    return moved;
+}
+
+namespace {
+
+// Runs the backup in a child process that ends, as a kill would, at the given copy of a file or,
+// with none, right after the move of the copy to the destination's name.
+class EndingFileSystem : public Fakes::FileSystem
+{
+public:
+    EndingFileSystem(Cf::IConfigFile &config, int endAtCopy)
+        : Fakes::FileSystem(config)
+        , m_endAtCopy(endAtCopy)
+    {
+    }
+
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                const QString &name, QByteArray *digest,
+                                                Fs::CopiedMode mode) const override
+    {
+        if (++m_copies == m_endAtCopy)
+            ::_exit(0);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest, mode);
+    }
+
+    // True when the child ended where it was to end.
+    bool backUpUntilTheEnd(const QString &source, const QString &destination)
+    {
+        const QByteArray name = QFile::encodeName(QFileInfo(destination).fileName());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (m_endAtCopy == 0)
+                g_endAfterMovingTo = name.constData();
+            Pr::Private::backupFolder(source, destination, *this);
+            ::_exit(1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    const int m_endAtCopy;
+    mutable int m_copies = 0;
+};
 
 // Runs the task and waits for its end; false when it never came.
 bool runToEnd(Pr::AsyncTask &task)
@@ -71,10 +129,11 @@ public:
     }
 
     tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                const QString &name, QByteArray *digest) const override
+                                                const QString &name, QByteArray *digest,
+                                                Fs::CopiedMode mode) const override
     {
         return swappingAround([&] {
-            return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
+            return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest, mode);
         });
     }
 
@@ -312,12 +371,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("afterIt");
         QTest::addColumn<QString>("below");
 
-        // The files are copied in this order: a, b, sub/c, sub/d.
+        // The files are copied in this order: a, b, z, sub/c, sub/d; sub is made before z.
         QTest::newRow("the copy, before its first entry") << 1 << false << QString();
         QTest::newRow("the copy, in the middle") << 3 << false << QString();
+        QTest::newRow("a folder in the copy, before its first entry") << 3 << true << QString("sub");
         QTest::newRow("a folder in the copy, in the middle") << 4 << false << QString("sub");
-        QTest::newRow("the copy, before the mark") << 4 << true << QString();
-        QTest::newRow("a folder in the copy, before the mark") << 4 << true << QString("sub");
+        QTest::newRow("the copy, before the mark") << 5 << true << QString();
+        QTest::newRow("a folder in the copy, before the mark") << 5 << true << QString("sub");
     }
 
     void aCopySwappedForALinkWritesNothingWhereItLeads()
@@ -325,7 +385,8 @@ private Q_SLOTS:
         QFETCH(int, atCopy);
         QFETCH(bool, afterIt);
         QFETCH(QString, below);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/b", "s/sub/c", "s/sub/d", "out/a", "out/sub/c", "out/d"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(),
+                                {"s/a", "s/b", "s/sub/c", "s/sub/d", "s/z", "out/a", "out/sub/c", "out/d"}));
         QVERIFY(Fakes::writeFile(path("out/a"), "the user's own"));
         QCOMPARE(::chmod(QFile::encodeName(path("s/sub")).constData(), 0700), 0);
         QCOMPARE(::chmod(QFile::encodeName(path("s")).constData(), 0700), 0);
@@ -351,18 +412,101 @@ private Q_SLOTS:
         QVERIFY2(reason.match(warnings.first()).hasMatch(), qPrintable(warnings.first()));
     }
 
-    // A backup cut short by a kill left its partial copy; the next backup of the project takes it away.
-    void partialCopyOfAKilledBackupGoes()
+    // A copied file swapped for a link to a file of the user's, after its copy and before its mode is
+    // set, passes no mode on to that file: the mode bits the umask took are set through the copy's
+    // own descriptor.
+    void aCopiedFileSwappedForALinkPassesNoModeOn()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "b.partial-0123456789abcdef/old",
-                                                "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/b", "out/victim"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/a")).constData(), 0664), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("out/victim")).constData(), 0600), 0);
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        const QStringList outside = Fakes::snapshotTree(path("out"));
+        SwappingFileSystem fs(m_config, path("b"), path("out/victim"), path("moved"), {1, true, QString("a")});
+
+        Pr::Private::backupFolder(path("s"), path("b"), fs);
+        QVERIFY(fs.swapped);
+        QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+    }
+
+    // A backup cut short by a kill left its partial copy; the next backup of the project takes it
+    // away, and only it: anything else of such a name (the user's folder, one that another account
+    // renamed so, a link) stays and is named.
+    void onlyThePartialCopyOfAKilledBackupGoes_data()
+    {
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("othersOwn");
+        QTest::addColumn<bool>("gone");
+
+        QTest::newRow("the copy of a killed backup") << QStringList{} << false << true;
+        QTest::newRow("a folder of the user's") << QStringList{"b.partial-0123456789abcdef/notes"} << false << false;
+        QTest::newRow("a link to a folder holding the mark")
+            << QStringList{"elsewhere/.quillory-partial-backup", "elsewhere/f", "b.partial-0123456789abcdef -> elsewhere"}
+            << false << false;
+        QTest::newRow("another account's folder holding the mark")
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup", "b.partial-0123456789abcdef/f"}
+            << true << false;
+    }
+
+    void onlyThePartialCopyOfAKilledBackupGoes()
+    {
+        QFETCH(QStringList, left);
+        QFETCH(bool, othersOwn);
+        QFETCH(bool, gone);
+        if (othersOwn && ::geteuid() != 0)
+            QSKIP("Another account's folder is made as root.");
+        QVERIFY(Fakes::makeTree(m_tmp->path(), QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept",
+                                                           "bb.partial-0123456789abcdef/kept"}
+                                                   + left));
+        if (othersOwn)
+            QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", path("b.partial-0123456789abcdef")}), 0);
+        if (left.isEmpty()) {
+            EndingFileSystem killed(m_config, 2);
+            QVERIFY(killed.backUpUntilTheEnd(path("s"), path("b")));
+        }
+        const QStringList partials = QDir(m_tmp->path()).entryList({"b.partial-????????????????"}, QDir::AllEntries | QDir::System);
+        QCOMPARE(partials.size(), 1);
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+
+        Fakes::LogCapture log;
         Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
         QVERIFY(runToEnd(task));
         QVERIFY(!task.hasFailed());
-        QCOMPARE(Fakes::listTree(m_tmp->path()),
-                 (QStringList{"b.partial-mine/", "b.partial-mine/kept", "b/", "b/.quillory-backup", "b/f",
-                              "bb.partial-0123456789abcdef/", "bb.partial-0123456789abcdef/kept",
-                              "s/", "s/f"}));
+        const auto besideTheBackup = [&partials, gone](const QStringList &tree) {
+            QStringList beside;
+            for (const QString &line : tree) {
+                const QString entry = line.section(QLatin1Char(' '), 0, 0);
+                const QString top = entry.section(QLatin1Char('/'), 0, 0);
+                if (top != "b" && !(gone && top == partials.first()))
+                    beside << line;
+            }
+            return beside;
+        };
+        QCOMPARE(besideTheBackup(Fakes::snapshotTree(m_tmp->path())), besideTheBackup(before));
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "h", "sub/", "sub/g"}));
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 gone ? QStringList()
+                      : QStringList{QStringLiteral("Not a partial backup of this program, left in place (%1)")
+                                        .arg(path(partials.first()))});
+    }
+
+    // A backup ended (killed) right after its copy was moved into place is whole: its folders have
+    // their modes already, and the next backup finds it complete.
+    void aBackupEndedRightAfterItsMoveIsWhole()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "s/d/e/g"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s")).constData(), 0751), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("s/d")).constData(), 0750), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("s/d/e")).constData(), 0755), 0);
+        const QStringList expected = Fakes::snapshotTree(path("s"));
+        EndingFileSystem killed(m_config, 0);
+        QVERIFY(killed.backUpUntilTheEnd(path("s"), path("b")));
+
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+        QCOMPARE(Fakes::modeOf(path("b")), 0751);
+        Pr::Private::removeBackupMark(path("b"));
+        QCOMPARE(Fakes::snapshotTree(path("b")), expected);
     }
 
     void backupIntoItsOwnSource()

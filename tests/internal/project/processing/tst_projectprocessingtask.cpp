@@ -133,7 +133,8 @@ public:
     }
 
     tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                const QString &name, QByteArray *digest) const override
+                                                const QString &name, QByteArray *digest,
+                                                Fs::CopiedMode mode) const override
     {
         const QString source = pathBelow(folder, relative);
         if (source == m_gated) {
@@ -145,7 +146,7 @@ public:
             m_begun.release();
             passGate();
         }
-        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest, mode);
     }
 
 private:

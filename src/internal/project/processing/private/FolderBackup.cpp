@@ -105,36 +105,56 @@ tl::expected<QVector<Entry>, QString> listTree(int source, const QString &source
     return entries;
 }
 
+// The first entry of every partial copy, which tells a copy the program left from anything else
+// of its name; it becomes the mark of the finished backup (BACKUP_MARK) as the copy ends.
+const char PARTIAL_MARK[] = ".quillory-partial-backup";
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    QFile file;
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(bytes) == bytes.size()
+           && file.flush();
+}
+
+// Made first in the open copy, through its descriptor.
+bool markPartial(int copy, const QString &source)
+{
+    const Fs::Descriptor mark(
+        ::openat(copy, PARTIAL_MARK, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    return mark.get() >= 0 && writeAll(mark.get(), source.toUtf8());
+}
+
+// Whether the open folder is a partial copy this program left: this user's, holding the mark.
+bool isLeftPartial(int folder)
+{
+    struct stat status {}, mark {};
+    return ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid()
+           && ::fstatat(folder, PARTIAL_MARK, &mark, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(mark.st_mode);
+}
+
+void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs);
+
 // What a backup cut short (by a kill) left beside the destination goes before the next one, taken
-// from the open folder that holds them.
-void removeLeftPartials(int parent, const QString &targetName, const Fs::IFileSystem &fs)
+// from the open folder that holds them. Only its own partial copy goes: a folder of that name
+// without the mark (the user's, or one another account renamed so), or a link, stays and is named.
+void removeLeftPartials(int parent, const QString &folderPath, const QString &targetName, const Fs::IFileSystem &fs)
 {
     const QRegularExpression partial(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(targetName + QStringLiteral(".partial-")) + QStringLiteral("[0-9a-f]{16}")));
     const tl::optional<QStringList> names = namesIn(parent);
     for (const QString &name : names.value_or(QStringList())) {
-        if (partial.match(name).hasMatch())
-            Fs::Private::removeTreeBelow(fs, parent, name);
-    }
-}
-
-// Read from the process's status, as setting it to read it would race with other threads; when
-// it cannot be read every mode is set.
-mode_t processUmask()
-{
-    static const mode_t mask = [] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                bool ok = false;
-                const uint value = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
-                if (ok)
-                    return mode_t(value);
-            }
+        if (!partial.match(name).hasMatch())
+            continue;
+        const Fs::Descriptor left(::openat(parent, QFile::encodeName(name).constData(),
+                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (left.get() >= 0 && isLeftPartial(left.get())) {
+            removeCopy(left.get(), parent, name, fs);
+        } else {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Not a partial backup of this program, left in place (%1)")
+                       .arg(Fs::join(folderPath, name));
         }
-        return mode_t(07777);
-    }();
-    return mask;
+    }
 }
 
 bool holdsAnything(const QString &path)
@@ -161,23 +181,12 @@ bool holdsFinishedBackupOf(const QString &target, const QString &source, const F
     return mark && QString::fromUtf8(*mark) == source;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+// The partial copy's mark, which names the source, becomes the finished one last, in one step, so
+// that only a whole backup ever carries it and a copy cut short still carries the partial one. A
+// mark the source itself held (a project restored from a backup) is replaced, a link of that name too.
+bool markFinished(int copy)
 {
-    QFile file;
-    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(bytes) == bytes.size()
-           && file.flush();
-}
-
-// Written last into the open copy, so that only a whole backup ever carries it. A mark the source
-// itself held (a project restored from a backup) is replaced, a link of that name too.
-bool markFinished(int copy, const QString &source)
-{
-    const QByteArray name(BACKUP_MARK);
-    if (::unlinkat(copy, name.constData(), 0) != 0 && errno != ENOENT)
-        return false;
-    const Fs::Descriptor mark(
-        ::openat(copy, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    return mark.get() >= 0 && writeAll(mark.get(), source.toUtf8());
+    return ::renameat(copy, PARTIAL_MARK, copy, BACKUP_MARK) == 0;
 }
 
 // The folders of the copy that entries go into, each opened from the copy's descriptor without
@@ -262,7 +271,8 @@ bool copyEntry(const Entry &entry, Copy &copy, const Fs::IFileSystem &fs)
     case Kind::File: {
         const tl::expected<void, Fs::Error> copied =
             folder < 0 ? tl::make_unexpected(Fs::Error::DirectoryNotFound)
-                       : fs.copyFileBelow(copy.source, entry.relative, folder, name);
+                       : fs.copyFileBelow(copy.source, entry.relative, folder, name, nullptr,
+                                          Fs::CopiedMode::Source);
         if (!copied) {
             qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
                                         .arg(Fs::mapCopyError(copied.error()),
@@ -273,27 +283,38 @@ bool copyEntry(const Entry &entry, Copy &copy, const Fs::IFileSystem &fs)
         // The copy's time is that of the backup.
         const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
         ::utimensat(folder, encoded.constData(), times, AT_SYMLINK_NOFOLLOW);
-        // A new file's mode passed the process's umask; only the bits it took need setting. Only
-        // this user may enter the folder, so what is there is the file just made.
-        return (entry.mode & processUmask()) == 0 || ::fchmodat(folder, encoded.constData(), entry.mode, 0) == 0;
+        return true;
     }
     }
     return false;
 }
 
-// Folder modes go last, deepest first, so that a read-only folder is filled before it closes.
+// The folders' modes within the copy go once it is filled and before it is moved into place, so
+// that what lands is whole; deepest first, so that a read-only folder is filled before it closes.
 // Each folder is opened from the copy's descriptor without following a link, so that a link
-// swapped in for the copy or a folder of it passes no mode on to where it leads.
-void applyFolderModes(const QVector<Entry> &entries, int copy, mode_t rootMode)
+// swapped in for a folder of it passes no mode on to where it leads.
+bool applyFolderModes(const QVector<Entry> &entries, int copy)
 {
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (it->kind != Kind::Folder)
             continue;
         const Fs::Descriptor folder = Fs::openBelow(copy, it->relative, O_RDONLY | O_DIRECTORY);
-        if (folder.get() >= 0)
-            ::fchmod(folder.get(), it->mode);
+        if (folder.get() < 0 || ::fchmod(folder.get(), it->mode) != 0)
+            return false;
     }
-    ::fchmod(copy, rootMode);
+    return true;
+}
+
+// A copy whose folders got their modes is opened up again, from the top, to be removed.
+void openFolders(const QVector<Entry> &entries, int copy)
+{
+    ::fchmod(copy, 0700);
+    for (const Entry &entry : entries) {
+        const Fs::Descriptor folder =
+            entry.kind == Kind::Folder ? Fs::openBelow(copy, entry.relative, O_RDONLY | O_DIRECTORY) : Fs::Descriptor();
+        if (folder.get() >= 0)
+            ::fchmod(folder.get(), 0700);
+    }
 }
 
 // Whether the entry `name` of the open folder is the open copy itself, not a link or another
@@ -355,12 +376,24 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     Fs::Descriptor parent = openParent(targetInfo.absolutePath(), fs, false);
     // Before the listing: the destination may lie inside the source.
     if (parent.get() >= 0)
-        removeLeftPartials(parent.get(), targetName, fs);
-    const tl::expected<QVector<Entry>, QString> entries = listTree(sourceFolder.get(), source);
+        removeLeftPartials(parent.get(), targetInfo.absolutePath(), targetName, fs);
+    tl::expected<QVector<Entry>, QString> entries = listTree(sourceFolder.get(), source);
     if (!entries) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Source directory isn't readable (%1)").arg(entries.error());
         return false;
+    }
+    // The copy's own mark takes that place: a source restored from a partial copy held it.
+    const QString partialMark = QLatin1String(PARTIAL_MARK);
+    if (std::any_of(entries->begin(), entries->end(), [&](const Entry &entry) { return entry.relative == partialMark; })) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Mark of a partial backup left out of the copy (%1)").arg(Fs::join(source, partialMark));
+        entries->erase(std::remove_if(entries->begin(), entries->end(),
+                                      [&](const Entry &entry) {
+                                          return entry.relative == partialMark
+                                                 || entry.relative.startsWith(partialMark + QLatin1Char('/'));
+                                      }),
+                       entries->end());
     }
     // The user's link: the backup neither replaces it nor writes through it.
     if (targetInfo.isSymLink()) {
@@ -384,7 +417,7 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     // every entry, the mark too, is made from it.
     const Fs::Descriptor copy(::openat(parent.get(), QFile::encodeName(partialName).constData(),
                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (copy.get() < 0 || ::fchmod(copy.get(), 0700) != 0) {
+    if (copy.get() < 0 || ::fchmod(copy.get(), 0700) != 0 || !markPartial(copy.get(), sourcePath)) {
         warnUnavailable(target);
         if (copy.get() >= 0)
             removeCopy(copy.get(), parent.get(), partialName, fs);
@@ -393,18 +426,20 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     Copy state{sourceFolder.get(), source, target, CopyFolders(copy.get())};
     const bool copied = std::all_of(entries->begin(), entries->end(),
                                     [&](const Entry &entry) { return copyEntry(entry, state, fs); });
-    // The copy, or a folder in it, found moved or swapped for a link: the backup is not that copy.
+    // The copy, or a folder in it, found moved or swapped for a link: the backup is not that copy,
+    // and that is why an entry could not be made in it.
     QString moved;
     const QString partialPath = Fs::join(targetInfo.absolutePath(), partialName);
-    if (copied && !isOpenFolder(copy.get(), parent.get(), partialName))
+    if (!isOpenFolder(copy.get(), parent.get(), partialName))
         moved = partialPath;
-    else if (const QString folder = copied ? state.folders.firstMoved() : QString(); !folder.isEmpty())
+    else if (const QString folder = state.folders.firstMoved(); !folder.isEmpty())
         moved = Fs::join(partialPath, folder);
     if (!moved.isEmpty()) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Backup copy was moved or replaced while it was made (%1)").arg(moved);
     }
-    const bool marked = copied && moved.isEmpty() && markFinished(copy.get(), sourcePath);
+    const bool marked = copied && moved.isEmpty() && applyFolderModes(*entries, copy.get())
+                        && markFinished(copy.get()) && ::fchmod(copy.get(), sourceStatus.st_mode & 07777) == 0;
     // What is at the destination now is an empty folder, which the move replaces, or nothing.
     const bool placed = marked && isOpenFolder(copy.get(), parent.get(), partialName)
                         && ::renameat(parent.get(), QFile::encodeName(partialName).constData(), parent.get(),
@@ -413,13 +448,14 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     if (!placed) {
         if (copied && moved.isEmpty())
             warnUnavailable(target);
+        openFolders(*entries, copy.get());
         removeCopy(copy.get(), parent.get(), partialName, fs);
         return false;
     }
-    applyFolderModes(*entries, copy.get(), sourceStatus.st_mode & 07777);
     // Swapped between the look and the move: whatever took the copy's name went to the destination.
     if (!isOpenFolder(copy.get(), parent.get(), targetName)) {
         warnUnavailable(target);
+        openFolders(*entries, copy.get());
         removeCopy(copy.get(), parent.get(), targetName, fs);
         return false;
     }
