@@ -451,7 +451,10 @@ private Q_SLOTS:
             QVERIFY(click(card ? findItem(card, QStringLiteral("uninstallButton")) : nullptr));
             QTRY_VERIFY_WITH_TIMEOUT(windowItem("removeSampleProjects") != nullptr, WAIT_MS);
             QVERIFY(click(windowItem("removeSampleProjects")));
-            QVERIFY(click(inSamePopup("removeSampleProjects", QStringLiteral("confirmButton"))));
+            // UNINSTALL waits for the list of the sample projects that the ticked box removes.
+            QQuickItem *const uninstall = inSamePopup("removeSampleProjects", QStringLiteral("confirmButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(uninstall && uninstall->isEnabled(), WAIT_MS);
+            QVERIFY(click(uninstall));
             const QString project = QDir(folder).filePath(QStringLiteral("cpp_samples_2-19-0_tessel"));
             projectKept = !QTest::qWaitFor([&] { return !QFileInfo::exists(project); }, PACKAGES_MS);
             rowAfterRemoval = evaluate("SamplesPack.getResourceId(" + quoted + ")").toByteArray();
