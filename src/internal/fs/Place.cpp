@@ -1,11 +1,21 @@
 #include "Place.h"
 
+#include "ConfinedPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
+#include <tl/optional.hpp>
+
+#include <cstring>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace Fs {
 
@@ -90,18 +100,163 @@ bool isSamePlace(const QString &first, const QString &second)
     return placeKey(first) == placeKey(second);
 }
 
-bool isSameOrInside(const QString &path, const QString &folder)
+namespace {
+
+// Where the open folder lies within its file system: the root of the mount that shows it followed
+// by the rest of its path, so that a folder shown through a bind mount is found where it is.
+struct Within
+{
+    dev_t device = 0;
+    QString path;
+};
+
+QString unescapedMountField(const QByteArray &field)
+{
+    QByteArray text;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            text += char(field.mid(i + 1, 3).toInt(nullptr, 8));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return QFile::decodeName(text);
+}
+
+bool isSameOrBelow(const QString &path, const QString &folder)
+{
+    return path == folder || folder == QLatin1String("/") || path.startsWith(folder + QLatin1Char('/'));
+}
+
+struct Mount
+{
+    QByteArray device;
+    QString root;
+    QString point;
+};
+
+QVector<Mount> mountTable()
+{
+    QVector<Mount> found;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() >= 5)
+            found.append(Mount{fields[2], unescapedMountField(fields[3]), unescapedMountField(fields[4])});
+    }
+    return found;
+}
+
+tl::optional<Within> withinFileSystem(const QVector<Mount> &table, int descriptor)
+{
+    struct stat status {};
+    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
+    if (::fstat(descriptor, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
+        return tl::nullopt;
+    const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
+    tl::optional<Within> found;
+    int longest = -1;
+    for (const Mount &mount : table) {
+        if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest)
+            continue;
+        longest = mount.point.size();
+        const QString rest = mount.point == QLatin1String("/") ? shown : shown.mid(mount.point.size());
+        found = Within{status.st_dev, QDir::cleanPath(mount.root + QLatin1Char('/') + rest)};
+    }
+    return found;
+}
+
+// The name under which the folder `holder` holds the open folder; empty when none does.
+QString nameOfFolderIn(int holder, int folder)
+{
+    struct stat wanted {};
+    const int listed = ::openat(holder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir || ::fstat(folder, &wanted) != 0) {
+        if (dir)
+            ::closedir(dir);
+        else if (listed >= 0)
+            ::close(listed);
+        return {};
+    }
+    QString found;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat status {};
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0
+            && ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && status.st_dev == wanted.st_dev
+            && status.st_ino == wanted.st_ino) {
+            found = QFile::decodeName(entry->d_name);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+QString joinedRelative(const QString &head, const QString &tail)
+{
+    if (head.isEmpty() || head == QLatin1String("."))
+        return tail.isEmpty() ? QStringLiteral(".") : tail;
+    return tail.isEmpty() ? head : head + QLatin1Char('/') + tail;
+}
+
+} // namespace
+
+tl::optional<QString> placeBelow(const QString &path, const QString &folder)
 {
     if (path.isEmpty() || folder.isEmpty())
-        return false;
-    const QString folderKey = placeKey(folder);
-    const QString folderPath = resolvedPath(folder);
-    for (QString above = resolvedPath(path);; above = QFileInfo(above).path()) {
-        if (above == folderPath || placeKey(above) == folderKey)
-            return true;
-        if (above == QLatin1String("/"))
-            return false;
+        return tl::nullopt;
+    const Descriptor folderOpened(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folderOpened.get() < 0) {
+        // A folder that is not there is known by its path only.
+        const QString resolved = resolvedPath(path);
+        const QString folderPath = resolvedPath(folder);
+        if (!isSameOrBelow(resolved, folderPath))
+            return tl::nullopt;
+        return joinedRelative(QString(), resolved.mid(folderPath.size() + 1));
     }
+    const QVector<Mount> table = mountTable();
+    const tl::optional<Within> outer = withinFileSystem(table, folderOpened.get());
+    const QString folderKey = placeKeyOf(folderOpened.get());
+    // Up from the deepest existing folder of the path through "..", which leaves a mount for the
+    // folder it is mounted on; each folder met is compared by device and inode, and by where it
+    // lies in its file system, which finds a folder shown through a bind mount of one below.
+    QString tail;
+    QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    Descriptor opened(::open(QFile::encodeName(at).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    while (opened.get() < 0 && at != QLatin1String("/")) {
+        tail = joinedRelative(QFileInfo(at).fileName(), tail == QLatin1String(".") ? QString() : tail);
+        at = QFileInfo(at).path();
+        opened.reset(::open(QFile::encodeName(at).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (tail.isEmpty())
+        tail = QStringLiteral(".");
+    while (opened.get() >= 0) {
+        const QString key = placeKeyOf(opened.get());
+        if (key == folderKey)
+            return tail;
+        const tl::optional<Within> within = outer ? withinFileSystem(table, opened.get()) : tl::nullopt;
+        if (within && within->device == outer->device && isSameOrBelow(within->path, outer->path))
+            return joinedRelative(within->path == outer->path ? QString() : within->path.mid(outer->path.size() + 1),
+                          tail == QLatin1String(".") ? QString() : tail);
+        Descriptor above(::openat(opened.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (above.get() < 0 || placeKeyOf(above.get()) == key)
+            return tl::nullopt;
+        const QString name = nameOfFolderIn(above.get(), opened.get());
+        if (name.isEmpty())
+            return tl::nullopt;
+        tail = joinedRelative(name, tail == QLatin1String(".") ? QString() : tail);
+        opened = std::move(above);
+    }
+    return tl::nullopt;
+}
+
+bool isSameOrInside(const QString &path, const QString &folder)
+{
+    return placeBelow(path, folder).has_value();
 }
 
 } // namespace Fs

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <tl/optional.hpp>
+
 // Where paths lead on disk, so that one folder or file is known under any of its names: through
 // a link, "..", a doubled or trailing separator, or a bind mount that shows it at another path.
 namespace Fs {
@@ -25,7 +27,11 @@ QString identityKeyOf(int descriptor);
 // Whether the two paths name one place.
 bool isSamePlace(const QString &first, const QString &second);
 
-// Whether the path is the folder or lies below it, under any names of the two.
+// Whether the path is the folder or lies below it, under any names of the two and wherever a mount
+// shows them.
 bool isSameOrInside(const QString &path, const QString &folder);
+// Where the path lies below the folder, by place: its path relative to the folder, "." for the
+// folder itself; none when it lies elsewhere.
+tl::optional<QString> placeBelow(const QString &path, const QString &folder);
 
 } // namespace Fs

@@ -330,60 +330,102 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
 
 namespace {
 
-// Removes what the open folder holds but the kept folders and the folders on the way to them,
-// which stay with what they hold; false when anything else stayed.
-bool removeAllBut(const IFileSystem &fs, int folder, const QSet<QString> &kept, const QSet<QString> &onTheWay)
+// The kept folders by device and inode, and by their place below the top as the caller spelled
+// them: a folder on the way to one may be a link at the instant it is looked at.
+struct Keeping
 {
-    QStringList files;
-    QStringList folders;
-    listBelow(folder, files, folders);
-    bool removed = true;
-    for (const QString &file : qAsConst(files))
-        removed = fs.removeFileBelow(folder, file) && removed;
-    for (const QString &name : qAsConst(folders)) {
-        const Descriptor sub = openListedFolder(folder, name);
-        const QString key = placeKeyOf(sub.get());
-        if (!key.isEmpty() && kept.contains(key))
-            continue;
-        if (!key.isEmpty() && onTheWay.contains(key))
-            removed = removeAllBut(fs, sub.get(), kept, onTheWay) && removed;
-        else
-            removed = removeTreeBelow(fs, folder, name).removed && removed;
+    QSet<QString> keys;
+    QSet<QString> spelled;
+};
+
+QString removalKeyOf(const struct stat &status)
+{
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+}
+
+Keeping keepingOf(const QString &top, const QStringList &kept)
+{
+    Keeping keeping;
+    const QDir spelledTop(QDir::cleanPath(top));
+    for (const QString &folder : kept) {
+        const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
+        if (!top.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String("../")))
+            keeping.spelled.insert(relative);
+        // A kept folder that is a link is no folder: the link goes as a link.
+        const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
+            keeping.keys.insert(removalKeyOf(status));
     }
-    return removed;
+    return keeping;
+}
+
+struct Walked
+{
+    bool removed = true;
+    bool holdsKept = false;
+};
+
+// Removes what the open folder holds but the kept folders and the folders that lead to them. Each
+// entry is judged once, without following a link, and a folder is entered only when the one
+// opened is the one judged: nothing is taken again by its name for something else.
+Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, const Keeping &keeping)
+{
+    QStringList names;
+    QStringList folders;
+    listBelow(folder, names, folders);
+    names += folders;
+    Walked walked;
+    for (const QString &name : qAsConst(names)) {
+        const QByteArray encoded = QFile::encodeName(name);
+        struct stat seen {};
+        if (::fstatat(folder, encoded.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(seen.st_mode)) {
+            walked.removed = fs.removeFileBelow(folder, name) && walked.removed;
+            continue;
+        }
+        const QString below = belowFolder(relative, name);
+        if (keeping.keys.contains(removalKeyOf(seen)) || keeping.spelled.contains(below)) {
+            walked.holdsKept = true;
+            continue;
+        }
+        const Descriptor sub(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat opened {};
+        if (sub.get() < 0 || ::fstat(sub.get(), &opened) != 0 || opened.st_dev != seen.st_dev
+            || opened.st_ino != seen.st_ino) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Directory deleting failed (%1)").arg(shownPathBelow(folder, name));
+            walked.removed = false;
+            continue;
+        }
+        const Walked inside = removeAllBut(fs, sub.get(), below, keeping);
+        walked.removed = inside.removed && walked.removed;
+        if (inside.holdsKept)
+            walked.holdsKept = true;
+        else
+            walked.removed = fs.removeDirBelow(folder, name) && walked.removed;
+    }
+    return walked;
 }
 
 } // namespace
 
-bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QStringList &kept)
+bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QString &path,
+                       const QStringList &kept)
 {
+    const Keeping keeping = keepingOf(path, kept);
     const Descriptor top = openListedFolder(folder, name);
     const QString topKey = placeKeyOf(top.get());
     if (topKey.isEmpty())
         return false;
-    QSet<QString> keptKeys;
-    QSet<QString> onTheWay;
-    for (const QString &keptFolder : kept) {
-        const QString keptKey = placeKey(keptFolder);
-        if (keptKey == topKey)
-            return true;
-        // Up from the kept folder as the system resolves it to the top: one that is not below
-        // the top cannot be reached by the removal, which follows no link.
-        QSet<QString> above;
-        QString path = QFileInfo(resolvedPath(keptFolder)).path();
-        QString key = placeKey(path);
-        for (; key != topKey && path != QLatin1String("/"); key = placeKey(path)) {
-            above.insert(key);
-            path = QFileInfo(path).path();
-        }
-        if (key != topKey)
-            continue;
-        keptKeys.insert(keptKey);
-        onTheWay.unite(above);
-    }
-    if (keptKeys.isEmpty())
-        return removeTreeBelow(fs, folder, name).removed;
-    return removeAllBut(fs, top.get(), keptKeys, onTheWay);
+    if (keeping.keys.contains(topKey))
+        return true;
+    const Walked walked = removeAllBut(fs, top.get(), QString(), keeping);
+    if (walked.holdsKept || !walked.removed)
+        return walked.removed;
+    // Another folder renamed into the emptied one's place meanwhile is not it.
+    return isStillBelow(folder, QFile::encodeName(name), top.get()) && fs.removeDirBelow(folder, name);
 }
 
 bool countForTree()

@@ -77,11 +77,13 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
 bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
                                  const std::function<void(int, int)> &progress);
 
-// Removes the entry `name` of the open folder as removeTreeBelow does, but leaves each of the kept
-// folders below it (told by device and inode, however their paths spell them) with what they hold
-// and the folders that lead to them. True when all else went; a kept folder that is the entry
-// itself leaves everything.
-bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QStringList &kept);
+// Removes the entry `name` of the open folder, which `path` names, but leaves each of the kept
+// folders below it with what they hold and the folders that lead to them. A kept folder is told by
+// its device and inode, however its path spells it and wherever the walk meets it (a mount
+// included), and also by its place below `path` as spelled. True when all else went; a kept folder
+// that is the entry itself leaves everything.
+bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QString &path,
+                       const QStringList &kept);
 
 // Counts a removed file for the tree removal under way on this thread; false when there is none,
 // and the removal should then be logged on its own.

@@ -7,6 +7,7 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,49 @@ private Q_SLOTS:
             stop = true;
             swapper.join();
             QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+        }
+    }
+
+    // Folders on the way to a kept folder exchanged again and again with links to folders outside
+    // (one of them holding a folder of the kept one's name) while a removal keeping it goes: the
+    // kept folder stays whole, where the exchanges left it, and nothing outside is touched. Many
+    // rounds, since one exchange may miss the moment that matters.
+    void keptFolderOutlivesFoldersSwappedForLinks()
+    {
+        QStringList tree{"link -> out", "link2 -> out2", "t/x", "t/a/K/k0", "t/a/K/sub/k1", "out2/K/z"};
+        for (int i = 0; i < 300; ++i)
+            tree << QStringLiteral("t/sub/f%1").arg(i) << QStringLiteral("out/f%1").arg(i);
+        for (int round = 0; round < 40; ++round) {
+            m_tmp = std::make_unique<QTemporaryDir>();
+            QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+            const QStringList outside = Fakes::snapshotTree(path("out")) + Fakes::snapshotTree(path("out2"));
+            const QStringList kept = Fakes::snapshotTree(path("t/a/K"));
+            const QByteArray sub = QFile::encodeName(path("t/sub"));
+            const QByteArray link = QFile::encodeName(path("link"));
+            const QByteArray a = QFile::encodeName(path("t/a"));
+            const QByteArray link2 = QFile::encodeName(path("link2"));
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                while (!stop) {
+                    ::renameat2(AT_FDCWD, sub.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+                    ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, link2.constData(), RENAME_EXCHANGE);
+                }
+            });
+            {
+                const auto opened = Fs::openForRemoval(path("t"));
+                QVERIFY(opened);
+                Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("t/a/K")});
+            }
+            stop = true;
+            swapper.join();
+            if (QFileInfo(path("t/a")).isSymLink())
+                ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, link2.constData(), RENAME_EXCHANGE);
+            if (QFileInfo(path("t/sub")).isSymLink())
+                ::renameat2(AT_FDCWD, sub.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+            QCOMPARE(Fakes::snapshotTree(path("out")) + Fakes::snapshotTree(path("out2")), outside);
+            const bool keptInPlace = Fakes::snapshotTree(path("t/a/K")) == kept;
+            QVERIFY2(keptInPlace || Fakes::snapshotTree(path("link2/K")) == kept,
+                     qPrintable(Fakes::listTree(m_tmp->path()).filter(QRegularExpression("^(t|link2)")).join(' ')));
         }
     }
 

@@ -119,7 +119,8 @@ void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
         const bool removed = !opened
                              || (opened->folder.get() < 0
                                      ? m_fs.removeFileBelow(opened->holder.get(), opened->name)
-                                     : Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, m_kept));
+                                     : Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, m_folder,
+                                                                    m_kept));
         if (!removed)
             setStatus(Failed);
         return;

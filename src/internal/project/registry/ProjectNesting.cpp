@@ -4,6 +4,8 @@
 
 #include <fs/Place.h>
 
+#include <QFileInfo>
+
 namespace Pr {
 
 namespace {
@@ -31,9 +33,19 @@ QVector<ListedFolder> listedWhere(const ProjectManager &projects, Test test)
 
 QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const QString &folder, const QString &except)
 {
+    // A listed project whose folder is gone holds nothing there.
     return listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && Fs::isSameOrInside(listed, folder);
+        return id != except && QFileInfo::exists(listed) && Fs::isSameOrInside(listed, folder);
     });
+}
+
+QStringList otherListedFolders(const ProjectManager &projects, const QString &except)
+{
+    QStringList folders;
+    for (const ListedFolder &listed :
+         listedWhere(projects, [&](const QString &id, const QString &folder) { return id != except && QFileInfo::exists(folder); }))
+        folders << listed.folder;
+    return folders;
 }
 
 tl::optional<ListedFolder> listedProjectAround(const ProjectManager &projects, const QString &folder)

@@ -1015,7 +1015,9 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
         return;
     }
     m_trackedTaskIds.insert(project_id);
-    const QStringList kept = keep_projects_inside(project_id, *folder);
+    keep_projects_inside(project_id, *folder);
+    // Each other project's folder the removal meets stays, one mounted inside too.
+    const QStringList kept = Pr::otherListedFolders(m_projects, project_id);
     if (!m_tasks.createRemoveProjectTask(project_id, project->settings.name, *folder, kept)) {
         m_trackedTaskIds.remove(project_id);
         m_keptProjects.remove(project_id);
@@ -1057,9 +1059,8 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_
     }
     // What the list records inside another project's folder stays as if placed anew later: that
     // project's files are not this one's to delete.
-    const QString root = Fs::resolvedPath(*folder);
     for (const QString &inside : keep_projects_inside(project_id, *folder)) {
-        const QString relative = QDir(root).relativeFilePath(Fs::resolvedPath(inside));
+        const QString relative = Fs::placeBelow(inside, *folder).value_or(QStringLiteral("."));
         for (auto it = files->begin(); it != files->end(); ++it) {
             const QString &recorded = it.key();
             if (relative == QLatin1String(".") || recorded == relative || recorded.startsWith(relative + QLatin1Char('/')))
@@ -1089,7 +1090,13 @@ QStringList ProjectPresenter::sample_projects_of(const QString &sdk_id) const
 
 void ProjectPresenter::removeSamplePacksForSdk(const QString &sdk_id)
 {
-    for (const QString &id : sample_projects_of(sdk_id)) {
+    // Only what the question showed, and only where it showed it: a project listed or moved since
+    // was never asked about.
+    const QStringList listedNow = sample_projects_of(sdk_id);
+    for (const auto &shown : m_shownSamples.take(sdk_id)) {
+        const QString &id = shown.first;
+        if (!listedNow.contains(id) || Fs::placeKey(m_projects.findPath(id).value_or(QString())) != shown.second)
+            continue;
         const QString name = m_projectModel.getIndex(id).data(Private::ProjectModel::DisplayNameRole).toString();
         m_sampleRemovals.insert(id, {name, m_projects.findPath(id).value_or(QString())});
         createRemoveProjectTask(id);
@@ -1144,14 +1151,17 @@ void ProjectPresenter::findSampleProjects(const QString &sdk_id)
     };
     QVector<Folder> folders;
     QVariantList projects;
+    QVector<QPair<QString, QString>> &shown = m_shownSamples[sdk_id];
+    shown.clear();
     for (const QString &id : sample_projects_of(sdk_id)) {
         const QString root = m_projects.findPath(id).value_or(QString());
+        shown.append({id, Fs::placeKey(root)});
         const QString file = m_projects.findProjectFilepath(id).value_or(QString());
         auto files = m_projects.loadFileList(id);
         QStringList kept;
         QStringList keptNames;
         for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, root, id)) {
-            kept << QDir(Fs::resolvedPath(root)).relativeFilePath(Fs::resolvedPath(inside.folder));
+            kept << Fs::placeBelow(inside.folder, root).value_or(QStringLiteral("."));
             keptNames << inside.name;
         }
         // Without a list, which files the program placed cannot be told.

@@ -158,9 +158,9 @@ public:
     // The names of the other listed projects inside the project's folder, which its removal keeps.
     Q_INVOKABLE QStringList projectsInside(const QString &project_id) const;
     Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
-    // Deletes the folders of the projects made from the SDK's samples packs, the user's files in
-    // them too; once the last removal has ended, a message names the projects deleted and those
-    // that were not.
+    // Deletes the folders of the projects made from the SDK's samples packs that findSampleProjects
+    // last showed, each still at the folder shown, the user's files in them too; once the last
+    // removal has ended, a message names the projects deleted and those that were not.
     Q_INVOKABLE void removeSamplePacksForSdk(const QString &sdk_id);
     // What removeSamplePacksForSdk would delete, answered by sampleProjectsFound once the folders
     // are read: away from the GUI thread, since a project may be large.
@@ -360,6 +360,8 @@ private:
     // The removals that an SDK's uninstall started and that did not end yet: the project's name
     // and folder, which the registry forgets with it, by project id.
     QHash<QString, QPair<QString, QString>> m_sampleRemovals;
+    // By SDK, the sample projects findSampleProjects showed, each with the place of its folder.
+    QHash<QString, QVector<QPair<QString, QString>>> m_shownSamples;
     // How those that ended went, "<name> (<folder>)" in the text of a message.
     QStringList m_removedSamples;
     QStringList m_undeletedSamples;

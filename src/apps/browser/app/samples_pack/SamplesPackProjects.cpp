@@ -158,13 +158,16 @@ void SamplesPackPresenter::create_project(const InstallData &data, const Pk::Sam
     demo.qtWorkflow = config.appApi == Pr::AppApi::Cpp_CMake_QtBased || config.appApi == Pr::AppApi::Cpp_QMake;
 
     const QString project_id = config.id;
+    // One project per folder: none is made inside another listed project's folder, nor around one.
+    const QString nested = Private::nestedFolderRefusal(projects_, config.path);
     creations_.insert(project_id, makeInternalId(sdk.id, pack.id));
     const QString file = Pr::makeNewProjectFilepath(config);
-    if (!creator_.create({std::move(config), file, std::move(demo)})) {
+    if (!nested.isEmpty() || !creator_.create({std::move(config), file, std::move(demo)})) {
         creations_.remove(project_id);
         drop_waiting_installation(project_id);
         notify_.warning(tr("Samples Installation Error"),
-                        tr("The project %1 could not be queued for creation.").arg(name.toHtmlEscaped()));
+                        tr("The project %1 could not be queued for creation.").arg(name.toHtmlEscaped())
+                            + (nested.isEmpty() ? QString() : QStringLiteral("<br><br>") + nested));
         // Nothing else is made of the download: it goes as after a cancel.
         release_pack(pack.id);
     }

@@ -31,6 +31,7 @@
 
 #include <utility>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 using Fakes::PresenterFixture;
@@ -92,6 +93,27 @@ struct RealRemovals
     QtExtras::FakeTimer *refreshTimer = nullptr;
     App::Private::ProjectModel model{QtExtras::FakeTimer::factory(refreshTimer)};
     App::ProjectPresenter presenter;
+};
+
+// Folders shown at other places through bind mounts, which go with it; mounting needs a right
+// that a test may not have.
+struct BindMounts
+{
+    ~BindMounts()
+    {
+        for (const QString &at : qAsConst(points))
+            ::umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+    }
+    bool bind(const QString &from, const QString &to)
+    {
+        if (!QDir().mkpath(from) || !QDir().mkpath(to)
+            || ::mount(QFile::encodeName(from).constData(), QFile::encodeName(to).constData(), nullptr, MS_BIND,
+                       nullptr) != 0)
+            return false;
+        points.prepend(to);
+        return true;
+    }
+    QStringList points;
 };
 
 // The lines of a snapshot but those of the entries below `folder` (relative to the snapshot's
@@ -1407,6 +1429,109 @@ private Q_SLOTS:
         QCOMPARE(shown, expected);
     }
 
+    // Another project's folder stays however the two folders are shown: through a bind mount of
+    // a folder inside, bound inside the removed one, or the removed one listed through a bind. One
+    // whose folder is gone is not said to stay, and the removed folder goes whole.
+    void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("listed through a bind of a folder inside; Delete All") << "bind of a folder inside" << "all";
+        QTest::newRow("bound inside; Delete All") << "bound inside" << "all";
+        QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
+        QTest::newRow("folder gone; Delete All") << "gone" << "all";
+    }
+
+    void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, removal);
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        QVERIFY(f.installSdk(sdk));
+        BindMounts mounts;
+        const QString basics = f.path("projects/Basics");
+        const QStringList pack{"bin/Basics_x64", "source/main.cpp", "tools/gen.py"};
+        QString listedBasics = basics;
+        if (shape == "removed through a bind") {
+            if (!mounts.bind(basics, f.path("mntP")))
+                QSKIP("Bind mounts are not permitted here");
+            listedBasics = f.path("mntP");
+        }
+        const QString id = addSamplesProject(f, listedBasics, pack, sdk);
+        QVERIFY(!id.isEmpty());
+        // Where MyGame's folder is, and where it is listed.
+        QString real = f.path("projects/Basics/tools");
+        QString listed = real;
+        if (shape == "bind of a folder inside") {
+            real = f.path("projects/Basics/sub/MyGame");
+            listed = f.path("mnt/MyGame");
+            if (!mounts.bind(f.path("projects/Basics/sub"), f.path("mnt")))
+                QSKIP("Bind mounts are not permitted here");
+        } else if (shape == "bound inside") {
+            real = f.path("elsewhere/MyGame");
+            listed = real;
+        }
+        QVERIFY(Fakes::makeTree(real, {"source/game.cpp", "data/level.node"}));
+        const QString myGame = f.projects->import(f.writeProject(listed, "MyGame", {{HOST, sdk}})).value_or(QString());
+        QVERIFY(!myGame.isEmpty());
+        if (shape == "bound inside" && !mounts.bind(real, f.path("projects/Basics/m")))
+            QSKIP("Bind mounts are not permitted here");
+        if (shape == "gone")
+            QVERIFY(QDir(real).removeRecursively());
+        const QStringList before = Fakes::snapshotTree(real);
+
+        if (removal == "all")
+            r.presenter.createRemoveProjectTask(id);
+        else
+            r.presenter.createRemoveProjectExceptDataTask(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QCOMPARE(Fakes::snapshotTree(real), before);
+        QVERIFY(f.projects->find(myGame));
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.title + "|" + note.text;
+        if (shape == "gone") {
+            QVERIFY2(!QFileInfo::exists(basics), qPrintable(Fakes::listTree(f.path("projects")).join(' ')));
+            QVERIFY2(shown.filter("MyGame").isEmpty(), qPrintable(shown.join('\n')));
+        }
+    }
+
+    // The uninstall deletes the sample projects its question showed and no other: one listed
+    // after the question, with a file of the user's, stays.
+    void anUninstallDeletesOnlyTheSampleProjectsItShowed()
+    {
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        const QString id = addSamplesProject(f, f.path("projects/Basics"), {"bin/Basics_x64"}, sdk);
+        QVERIFY(!id.isEmpty());
+        QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
+        r.presenter.findSampleProjects("sdk-1");
+        QTRY_COMPARE(found.size(), 1);
+        QCOMPARE(found[0][1].toList().size(), 1);
+        const auto fromPack = [](Pr::Project &project) { project.settings.samplesPackId = "samples_pack_basic"; };
+        QVERIFY(Fakes::makeTree(f.path("projects/Later"), {"source/mine.cpp"}));
+        const QString later =
+            f.projects->import(f.writeProject(f.path("projects/Later"), "Later", {{HOST, sdk}}, {}, {}, fromPack))
+                .value_or(QString());
+        QVERIFY(!later.isEmpty());
+        const QStringList before = Fakes::snapshotTree(f.path("projects/Later"));
+
+        r.presenter.removeSamplePacksForSdk("sdk-1");
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QVERIFY(!QFileInfo::exists(f.path("projects/Basics")));
+        QCOMPARE(Fakes::snapshotTree(f.path("projects/Later")), before);
+        QVERIFY(f.projects->find(later));
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text,
+                 "These sample projects were deleted with their folders:<br><b>Basics</b> ("
+                     + QtExtras::leftToRight(f.path("projects/Basics")) + ")");
+    }
+
     // A project file without a list of files, as an earlier version may leave it, tells nothing
     // of which files are the program's: the uninstall's question says so instead of counting.
     void aSampleProjectWithoutAFileListIsNotCounted()
@@ -1564,6 +1689,9 @@ private Q_SLOTS:
         QTest::newRow("import inside through a link") << "links/Basics/MyGame" << "" << inside.arg("Basics");
         QTest::newRow("import around") << "projects" << "" << around.arg("Basics");
         QTest::newRow("import beside") << "elsewhere/MyGame" << "" << QString();
+        // "mnt" shows Basics's folder "source" through a bind mount.
+        QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1576,6 +1704,9 @@ private Q_SLOTS:
         QVERIFY(f.installSdk(sdk));
         QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
         QVERIFY(Fakes::makeTree(f.path(""), {"links/Basics -> projects/Basics", "projects/Basics/source/"}));
+        BindMounts mounts;
+        if (location.startsWith("mnt") && !mounts.bind(f.path("projects/Basics/source"), f.path("mnt")))
+            QSKIP("Bind mounts are not permitted here");
 
         if (!name.isEmpty()) {
             const QString folder = f.path(location);

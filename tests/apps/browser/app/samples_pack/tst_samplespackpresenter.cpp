@@ -184,6 +184,8 @@ private slots:
     void removedProjectMakesTheRowInstallableAgain();
     void reinstall_data();
     void reinstall();
+    void aPackIsNotMadeInsideAnotherProject_data();
+    void aPackIsNotMadeInsideAnotherProject();
     void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data();
     void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped();
     void theLinkIsOnDiskBeforeThePackGoes();
@@ -955,6 +957,39 @@ void tst_SamplesPackPresenter::reinstall()
     QCOMPARE(t.tasks.calls.first().projectId, old);
     QVERIFY(t.projects->remove(old));
     QTRY_COMPARE(t.creations().size(), 1);
+}
+
+void tst_SamplesPackPresenter::aPackIsNotMadeInsideAnotherProject_data()
+{
+    QTest::addColumn<bool>("reinstall");
+    QTest::newRow("install") << false;
+    QTest::newRow("reinstall keeping the old project") << true;
+}
+
+// One project per folder: the pack's project would lie inside listed project Game's folder. The
+// user reads why, and nothing is made.
+void tst_SamplesPackPresenter::aPackIsNotMadeInsideAnotherProject()
+{
+    QFETCH(bool, reinstall);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(!t.addProject(t.path("p/Game"), "Game", sdk, {}).isEmpty());
+    if (reinstall)
+        QVERIFY(!t.addProject(t.path("p/basic"), "basic", sdk, pack.id()).isEmpty());
+    t.installPackFolder(pack);
+    const QStringList before = Fakes::snapshotTree(t.path("p"));
+    if (reinstall)
+        t.presenter->reinstall(internalId(sdk), sdk, t.path("p/Game"), true);
+    else
+        t.presenter->install(pack.id(), sdk, t.path("p/Game/source"));
+    QTRY_COMPARE(t.notes.messages.size(), 1);
+    QVERIFY(t.creations().isEmpty());
+    QCOMPARE(t.notes.messages[0].title, QStringLiteral("Samples Installation Error"));
+    QCOMPARE(t.notes.messages[0].text,
+             QStringLiteral("The project basic_2-19-1_tessel_pro could not be queued for creation.<br><br>This "
+                            "location is inside the folder of project Game."));
+    QCOMPARE(Fakes::snapshotTree(t.path("p")), before);
 }
 
 void tst_SamplesPackPresenter::reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data()
