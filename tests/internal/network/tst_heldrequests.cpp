@@ -8,18 +8,25 @@
 #include <rest/RestService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/ThreadCount.h>
 #include <fakes/network/ThreadedHeadServer.h>
 
+#include <QFile>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using Fakes::ThreadedHeadServer;
@@ -193,6 +200,76 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 0);
         QTRY_COMPARE(silent.openConnections(), 0);
         QVERIFY2(loopWasFree(probe), qPrintable(stallText(probe)));
+    }
+
+    // The first of the service's hosts answers with one header line longer than the client takes:
+    // that is a failure of the host like any other, so the sign-in goes on to the next host and
+    // the first is paused.
+    void aHostWhoseAnswerTheClientRejectsIsFailedOver()
+    {
+        Fakes::OneAnswerServer overlong("HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(200 * 1024, 'a')
+                                        + "\r\nContent-Length: 0\r\n\r\n");
+        QVERIFY(overlong.isListening());
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
+        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+        const QUrl first = overlong.url().adjusted(QUrl::RemovePath);
+        hosts->addHost(first, 0);
+        hosts->addHost(service.url(), 1);
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
+        rest.setMirrorId("local");
+        QSignalSpy failed(hosts.get(), &Rest::IHostProvider::hostFailed);
+
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+
+        QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
+        QCOMPARE(hosts->getAliveHosts(), QVector<QUrl>{service.url()});
+        QCOMPARE(failed.size(), 1);
+    }
+
+
+    // A request to a host whose name server never answers is let go while the name is looked
+    // up: the next request, to another host, is answered without waiting for the lookup. The name
+    // server is the test's own, seen only in a namespace of the test's own, so the case runs as
+    // root in a child of its own.
+    void aLookupThatNeverEndsHoldsNoOtherRequest()
+    {
+        if (qEnvironmentVariableIsSet("QUILLORY_SILENT_RESOLVER")) {
+            QUdpSocket silentNameServer;
+            QVERIFY(silentNameServer.bind(QHostAddress::LocalHost, 53));
+            Fakes::LocalServiceRunner service;
+            QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+            Net::ThreadedNetworkService network;
+            Net::ResponseFuture lookingUp = network.get(Net::Request(QUrl("http://unanswered.test/sdks")));
+            QTRY_VERIFY(silentNameServer.hasPendingDatagrams());
+            lookingUp.reset();
+            const Net::ResponseFuture healthy = network.get(Net::Request(service.url("/healthCheck")));
+            // Far less than the lookup, which takes minutes.
+            QTRY_VERIFY_WITH_TIMEOUT(healthy->isReady(), 60000);
+            QCOMPARE(healthy->value().httpCode, qint16(200));
+            return;
+        }
+        if (geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty()
+            || QStandardPaths::findExecutable("ip").isEmpty())
+            QSKIP("needs root, unshare and ip for a name server of the test's own");
+        QTemporaryDir folder;
+        QFile resolver(folder.filePath("resolv.conf"));
+        QVERIFY(resolver.open(QIODevice::WriteOnly));
+        resolver.write("nameserver 127.0.0.1\noptions timeout:30 attempts:5\n");
+        resolver.close();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUILLORY_SILENT_RESOLVER", "1");
+        child.setProcessEnvironment(environment);
+        child.start("unshare", {"--mount", "--net", "sh", "-c",
+                                "ip link set lo up && mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
+                                resolver.fileName(), QCoreApplication::applicationFilePath(),
+                                "aLookupThatNeverEndsHoldsNoOtherRequest"});
+        QVERIFY(child.waitForFinished(300000));
+        QCOMPARE(child.exitCode(), 0);
     }
 
     // The service's host has as many requests under way as one host may: the next is not sent,

@@ -1,14 +1,18 @@
 #include <network/BoundedAccessManager.h>
 #include <network/CacheWarmer.h>
 #include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
 #include <network/ThreadedNetworkService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,6 +23,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QSslKey>
+#include <QSslSocket>
 
 #include <atomic>
 #include <chrono>
@@ -156,6 +162,54 @@ QNetworkDiskCache *cacheIn(const QTemporaryDir &folder, QNetworkAccessManager *m
     return cache;
 }
 
+
+// A loopback https host with a certificate of its own making, which no authority signed: it takes
+// the handshake on the test's thread and never answers a request.
+class SelfSignedHost : public QTcpServer
+{
+public:
+    explicit SelfSignedHost(const QString &folder)
+    {
+        const QString key = folder + "/key.pem", certificate = folder + "/cert.pem";
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                  "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                                  "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return;
+        QFile keyFile(key), certificateFile(certificate);
+        if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+            return;
+        m_key = QSslKey(keyFile.readAll(), QSsl::Ec);
+        m_certificate = QSslCertificate(certificateFile.readAll());
+        if (!m_key.isNull() && !m_certificate.isNull())
+            listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url() const { return QUrl(QString("https://127.0.0.1:%1/sdks").arg(serverPort())); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslKey m_key;
+    QSslCertificate m_certificate;
+};
+
+// What a client of the network thread read, and the error it ended with.
+struct Fetched
+{
+    int error = 0;
+    QByteArray body;
+};
+
 } // namespace
 
 // Fetches the URL with a client that reads from hosts, within the time limit, and waits for the
@@ -164,6 +218,8 @@ using Fetch = std::function<int(const QUrl &url, std::chrono::milliseconds limit
 
 Q_DECLARE_METATYPE(std::function<QUrl(LocalServiceRunner &)>)
 Q_DECLARE_METATYPE(Fetch)
+using FetchThreaded = std::function<Fetched(const QUrl &url)>;
+Q_DECLARE_METATYPE(FetchThreaded)
 Q_DECLARE_METATYPE(TwoServices)
 
 class tst_NetworkService : public QObject
@@ -656,6 +712,63 @@ private Q_SLOTS:
         const std::unique_ptr<QNetworkDiskCache> cache(cacheIn(cacheDir));
         QVERIFY(cache->metaData(service.url("/static/images/oil_rig-card.png")).isValid());
         QCOMPARE(service.requests().size(), 1);
+    }
+
+    // The network thread reads only from web hosts, and only from those whose certificate a known
+    // authority signed: a local file is not read, and a host that shows a certificate of its own
+    // making is not talked to, whatever URL the caller gives.
+    void theNetworkThreadReadsOnlyFromTrustedWebHosts_data()
+    {
+        QTest::addColumn<FetchThreaded>("fetch");
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<int>("errorCode");
+        const FetchThreaded rest = [](const QUrl &url) {
+            Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, std::chrono::milliseconds(5000));
+            const Net::Response response = Base::waitResult(network.get(Net::Request(url)));
+            return Fetched{response.errorCode, response.body};
+        };
+        const FetchThreaded picture = [](const QUrl &url) {
+            Net::ThreadedDownloadService pictures(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, std::chrono::milliseconds(5000));
+            const std::unique_ptr<Net::Stream> stream = pictures.get(Net::Request(url));
+            QByteArray body;
+            while (!stream->isFinished()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                body += stream->readAll();
+            }
+            return Fetched{stream->getErrorCode(), body + stream->readAll()};
+        };
+        const int unknownProtocol = QNetworkReply::ProtocolUnknownError;
+        const int handshakeFailed = QNetworkReply::SslHandshakeFailedError;
+        QTest::newRow("REST request of a local file") << rest << false << unknownProtocol;
+        QTest::newRow("picture from a local file") << picture << false << unknownProtocol;
+        QTest::newRow("REST request to a self-signed host") << rest << true << handshakeFailed;
+        QTest::newRow("picture from a self-signed host") << picture << true << handshakeFailed;
+    }
+
+    void theNetworkThreadReadsOnlyFromTrustedWebHosts()
+    {
+        QFETCH(FetchThreaded, fetch);
+        QFETCH(bool, https);
+        QFETCH(int, errorCode);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QUrl url = QUrl::fromLocalFile(folder.filePath("secret.txt"));
+        QFile secret(url.toLocalFile());
+        QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("secret") == 6);
+        secret.close();
+        std::unique_ptr<SelfSignedHost> host;
+        if (https) {
+            if (QStandardPaths::findExecutable("openssl").isEmpty() || !QSslSocket::supportsSsl())
+                QSKIP("no openssl program or no TLS in Qt to make a self-signed host with");
+            host = std::make_unique<SelfSignedHost>(folder.path());
+            QVERIFY(host->isListening());
+            url = host->url();
+        }
+
+        const Fetched fetched = fetch(url);
+
+        QCOMPARE(fetched.error, errorCode);
+        QVERIFY(fetched.body.isEmpty());
     }
     // A host that sends a header block of many thousand lines, which Qt's own client copies at a
     // cost that grows with the square of their number: the request ends at the limit of a header

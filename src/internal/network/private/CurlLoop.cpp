@@ -138,6 +138,10 @@ void setUp(CurlLoop::Exchange &exchange)
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A transfer that ends while its host name is looked up leaves the lookup to end by itself:
+    // waiting for it would hold the one network thread, and every request, as long as the name
+    // server keeps silent.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // Redirects are the caller's, hop by hop, under its rules.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange.errorText);
