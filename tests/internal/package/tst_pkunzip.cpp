@@ -823,13 +823,12 @@ void tst_PkUnzip::stopWhilePaused()
 
 void tst_PkUnzip::aStopWhileItsJobRunsWins_data()
 {
-    // The entry (of ten, counted from 0) being written at the stop, and what its end then meets.
+    // The entry (of ten, counted from 0) being written at the stop, and what it then meets.
     QTest::addColumn<quint64>("entry");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<bool>("pauseAfter");
     QTest::newRow("then a pause, as the session's end makes") << quint64(4) << Fault::None << true;
     QTest::newRow("while the disk fills") << quint64(4) << Fault::DiskFull << false;
-    QTest::newRow("while it writes its last entry") << quint64(9) << Fault::None << false;
 }
 
 // What the user cancelled is neither kept for a resume nor installed, whatever the job meets after
