@@ -129,6 +129,13 @@ void removePartFile(Private::UnpackingFolders &folders)
         ::unlinkat(folders.downloads.get(), part.constData(), 0);
 }
 
+// The archive and the extraction folder go with the package folder: the same name in the same
+// root.
+QString packageFolderPlace(const QString &path)
+{
+    return Fs::join(Fs::placeKey(Fs::getPath(path)), Fs::getFilename(path));
+}
+
 bool isFinished(const Task &task)
 {
     const Task::State state = task.state();
@@ -165,6 +172,7 @@ PackageService::~PackageService() = default;
 
 void PackageService::init()
 {
+    removeCancelledUnzips();
     restoreDownloads();
     restoreUnzips();
     restoreUninstalls();
@@ -191,9 +199,12 @@ void PackageService::deinit()
         saveTask(*task);
     // Ends reached inside the walk are not lost: the next session unpacks a complete download,
     // and a registry records a complete unpacking now.
+    held_.clear();
     for (const auto &task : tasks) {
-        // A removal stopped here goes on in the background, or is finished by the next session.
-        if (isFinished(*task) && task->state() != Task::State::Stopped)
+        // A removal stopped here goes on in the background, or is finished by the next session;
+        // an unpacking stopped here was cancelled, and nothing of it goes on.
+        if (isFinished(*task)
+            && (task->type() != Task::Type::Uninstall || task->state() != Task::State::Stopped))
             removeRecord(*task);
         if (task->state() != Task::State::Completed)
             continue;
@@ -211,7 +222,8 @@ void PackageService::saveTask(Task &task)
         return;
     switch (task.type()) {
     case Task::Type::Download: {
-        const Task::State state = task.state();
+        // A held install starts in the next session.
+        const Task::State state = held_.contains(&task) ? Task::State::Running : task.state();
         // The pause settles the part file: its size is where the next session resumes, whatever
         // the transfer had reported before it was cut.
         if (state == Task::State::Running)
@@ -265,6 +277,7 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.dstPath = unzip.destination();
         data.extractedEntries = unzip.extractedEntries();
         data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
+        data.cancelled = unzip.isStopping();
         config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), key), Private::writeUnzipData(data));
     }
     config_.sync();
@@ -342,6 +355,31 @@ void PackageService::restoreDownloads()
         install_paths_.insert(id, data->dstPath);
         enqueue(std::move(task), data->state != static_cast<qint32>(Task::State::Paused));
     }
+}
+
+// Before anything is restored: a download of the package queued after the cancel goes on into the
+// same folder.
+void PackageService::removeCancelledUnzips()
+{
+    const QString group = recordGroup(UNZIP_GROUP);
+    for (const QString &key : config_.keys(group)) {
+        const QString record = Fs::join(group, key);
+        const QByteArray bytes = config_.getValue(record).toByteArray();
+        if (!Private::isCancelledUnzip(bytes))
+            continue;
+        config_.remove(record);
+        const QByteArray id = Private::keyToId(key);
+        const auto data = Private::readUnzipData(bytes);
+        if (!data || !isSafePathComponent(id) || contains(id))
+            continue;
+        tl::optional<Private::UnpackingFolders> folders = openRestored(Task::Type::Unzip, data->zipPath, data->dstPath);
+        if (!folders)
+            continue;
+        qCInfo(log_cat) << "Removing what an unpacking cancelled in an earlier session left:" << data->zipPath;
+        Private::UnzipTask(id, data->name, data->zipPath, data->dstPath, 0, std::move(folders), fs_).removeFiles();
+        removeFoldersLeftEmpty(id, Fs::getPath(Fs::getPath(data->dstPath)));
+    }
+    config_.sync();
 }
 
 void PackageService::restoreUnzips()
@@ -426,16 +464,20 @@ tl::optional<Private::UnpackingFolders> PackageService::openOwnInstall(const QSt
 
 bool PackageService::isQueuedInto(const QString &destination) const
 {
-    // The archive and the extraction folder go with the package folder: the same name in the same
-    // root.
-    const auto place = [](const QString &path) {
-        return Fs::join(Fs::placeKey(Fs::getPath(path)), Fs::getFilename(path));
-    };
-    const QString wanted = place(destination);
+    const QString wanted = packageFolderPlace(destination);
     return std::any_of(tasks_.cbegin(), tasks_.cend(), [&](const auto &task) {
         if (task->type() == Task::Type::Unzip)
-            return place(static_cast<const Private::UnzipTask &>(*task).destination()) == wanted;
-        return task->type() == Task::Type::Download && place(install_paths_.value(task->id())) == wanted;
+            return packageFolderPlace(static_cast<const Private::UnzipTask &>(*task).destination()) == wanted;
+        return task->type() == Task::Type::Download && packageFolderPlace(install_paths_.value(task->id())) == wanted;
+    });
+}
+
+bool PackageService::isStoppingInto(const QString &destination) const
+{
+    const QString wanted = packageFolderPlace(destination);
+    return std::any_of(tasks_.cbegin(), tasks_.cend(), [&](const auto &task) {
+        return task->isStopping() && task->type() == Task::Type::Unzip
+            && packageFolderPlace(static_cast<const Private::UnzipTask &>(*task).destination()) == wanted;
     });
 }
 
@@ -462,18 +504,23 @@ void PackageService::registerStorageRoot(const QString &root)
 
 void PackageService::cancel(const QByteArray &id)
 {
-    const auto it = std::find_if(tasks_.cbegin(), tasks_.cend(),
-                                 [&id](const auto &task) { return task->id() == id; });
+    const auto it = std::find_if(tasks_.cbegin(), tasks_.cend(), [&id](const auto &task) {
+        return task->id() == id && !task->isStopping();
+    });
     if (it == tasks_.cend())
         return;
-    (*it)->stop();
+    // The task may leave the queue inside its stop; it is deleted on a later turn of the loop.
+    Task *task = it->get();
+    task->stop();
     install_paths_.remove(id);
+    if (task->isStopping())
+        writeRecord(*task, task->state());
 }
 
 bool PackageService::contains(const QByteArray &id) const
 {
     return std::any_of(tasks_.cbegin(), tasks_.cend(),
-                       [&id](const auto &task) { return task->id() == id; });
+                       [&id](const auto &task) { return task->id() == id && !task->isStopping(); });
 }
 
 QVector<Task *> PackageService::tasks() const
@@ -510,12 +557,18 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
                   Fs::appendExtension(folderName, ARCHIVE_EXTENSION)});
+    const QString destination = Fs::join({root, subdirName(), folderName});
     std::unique_ptr<Task> task =
         createDownloadTask(id, title, zipPath, -1, -1, installBound(archiveSize, uncompressedSize, *freeSpace));
     task->setDiskSpaceUsage(static_cast<qint64>(diskSpaceUsage));
     watchDownload(*task);
-    install_paths_.insert(id, Fs::join({root, subdirName(), folderName}));
-    enqueue(std::move(task), true);
+    // The end of a cancelled unpacking into the same folder would take the new archive with its
+    // own: the download waits for that end.
+    const bool held = isStoppingInto(destination);
+    if (held)
+        held_.insert(task.get());
+    install_paths_.insert(id, destination);
+    enqueue(std::move(task), !held);
     return {};
 }
 
@@ -669,7 +722,7 @@ void PackageService::enqueue(std::unique_ptr<Task> task, bool run)
     Q_EMIT enqueued(raw);
     // Kept before it starts, so that a session cut short without a deinit still finds it; a task
     // that ends at once removes its record again.
-    writeRecord(*raw, run ? Task::State::Running : raw->state());
+    writeRecord(*raw, run || held_.contains(raw) ? Task::State::Running : raw->state());
     if (run)
         raw->run();
 }
@@ -682,6 +735,7 @@ void PackageService::dequeue(const Task &task)
         return;
     Task *released = it->release();
     tasks_.erase(it);
+    held_.remove(released);
     // Receivers of dequeued, and the handler that is running now, may still read the task.
     released->deleteLater();
     Q_EMIT dequeued(released);
@@ -707,15 +761,34 @@ void PackageService::onDownloadTaskFinished(const Task &task)
 
 void PackageService::onUnzipTaskFinished(const Task &task, const QString &package_path)
 {
-    install_paths_.remove(task.id());
+    const QByteArray id = task.id();
     if (task.state() == Task::State::Completed)
-        Q_EMIT installed(task.id(), package_path);
+        Q_EMIT installed(id, package_path);
     dequeue(task);
+    const auto startHeld = qScopeGuard([this] { startHeldTasks(); });
+    // A new install of the package, queued while this unpacking was being stopped, keeps its path
+    // and its folders.
+    if (contains(id))
+        return;
+    install_paths_.remove(id);
 
     const QString root = Fs::getPath(Fs::getPath(package_path));
     if (task.state() == Task::State::Completed)
         made_roots_.remove(Fs::placeKey(root));
-    removeFoldersLeftEmpty(task.id(), root);
+    removeFoldersLeftEmpty(id, root);
+}
+
+void PackageService::startHeldTasks()
+{
+    // Starting may end a task at once and take it out of the queue: walk over a copy.
+    for (Task *task : tasks()) {
+        if (!held_.contains(task) || isStoppingInto(install_paths_.value(task->id())))
+            continue;
+        held_.remove(task);
+        // The user may have resumed it meanwhile.
+        if (task->state() == Task::State::New)
+            task->run();
+    }
 }
 
 void PackageService::removeFoldersLeftEmpty(const QByteArray &id, const QString &root)

@@ -75,10 +75,12 @@ public:
     // The kind's folder under a storage root.
     virtual QString subdirName() const = 0;
 
-    // Stops the first queued task of the package; nothing when there is none. Uninstalls and
-    // upgrades cannot be stopped and stay queued.
+    // Stops the first queued task of the package that is not being stopped; nothing when there is
+    // none. Uninstalls and upgrades cannot be stopped and stay queued. An unpacking whose job still
+    // runs is recorded as cancelled at once: a session cut short meanwhile never installs it.
     void cancel(const QByteArray &id);
-    // Whether a task of any type is queued for the package.
+    // Whether a task of any type is queued for the package, other than one being stopped: a new
+    // request for the package goes beside that one.
     bool contains(const QByteArray &id) const;
     // In queue order; each task stays alive while it is queued.
     QVector<Task *> tasks() const;
@@ -151,6 +153,8 @@ private:
     void writeUnzipRecord(const Private::DownloadTask &download);
     void removeRecord(const Task &task);
     void followRecord(Task &task);
+    // Removes the files of the unpackings recorded as cancelled, and their records.
+    void removeCancelledUnzips();
     void restoreDownloads();
     void restoreUnzips();
     // The folders of a saved download or unpacking of the type, opened and checked; no value, and
@@ -163,6 +167,11 @@ private:
                                                            const QString &destination) const;
     // Whether a queued download or unpacking goes to the package folder, by whichever path.
     bool isQueuedInto(const QString &destination) const;
+    // Whether an unpacking being stopped still goes to the package folder: its end removes what
+    // lies under its archive's and extraction folder's names.
+    bool isStoppingInto(const QString &destination) const;
+    // Starts the held tasks whose package folder no unpacking being stopped holds any more.
+    void startHeldTasks();
     // Whether the open folder is the data location or a registered storage root.
     bool isStorageRoot(int folder) const;
     void registerStorageRoot(const QString &root);
@@ -180,6 +189,9 @@ private:
     Rest::IRestService &rest_;
     std::vector<std::unique_ptr<Task>> tasks_;
     QHash<QByteArray, QString> install_paths_;
+    // Installs queued while an unpacking being stopped held their package folder; each starts
+    // after that unpacking's end.
+    QSet<const Task *> held_;
     // The storage roots that an install made, by place (Fs::placeKey), each with the installs into
     // it that have not ended: the last of them to end without its package takes the root while it
     // is empty, whichever of them made it. A root that received a package is no longer listed.

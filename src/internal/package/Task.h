@@ -74,6 +74,9 @@ public:
     void setProgress(qint64 current, qint64 total);
 
     virtual Type type() const = 0;
+    // A stop was asked for and the task's state follows when its work ends: a new request for the
+    // package goes beside it rather than joining it.
+    virtual bool isStopping() const { return false; }
 
 public Q_SLOTS:
     // The base operations do nothing: each kind overrides what it supports.

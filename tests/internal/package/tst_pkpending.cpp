@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -149,6 +150,29 @@ class tst_PkPending : public QObject
         f->config.setValue("sdk/download/sdk-a", QJsonDocument(saved).toJson(QJsonDocument::Compact));
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         return true;
+    }
+
+    // An install of "sdk-a" whose one large entry is being written: its job runs on well after a
+    // cancel. Gives the extraction folder.
+    QString unpackLargeEntry(Pk::Sdk &sdk)
+    {
+        const QByteArray archive =
+            Fakes::makePackageArchive(f->dir.path(), "pkg", {{"big", QByteArray(256 << 20, 'q')}});
+        f->rest.archives["sdk-a"] = archive;
+        sdk = makeSdk("sdk-a");
+        sdk.size = archive.size();
+        sdk.uncompressed_size = 300u << 20;
+        if (!service->install(sdk, {}))
+            return {};
+        const QString extraction = f->dataLocation() + "/.tmp/" + Pk::internalName(sdk);
+        for (;;) {
+            const QVector<Task *> tasks = service->tasks();
+            if (tasks.size() != 1 || (tasks[0]->type() == Task::Type::Unzip && tasks[0]->state() != Task::State::Running))
+                return {};
+            if (QFileInfo(extraction + "/big").size() > 0)
+                return extraction;
+            QTest::qWait(1);
+        }
     }
 
 private Q_SLOTS:
@@ -983,6 +1007,77 @@ private Q_SLOTS:
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.
+    // A request for the package right after a cancel, while the cancelled unpacking's job still
+    // writes, gets an install of its own, which waits for that end: the end removes what lies under
+    // the archive's name.
+    void aCancelledUnpackingIsNeverJoined()
+    {
+        Pk::Sdk sdk;
+        const QString extraction = unpackLargeEntry(sdk);
+        QVERIFY(!extraction.isEmpty());
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        Task *cancelled = service->tasks().at(0);
+        Task::State end = Task::State::Running;
+        connect(cancelled, &Task::finished, this, [&] { end = cancelled->state(); });
+
+        service->cancel("sdk-a");
+        QVERIFY(service->install(sdk, {}));
+
+        QCOMPARE(f->rest.downloadCalls.size(), 1);
+        QCOMPARE(service->tasks().size(), 2);
+        QCOMPARE(service->tasks().at(1)->state(), Task::State::New);
+        QCOMPARE(record(f->config, "sdk/download/sdk-a")["state"].toInt(), int(Task::State::Running));
+        QTRY_COMPARE_WITH_TIMEOUT(installed.count(), 1, 60000);
+        QCOMPARE(end, Task::State::Stopped);
+        QCOMPARE(f->rest.downloadCalls.size(), 2);
+        QCOMPARE(QFileInfo(installed.at(0).at(1).toString() + "/big").size(), qint64(256 << 20));
+    }
+
+    void aCancelledUnpackingIsNeverResumed_data()
+    {
+        // Whether the session ends with a kill just after the cancel, or as usual.
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("session end") << false;
+        QTest::newRow("kill") << true;
+    }
+
+    // The cancel is kept at once: the next session removes what is left and installs nothing.
+    void aCancelledUnpackingIsNeverResumed()
+    {
+        QFETCH(bool, kill);
+        Pk::Sdk sdk;
+        const QString extraction = unpackLargeEntry(sdk);
+        QVERIFY(!extraction.isEmpty());
+        const QString archive = extraction + ".zip";
+
+        service->cancel("sdk-a");
+        if (kill) {
+            // What the kill leaves: the files and the configuration as they are now.
+            const QByteArray saved = f->config.toJson();
+            const QString left = f->path("left");
+            QCOMPARE(QProcess::execute("cp", {"-a", f->dataLocation(), left}), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(service->tasks().isEmpty(), 60000);
+            QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+            service.reset();
+            QVERIFY(QDir(f->dataLocation()).removeRecursively());
+            QVERIFY(QDir().rename(left, f->dataLocation()));
+            QVERIFY(QFileInfo::exists(archive) && QFileInfo::exists(extraction));
+            f->config.setJson(saved);
+            service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+        } else {
+            restart();
+            QVERIFY(!f->config.contains("sdk/unzip/sdk-a"));
+        }
+        QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
+        service->init();
+
+        QCOMPARE(enqueued.count(), 0);
+        QVERIFY(!f->config.contains("sdk/unzip/sdk-a"));
+        QVERIFY(!QFileInfo::exists(archive));
+        QVERIFY(!QFileInfo::exists(extraction));
+        QVERIFY(!QFileInfo::exists(f->dataLocation() + "/sdks/" + Pk::internalName(sdk)));
+    }
+
     void deinitTwice()
     {
         f->rest.archives["sdk-a"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});

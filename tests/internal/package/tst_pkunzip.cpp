@@ -301,6 +301,7 @@ ino_t inode(const QString &path)
 
 Q_DECLARE_METATYPE(Pk::Task::State)
 Q_DECLARE_METATYPE(ArchiveWriter::Format)
+Q_DECLARE_METATYPE(Fault)
 
 struct HostileEntry
 {
@@ -347,6 +348,8 @@ private Q_SLOTS:
     void stopAndPauseReturnWithoutWaiting_data();
     void stopAndPauseReturnWithoutWaiting();
     void stopWhilePaused();
+    void aStopWhileItsJobRunsWins_data();
+    void aStopWhileItsJobRunsWins();
     void waitForEndedJob_data();
     void waitForEndedJob();
     void fullDiskSuspendsAndResumeRewritesEntry();
@@ -816,6 +819,52 @@ void tst_PkUnzip::stopWhilePaused()
     QVERIFY(!task.lastJob);
     QVERIFY(!QFileInfo::exists(storage.archive()));
     QVERIFY(!QFileInfo::exists(storage.extraction()));
+}
+
+void tst_PkUnzip::aStopWhileItsJobRunsWins_data()
+{
+    // The entry (of ten, counted from 0) being written at the stop, and what it then meets.
+    QTest::addColumn<quint64>("entry");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("pauseAfter");
+    QTest::newRow("then a pause, as the session's end makes") << quint64(4) << Fault::None << true;
+    QTest::newRow("while the disk fills") << quint64(4) << Fault::DiskFull << false;
+}
+
+// What the user cancelled is neither kept for a resume nor installed, whatever the job meets after
+// the stop.
+void tst_PkUnzip::aStopWhileItsJobRunsWins()
+{
+    QFETCH(quint64, entry);
+    QFETCH(Fault, fault);
+    QFETCH(bool, pauseAfter);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    Gate gate(entry);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.hook = [&gate, hold = gate.hook(), entry, fault](quint64 entries) {
+        hold(entries);
+        return entries == entry ? fault : Fault::None;
+    };
+    task.run();
+    gate.waitUntilHeld();
+
+    task.stop();
+    QCOMPARE(task.state(), Task::State::Running);
+    if (pauseAfter) {
+        // The pause waits for the job's end.
+        QTimer::singleShot(0, this, [&] { gate.release(); });
+        task.pause();
+    } else {
+        gate.release();
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(task.state() != Task::State::Running, WaitLimitMs);
+    QCOMPARE(task.state(), Task::State::Stopped);
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+    QVERIFY(!QFileInfo::exists(storage.destination()));
 }
 
 void tst_PkUnzip::waitForEndedJob_data()

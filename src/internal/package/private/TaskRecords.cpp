@@ -23,6 +23,7 @@ constexpr char STATE[] = "state";
 constexpr char DISK_SPACE_USAGE[] = "disk_space_usage";
 constexpr char ZIP_PATH[] = "zip_path";
 constexpr char EXTRACTED_ENTRIES[] = "extracted_entries";
+constexpr char CANCELLED[] = "cancelled";
 
 // 2^63 exactly: every double at or above it does not fit in a signed 64-bit count.
 constexpr double FIRST_TOO_LARGE = 9223372036854775808.0;
@@ -108,6 +109,8 @@ QByteArray writeUnzipData(const UnzipData &data)
     obj[DST_PATH] = data.dstPath;
     obj[EXTRACTED_ENTRIES] = toJsonCount(data.extractedEntries);
     obj[DISK_SPACE_USAGE] = toJsonCount(data.diskSpaceUsage);
+    if (data.cancelled)
+        obj[CANCELLED] = true;
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
 }
 
@@ -123,9 +126,15 @@ Result<UnzipData> readUnzipData(const QByteArray &bytes)
     data.dstPath = obj[DST_PATH].toString();
     data.extractedEntries = readEntryCount(obj[EXTRACTED_ENTRIES]);
     data.diskSpaceUsage = readUInt64(obj[DISK_SPACE_USAGE]);
+    data.cancelled = obj[CANCELLED].toBool(false);
     if (data.name.isEmpty() || data.zipPath.isEmpty() || data.dstPath.isEmpty())
         return tl::make_unexpected(Error::InvalidTaskRecord);
     return data;
+}
+
+bool isCancelledUnzip(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object().value(CANCELLED).toBool(false);
 }
 
 QString idToKey(const QByteArray &id)

@@ -36,6 +36,8 @@ struct UnzipData
     QString dstPath;
     quint64 extractedEntries = 0;
     quint64 diskSpaceUsage = 0;
+    // The user cancelled it while its job ran: the next session removes its files, never installs it.
+    bool cancelled = false;
 };
 
 QByteArray writeInstallData(const InstallData &data);
@@ -46,6 +48,9 @@ QByteArray writeUnzipData(const UnzipData &data);
 // InvalidTaskRecord for a value that is not a JSON object or lacks the name, the archive or the
 // folder.
 Result<UnzipData> readUnzipData(const QByteArray &bytes);
+// Whether the value is the record of an unpacking cancelled while its job ran; false for anything
+// else, without a word.
+bool isCancelledUnzip(const QByteArray &bytes);
 
 // A package id as one segment of a configuration key, and back. Both ways are UTF-8, so that an
 // id of any characters comes back as the same bytes.

@@ -117,8 +117,9 @@ bool BasePipeline<Service, Registry>::join_queued_tasks()
 {
     if (!m_service.contains(m_packageId))
         return false;
+    // A task being stopped ends stopped: the service queues a new one beside it.
     for (const Pk::Task *task : m_service.tasks()) {
-        if (task->id() == m_packageId)
+        if (task->id() == m_packageId && !task->isStopping())
             connect_service_task(*task);
     }
     return true;
@@ -136,7 +137,9 @@ template <class Service, class Registry>
 void BasePipeline<Service, Registry>::on_dequeued(const Pk::Task *task)
 {
     BASE_ASSERT(task, return);
-    if (task->state() == Pk::Task::State::Completed || task->id() != m_packageId)
+    // The end of a task of the package that it did not follow, such as one being stopped as it
+    // began, is not its own.
+    if (!m_followed.remove(task) || task->state() == Pk::Task::State::Completed)
         return;
     fail_with({task->state() == Pk::Task::State::Stopped ? CreationFailure::Reason::DownloadStopped
                                                          : CreationFailure::Reason::DownloadFailed,
@@ -153,6 +156,7 @@ void BasePipeline<Service, Registry>::on_added(const QByteArray &id)
 template <class Service, class Registry>
 void BasePipeline<Service, Registry>::connect_service_task(const Pk::Task &task)
 {
+    m_followed.insert(&task);
     connect(&task, &Pk::Task::progressChanged, this, [this, &task] { on_task_progress(task); });
     connect(&task, &Pk::Task::stateChanged, this, [this, &task] { follow_step(task); });
     follow_step(task);

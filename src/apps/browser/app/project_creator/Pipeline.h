@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -121,6 +122,8 @@ private:
     uint m_unpackPercent = 0;
     uint m_total = 0;
     CreationStep m_step;
+    // The package's tasks whose ends are this pipeline's.
+    QSet<const Pk::Task *> m_followed;
 };
 
 extern template class BasePipeline<Pk::SdkService, Pk::SdkRegistry>;

@@ -86,15 +86,27 @@ void UnzipTask::stop()
     // The job's end does what the stop asks: the window never waits for a job that has to finish
     // an entry, or that waits for a worker thread.
     if (m_job) {
-        m_stopping = true;
         m_job->requestStop();
-        endWithoutWaiting();
-        return;
+        // A job that ended before the stop is taken as it ended, a complete one installed; the
+        // stop removes what a full disk left.
+        if (!takeEnd()) {
+            m_stopping = true;
+            endWithoutWaiting();
+            return;
+        }
+        if (state() != State::Suspended)
+            return;
     }
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
+    removeFiles();
+    setState(State::Stopped);
+}
+
+void UnzipTask::removeFiles()
+{
+    BASE_ASSERT(!m_job && m_folders, return);
     removeExtractionFolder();
     removeArchive();
-    setState(State::Stopped);
 }
 
 void UnzipTask::pause()
@@ -166,7 +178,8 @@ void UnzipTask::onDone(Tbb::JobPtr job)
 
 void UnzipTask::end(const UnzipJob &ended, Tbb::JobInterface::JobStatus status)
 {
-    // A stop asked for while the job ran wins over a pause or a full disk that came meanwhile.
+    // A stop asked for while the job ran wins over a pause, a full disk or a last entry written
+    // meanwhile: what the user cancelled is never installed.
     const bool stopping = std::exchange(m_stopping, false);
     if (!stopping && state() == State::Paused) {
         m_extractedEntries = ended.count();
@@ -179,8 +192,7 @@ void UnzipTask::end(const UnzipJob &ended, Tbb::JobInterface::JobStatus status)
         return;
     }
     removeArchive();
-    // A job that had written its last entry when asked to stop has unpacked the package.
-    if (status == Tbb::JobInterface::Succeeded && state() == State::Running) {
+    if (!stopping && status == Tbb::JobInterface::Succeeded) {
         // Workers count the bytes read within their own entries only; the headers before them, and
         // what a small archive's read-ahead took in with those, count nowhere. The whole archive
         // has been read once it is unpacked.

@@ -38,11 +38,13 @@ public:
     Type type() const override { return Type::Unzip; }
     void run() override;
     // Returns at once: the task reaches its next state when its job ends, or here where the job
-    // never started or has already ended.
+    // never started or has already ended. A job still queued or running ends stopped, whatever it
+    // writes meanwhile.
     void stop() override;
     // Returns once the task has reached its next state.
     void pause() override;
     void resume() override;
+    bool isStopping() const override { return m_stopping; }
 
     const QString &archivePath() const { return zip_fpath_; }
     const QString &destination() const { return m_destination; }
@@ -54,6 +56,9 @@ public:
     // Handles the end of a job that has already ended, as its queued call would; false while the
     // job runs, or when none does.
     bool takeEnd();
+    // Removes the archive and the extraction folder of an unpacking that will not run, such as one
+    // cancelled in an earlier session.
+    void removeFiles();
 
 protected:
     // The job of one run, on the archive and the extraction folder of the open download folder;

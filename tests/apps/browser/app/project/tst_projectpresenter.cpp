@@ -2,6 +2,7 @@
 // each announced start with exactly one end, and registers project files on import.
 #include "../../HeldQueue.h"
 #include "PresenterFixture.h"
+#include <fakes/package/ServiceFixture.h>
 
 #include <browser/app/project_creator/ProjectCreatorSerializer.h>
 #include <browser/app/project_creator/SavedProjectRequests.h>
@@ -19,6 +20,7 @@
 #include <tbb/Queue.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -804,6 +806,64 @@ private Q_SLOTS:
         }
         if (download == "user")
             f.sdkService.cancel(offered);
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+    }
+
+    // A creation asked for right after another one on the same SDK was cancelled, while the SDK's
+    // unpacking still writes, gets an install of the SDK of its own and is created.
+    void aCreationAfterACancelDoesNotJoinTheStoppedInstall()
+    {
+        m_fixture.reset();
+        PresenterFixture &f = m_fixture.emplace(PresenterFixture::Tasks::Real);
+        const QByteArray offered = "gantry-linux-2.19.1";
+        QVERIFY(QDir().mkpath(f.path("projects")));
+        const QByteArray archive =
+            Fakes::makePackageArchive(f.dir.path(), "pkg", {{"big", QByteArray(256 << 20, 'q')}});
+        Rest::Sdk record = Fakes::catalogueRecord("2.19.1");
+        record.size = QString::number(archive.size());
+        record.uncompressedSize = QString::number(300 << 20);
+        QVERIFY(f.offer({{QString::fromLatin1(offered), record}}));
+        f.rest.archives[offered] = archive;
+        const QString sdkId = QString::fromLatin1(offered);
+        const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), sdkId);
+        QCOMPARE(f.presenter->validateProject(config), QString());
+        f.presenter->createNewProjectTask(config);
+        const QString id = f.creator->pendingCreates().first().configuration.id;
+        QTRY_VERIFY(f.sdkService.contains(offered) && f.sdkService.tasks().first()->type() == Pk::Task::Type::Unzip);
+        Pk::Task *unpacking = f.sdkService.tasks().first();
+        // Until its one large entry is being written.
+        const auto writing = [&f] {
+            for (QDirIterator it(f.packages.fs.getDataLocation() + "/.tmp", {"big"}, QDir::Files,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                if (QFileInfo(it.next()).size() > 0)
+                    return true;
+            }
+            return false;
+        };
+        while (!writing() && unpacking->state() == Pk::Task::State::Running)
+            QTest::qWait(1);
+        QCOMPARE(unpacking->state(), Pk::Task::State::Running);
+
+        f.presenter->cancelProjectTask(id);
+        QTRY_VERIFY(!f.creator->isBeingCreated(id));
+        QTRY_VERIFY(unpacking->isStopping());
+        const Pr::Config second = Fakes::projectConfig("Other", f.path("projects"), sdkId);
+        QCOMPARE(f.presenter->validateProject(second), QString());
+        QSignalSpy failed(f.creator.get(), &App::ProjectCreator::taskFailed);
+        QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
+        f.presenter->createNewProjectTask(second);
+        QString other;
+        for (const auto &request : f.creator->pendingCreates())
+            other = request.configuration.id;
+        QVERIFY(!other.isEmpty() && other != id);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!installed.isEmpty() || !failed.isEmpty(), 60000);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(f.notes.messages.isEmpty());
+        // The SDK page, which records the installed SDK, is not here: the creation waits for it.
+        QVERIFY(f.creator->isBeingCreated(other));
+        f.presenter->cancelProjectTask(other);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
     }
 
