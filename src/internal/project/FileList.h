@@ -136,6 +136,10 @@ public:
     {
         QString stamp;
         QByteArray digest;
+        // Told by a journal that came with a copy of the folder about a path the record does not
+        // name: nobody's word to believe, so what stands there is the program's only for a
+        // placement that writes the same content over it.
+        bool claimed = false;
     };
     using PlacedIdentity = std::function<Placed(const QString &path)>;
     void setPlacedIdentity(PlacedIdentity identity);

@@ -301,6 +301,37 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 blocks for %2").arg(copied.st_blocks).arg(source.st_blocks)));
     }
 
+    // A source rewritten in place at the same size and time, after the system copied it, passes
+    // every check of a change: the digest given is still of the bytes the copy holds.
+    void aCopyGivesTheDigestOfWhatItWroteWhateverTheSourceHoldsSince_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("larger than a small file") << "dd";
+        QTest::newRow("with a hole") << "dhd";
+    }
+
+    void aCopyGivesTheDigestOfWhatItWroteWhateverTheSourceHoldsSince()
+    {
+        QFETCH(QString, layout);
+        const QString source = path("src");
+        QVERIFY(writeSparse(source, qPrintable(layout)));
+        const qint64 size = QFileInfo(source).size();
+        const QDateTime time(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+        QVERIFY(m_fs.setFileModificationTime(source, time));
+        changeOfSource = [&] {
+            QVERIFY(writeAt(source, 0, QByteArray(int(size), 'n'), false));
+            QVERIFY(m_fs.setFileModificationTime(source, time));
+        };
+        const Fs::Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+        QByteArray digest;
+
+        QVERIFY(Fs::Private::copyOpenedFile(in.get(), path("dst"), rangeCopyThenChange, refusedClone,
+                                            Fs::Private::Destination::Created, AT_FDCWD, &digest));
+
+        QVERIFY(!changeOfSource);
+        QCOMPARE(digest, Fs::contentDigest(Fakes::readFile(path("dst"))));
+    }
+
     // The size is taken once, as the copy begins; the source changing meanwhile (saved in place,
     // written past its end) fails the copy rather than give a copy of neither state.
     void aSourceChangedDuringItsCopyFailsIt_data()

@@ -261,8 +261,11 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // and truncating it would lose the content being copied. A pipe without a reader is refused
     // rather than waited on; a device is then written to as usual, waiting.
     // Waiting only matters to what is not a regular file, so only that is switched back to it.
-    const int only = destinationKind == Destination::Created ? O_EXCL | O_NOFOLLOW : 0;
-    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK | only, sourceStatus.st_mode & 07777,
+    const bool created = destinationKind == Destination::Created;
+    const int only = created ? O_EXCL | O_NOFOLLOW : 0;
+    // A new file is read back for its digest: only what it holds is what was written.
+    const int access = digest && created ? O_RDWR : O_WRONLY;
+    Descriptor out(openFile(destination, access | O_CREAT | O_NONBLOCK | only, sourceStatus.st_mode & 07777,
                             destinationFolder));
     if (!out.isOpen())
         return tl::make_unexpected(Error::DestinationOpenFailed);
@@ -285,7 +288,7 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // them costs four calls a file, a good part of a copy of many small ones. A larger one is
     // always searched, as blocks kept past its end may hide its holes.
     const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
-    const bool digested = digest && S_ISREG(destinationStatus.st_mode);
+    const bool digested = digest && created && S_ISREG(destinationStatus.st_mode);
     QByteArray copiedDigest;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
     if (digested && !mayHoldHoles) {
@@ -303,11 +306,12 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
         if (!copied)
             return copied;
     }
-    // Any other copy is the system's, its source read once more for the digest while its pages
-    // are still in memory: writing them through the process costs several times the system's
-    // copy. What the source held is what the copy holds unless it changed, which fails the copy.
+    // Any other copy is the system's, read back for the digest while its pages are still in
+    // memory: writing them through the process costs several times the system's copy. The
+    // source is not read again: rewritten in place since, at the same size and time, it would
+    // give the digest of bytes the copy does not hold.
     if (digested && mayHoldHoles) {
-        copiedDigest = contentDigest(in, size);
+        copiedDigest = contentDigest(out.get(), size);
         if (copiedDigest.isEmpty())
             return tl::make_unexpected(Error::ReadFailed);
     }

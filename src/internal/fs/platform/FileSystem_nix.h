@@ -44,9 +44,10 @@ enum class Destination {
 };
 // copyFile from a source already opened (without waiting, as SOURCE_OPENING does), which it
 // reads from its start. A relative destination is taken in the open destination folder. With
-// `digest`, the digest of what was copied is given: a small file with no holes is read and written
-// by the process, which takes it on the way; any other is copied by the system and its source
-// read once for it while its pages are still in memory.
+// `digest` and a destination only created, the digest of what was copied is given: a small file
+// with no holes is read and written by the process, which takes it on the way; any other is copied
+// by the system and the copy read back once for it while its pages are still in memory. A
+// destination that may be replaced gives none.
 tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
                                          RangeCopy rangeCopy = copyRange, Clone clone = cloneContent,
                                          Destination destinationKind = Destination::CreatedOrReplaced,

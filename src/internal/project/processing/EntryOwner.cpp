@@ -115,7 +115,7 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
     // program's while it is as the run placed it.
     if (!stamp || stamp->isEmpty()) {
         const FileList::Placed placed = list.placed(relative);
-        if (!placed.stamp.isEmpty())
+        if (!placed.stamp.isEmpty() && !placed.claimed)
             return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
                                                                                                : Owner::User;
     }
@@ -130,6 +130,20 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
     if (stamp->isEmpty())
         return list.isSaved(relative) ? Owner::User : Owner::Program;
     return isAsPlaced(folder, name, status, *stamp, list.getDigest(relative)) ? Owner::Program : Owner::User;
+}
+
+QByteArray claimedIdentity(int folder, const QString &relative, const FileList &list)
+{
+    const FileList::Placed placed = list.placed(relative);
+    struct stat status {};
+    const QByteArray name = judgedEntryName(relative);
+    if (!placed.claimed || placed.digest.isEmpty() || list.getHash(relative)
+        || ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
+        || !isAsPlaced(folder, name, status, placed.stamp, placed.digest)) {
+        return {};
+    }
+    return placed.digest;
 }
 
 namespace {

@@ -35,6 +35,11 @@ QByteArray linkIdentity(const QByteArray &target);
 Owner ownerOf(int folder, const QString &relative, const FileList &list);
 Owner ownerOf(int folder, const QString &relative, const struct stat &status, const FileList &list);
 
+// The identity a copied journal claims for the unrecorded relative path (FileList::Placed::claimed)
+// where the entry there holds it; empty otherwise. Such an entry is the user's for every judge: a
+// placement may take the place only when what it wrote has this very identity.
+QByteArray claimedIdentity(int folder, const QString &relative, const FileList &list);
+
 // Whether the way to the relative path below the root passes through a link that is the user's
 // (a link the program did not place, or a link where the program had placed a folder): nothing is
 // written, read for the record or removed through such a link.

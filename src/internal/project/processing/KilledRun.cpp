@@ -5,17 +5,17 @@
 namespace Pr::Private {
 
 void takeBackKilledRun(const QString &root, const QString &projectId,
-                       const std::function<void(const FileList &placed)> &use)
+                       const std::function<void(const FileList &placed, const QStringList &cutShort)> &use)
 {
     FileList placed;
     RunJournal journal(root, projectId);
     if (!journal.takeOver(placed)) {
-        use(FileList());
+        use(FileList(), {});
         return;
     }
     placed.setPlacedIdentity([&journal](const QString &path) { return journal.placed(path); });
     journal.close();
-    use(placed);
+    use(placed, journal.cutShort());
 }
 
 } // namespace Pr::Private

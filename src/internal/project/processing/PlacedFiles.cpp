@@ -117,10 +117,12 @@ tl::optional<QString> placeOf(const QString &root, const QString &relative, cons
 // saw came to stand there while it was written, which is the user's; then the name beside it,
 // journaled before the rename too. Empty when no such name is free.
 QString placeAfterWrite(int folder, const QString &relative, const FileList &list, QString &written,
-                        const Occupant &seen, const QString &temporary, const QByteArray &identity)
+                        const Occupant &seen, const QString &temporary, const QByteArray &identity,
+                        const QByteArray &claimed)
 {
     const Occupant now = Occupant::of(folder, lastNameOf(written));
-    if (!now.present || now == seen)
+    // What a copied journal claims stays the user's unless this placement writes the same there.
+    if (!now.present || (now == seen && (claimed.isEmpty() || claimed == identity)))
         return QFileInfo(written).fileName();
     written = sideFileOf(folder, relative, list);
     if (written.isEmpty()) {
@@ -146,6 +148,8 @@ struct Placement
     QString temporary;
     // Of what was written, where the writer gave it.
     QByteArray identity;
+    // What a copied journal claims the entry at the place holds (claimedIdentity).
+    QByteArray claimed;
 };
 
 // Where the placement goes, decided from the record, and the temporary name it is written under;
@@ -157,8 +161,9 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
     // Seen before the decision: what the user does while the decision reads the place is
     // something else at landing.
     const Occupant atPlace = Occupant::of(folder, lastNameOf(relative));
+    const QByteArray claimed = atPlace.present ? claimedIdentity(folder, relative, list) : QByteArray();
     // Where nothing stands, nothing is anyone's: the rename at landing refuses what comes there since.
-    QString written = !atPlace.present
+    QString written = !atPlace.present || !claimed.isEmpty()
                               || (!sameLink.isEmpty()
                                   && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink)
                           ? relative
@@ -167,7 +172,8 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
         return tl::nullopt;
     const Occupant seen = written == relative ? atPlace : Occupant::of(folder, lastNameOf(written));
     const QString name = temporaryName();
-    return Placement{folder, shownFolder, relative, written, seen, QFile::encodeName(name), Fs::join(shownFolder, name)};
+    return Placement{folder, shownFolder, relative, written, seen, QFile::encodeName(name),
+                     Fs::join(shownFolder, name), {}, claimed};
 }
 
 // Renames the written entry into its place, journaled already; false, with it removed, when it
@@ -186,7 +192,8 @@ bool landPlacement(Placement &placement, const FileList &list)
         // Something came there, or the system knows no such rename: the second look decides.
     }
     const QString landing = placeAfterWrite(placement.folder, placement.relative, list, placement.written,
-                                            placement.seen, placement.temporary, placement.identity);
+                                            placement.seen, placement.temporary, placement.identity,
+                                            placement.claimed);
     if (landing.isEmpty()
         || ::renameat(placement.folder, placement.name.constData(), placement.folder,
                       QFile::encodeName(landing).constData()) != 0) {

@@ -1,12 +1,13 @@
 // Runs one project task to its end in a process of its own, so that a test can kill it half-way:
 //
-//   project-task-runner create|configure|upgrade|keepdata <project folder> <project id> <SDK folder> <SDK id>
+//   project-task-runner create|cancel|configure|upgrade|keepdata <project folder> <project id> <SDK folder> <SDK id>
 //                       <SDK name> <SDK version> <internal version> <edition> <copy workers>
 //                       [<SDK folder> <SDK id> <SDK name> <SDK version> <internal version> <edition>]
 //
 // "configure" reads the project and its file list from "<project folder>/demo.project" and
 // configures it with the same SDK; "upgrade" does so with the migrations of an upgrade (sources
-// and content), onto the second SDK where one is given; "keepdata" removes the project's generated files, keeping its data and sources. The process leads a process group of its own, so that a kill
+// and content), onto the second SDK where one is given; "cancel" issues a creation and cancels it
+// before it runs, ending once what it takes back is gone; "keepdata" removes the project's generated files, keeping its data and sources. The process leads a process group of its own, so that a kill
 // of the group also takes the programs the task started. Exit codes: 0 task finished, 1 task
 // incomplete or cancelled, 2 request refused, 3 bad arguments.
 
@@ -16,9 +17,13 @@
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/processing/CopyWorkers.h>
 
+#include <tbb/Queue.h>
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -60,8 +65,17 @@ int main(int argc, char **argv)
     const Pr::Config request = Fakes::projectRequest(folder, args.at(2), sdk.id);
 
     tl::expected<void, Pr::Error> started;
-    if (mode == QLatin1String("create")) {
+    if (mode == QLatin1String("create") || mode == QLatin1String("cancel")) {
         started = manager.createNewProjectTask(request, file, tl::nullopt);
+        if (started && mode == QLatin1String("cancel")) {
+            manager.cancelTask(request.id);
+            // The take-back runs on a worker of its own, which may end after the task's signals.
+            const QDeadlineTimer deadline(600000);
+            while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired()) {
+                QCoreApplication::processEvents();
+                QThread::msleep(10);
+            }
+        }
     } else {
         QFile saved(file);
         if (!saved.open(QIODevice::ReadOnly))

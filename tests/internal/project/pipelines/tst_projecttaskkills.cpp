@@ -8,6 +8,8 @@
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
 
+#include <fs/ContentDigest.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -398,6 +400,39 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
     }
 
+    // A creation killed half-way, issued again and cancelled before it runs, takes back all the
+    // killed run made, the folders it was writing into included: a new creation there is made.
+    void aKilledCreationCancelledBeforeItRunsLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << false;
+        QTest::newRow("before the first replaced file") << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << false;
+        QTest::newRow("in a batch, every file touched")
+            << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 1 << true;
+    }
+
+    void aKilledCreationCancelledBeforeItRunsLeavesNothing()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
+        QFETCH(int, occurrence);
+        QFETCH(bool, touched);
+        const QString projects = path("projects");
+        const QString root = projects + "/demo";
+        QVERIFY(QDir().mkpath(projects));
+        const QStringList before = Fakes::snapshotTree(projects);
+        QVERIFY(runKilledAt("create", root, variable, name, occurrence));
+        if (touched)
+            QVERIFY(touchEveryFile(root, 3600));
+
+        QCOMPARE(run("cancel", root), 1);
+        QCOMPARE(Fakes::snapshotTree(projects).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
+        QCOMPARE(run("create", root), 0);
+    }
+
     // A run killed once it placed the program's version beside a file the user changed leaves
     // that side file on record: the next run writes the same one, and the user's file stays.
     void aKillBesideAFileTheUserChangedLeavesOneSideFile_data()
@@ -570,6 +605,55 @@ private Q_SLOTS:
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
         QCOMPARE(Fakes::readFile(path("elsewhere")), "the user's");
+    }
+
+    // A journal that came with a copy of a folder of this project, naming a path the project file
+    // does not record: only a placement that writes there what already stands there takes it.
+    void aCopiedJournalTakesNoUnrecordedFileOfTheUsers_data()
+    {
+        QTest::addColumn<QByteArray>("users");
+        QTest::addColumn<QByteArray>("named");
+        const QByteArray sdks = "// new in the next SDK\n";
+        const QByteArray own = "// the user's own header, years of work\n";
+        QTest::newRow("naming the user's content") << own << own;
+        QTest::newRow("naming the SDK's content") << own << sdks;
+        QTest::newRow("the user's content is the SDK's") << sdks << sdks;
+    }
+
+    void aCopiedJournalTakesNoUnrecordedFileOfTheUsers()
+    {
+        QFETCH(QByteArray, users);
+        QFETCH(QByteArray, named);
+        const QByteArray sdks = "// new in the next SDK\n";
+        Fakes::SdkTree::Description earlier;
+        earlier.internalVersion = 55;
+        earlier.version = QStringLiteral("2.18.0");
+        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        QVERIFY(Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), sdks));
+        const QString root = path("projects/demo");
+        QVERIFY(run("create", root) == 0 && run("configure", root) == 0);
+        QVERIFY(Fakes::writeFile(root + "/include/zz_new.h", users));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
+                                 "quillory-journal 3\nproject " + ID.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
+                                     + QByteArray::number(named.size()) + " 1 0 " + Fs::contentDigest(named)
+                                     + " include/zz_new.h\n"));
+        const QRegularExpression header(QStringLiteral("^include/zz_new\\.h "));
+        const QStringList before = Fakes::snapshotTree(root).filter(header);
+
+        QCOMPARE(run("upgrade", root), 0);
+        QCOMPARE(Fakes::readFile(root + "/include/zz_new.h"), users);
+        if (users == sdks) {
+            // What the upgrade writes there anyway: the same file, the program's.
+            QVERIFY(!QFileInfo::exists(root + "/include/zz_new.h.new"));
+            return;
+        }
+        QCOMPARE(Fakes::readFile(root + "/include/zz_new.h.new"), sdks);
+        // Named as the user's change.
+        const QRegularExpression record(R"("file":\s*"include/zz_new.h",\s*"hash":\s*"user")");
+        QVERIFY(record.match(QString::fromUtf8(Fakes::readFile(root + "/demo.project"))).hasMatch());
+        QCOMPARE(run("keepdata", root), 0);
+        QCOMPARE(Fakes::snapshotTree(root).filter(header), before);
     }
 
     // A run killed while it takes over the journal of an earlier killed one leaves nothing that

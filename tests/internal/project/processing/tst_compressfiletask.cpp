@@ -234,10 +234,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("recorded");
         QTest::addColumn<QString>("warning");
+        // The recorded archive the user changed since stands there: it stays, on record as theirs.
+        QTest::addColumn<bool>("usersArchive");
 
-        QTest::newRow("missing") << "missing" << false << "The data packer could not be started";
-        QTest::newRow("crash") << "crash" << false << "The data packer did not finish";
-        QTest::newRow("exit 2") << "exit" << false << "The data packer failed";
+        QTest::newRow("missing") << "missing" << false << "The data packer could not be started" << false;
+        QTest::newRow("crash") << "crash" << false << "The data packer did not finish" << false;
+        QTest::newRow("exit 2") << "exit" << false << "The data packer failed" << false;
+        QTest::newRow("exit 2, the user's archive there") << "exit" << true << "The data packer failed" << true;
     }
 
     void packerFailures()
@@ -245,6 +248,14 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         QFETCH(bool, recorded);
         QFETCH(QString, warning);
+        QFETCH(bool, usersArchive);
+        const QByteArray users = "the user's own archive";
+        if (usersArchive) {
+            QVERIFY(Fakes::writeFile(archive(), "packed before"));
+            m_fileList.add(ARCHIVE, TAG);
+            m_fileList.setHash(ARCHIVE, Pr::Private::ComputeHashesTask::stampOf(archive()));
+            QVERIFY(Fakes::writeFile(archive(), users));
+        }
 
         if (failure == "missing")
             QVERIFY(QFile::remove(Pr::Private::getBrkPath(m_sdk->sdk())));
@@ -262,6 +273,10 @@ private Q_SLOTS:
         QCOMPARE(isRecorded(), recorded);
         QCOMPARE(m_fileList.isEmpty(), !recorded);
         QCOMPARE(cacheEntries(), QStringList{"core_old.brk"});
+        if (usersArchive) {
+            QCOMPARE(Fakes::readFile(archive()), users);
+            QCOMPARE(m_fileList.keptUsersEntries(), QStringList{ARCHIVE});
+        }
         const QStringList warnings = capture.texts(QtWarningMsg, "Project");
         QCOMPARE(warnings.filter(warning).size(), 1);
         if (failure == "exit")

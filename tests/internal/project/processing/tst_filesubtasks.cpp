@@ -363,6 +363,26 @@ private Q_SLOTS:
         QCOMPARE(list.getHash("same").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/same")));
     }
 
+    // At the end of a run that keeps a journal, an entry it recorded but did not place (a folder
+    // it made, which the user replaced with a file meanwhile) is the user's: only what it placed
+    // gets the program's stamp.
+    void theEndOfARunStampsOnlyWhatItPlaced()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/placed", "p/found"}));
+        FileList list;
+        list.add("placed", "t");
+        list.add("found", "t");
+        const QString placed = Pr::Private::ComputeHashesTask::stampOf(path("p/placed"));
+        list.setPlacedIdentity([&placed](const QString &relative) {
+            return relative == QLatin1String("placed") ? FileList::Placed{placed, {}} : FileList::Placed();
+        });
+
+        Pr::Private::ComputeHashesTask(root(), list).run();
+
+        QCOMPARE(list.getHash("found").value(), QStringLiteral("user"));
+        QCOMPARE(list.getHash("placed").value(), placed);
+    }
+
     // A file holding the content its digest was taken of is the program's whatever its time, and
     // is stamped anew; one of other content keeps the stamp that tells it changed.
     void stampsAreRenewedWhereTheContentIsTheRecordedOne_data()

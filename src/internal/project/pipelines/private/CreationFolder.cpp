@@ -133,8 +133,8 @@ void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSys
         removeMadeEntries(m_folder, QString(), {QLatin1String(CREATION_MARKER)}, FileList(), fs, "completeCreation");
 }
 
-void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
-                          const Fs::IFileSystem &fs) const
+void CreationFolder::undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs,
+                          const QStringList &cutShort) const
 {
     if (!m_guard.allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
@@ -167,6 +167,13 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
             madeFolders.insert(folder);
         }
     }
+    // The folders a killed run was writing into were made by it too: they go once empty.
+    for (const QString &relative : cutShort) {
+        for (const QString &folder : foldersOf(relative)) {
+            add(folder);
+            madeFolders.insert(folder);
+        }
+    }
     // A folder's contents go before it: the path of a folder is longer than the one that holds it.
     QStringList folders = byFolder.keys();
     std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -184,7 +191,9 @@ void CreationFolder::undoBeforeRun(const QString &projectId, const QString &proj
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }
-    takeBackKilledRun(m_folder, projectId, [&](const FileList &placed) { undo(placed, projectFile, fs); });
+    takeBackKilledRun(m_folder, projectId, [&](const FileList &placed, const QStringList &cutShort) {
+        undo(placed, projectFile, fs, cutShort);
+    });
 }
 
 } // namespace Pr::Private

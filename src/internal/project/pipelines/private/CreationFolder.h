@@ -36,8 +36,10 @@ public:
     // Whatever else is there by then is the user's and stays, with the folders that hold it; a
     // folder the guard protects stays whole. Links are removed themselves, never followed, and
     // each entry goes from its folder as the door opens it: nothing is removed through a link
-    // that leads out, nor through a folder swapped for one meanwhile. Any thread.
-    void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs) const;
+    // that leads out, nor through a folder swapped for one meanwhile. The folders on the way to
+    // `cutShort` (places a killed run was writing) go too, when empty. Any thread.
+    void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs,
+              const QStringList &cutShort = {}) const;
     // The same where the task is not going to run: what a creation of the project killed before
     // its end placed, as its journal names it, goes as the run's own rollback would take it back.
     void undoBeforeRun(const QString &projectId, const QString &projectFile, const Fs::IFileSystem &fs) const;

@@ -142,8 +142,8 @@ QByteArray writingLine(const QString &path, const QString &temporary)
 // placed at each path the project file records as a file or link of the program's, which is the
 // program's whatever the copy's times; no more than the record beside it could claim. At a path
 // the project file does not name (one new in the run's SDK), that content is what this run
-// placed there (`unrecorded`): the run's own placement there replaces it, and nothing else of the
-// run takes it for the program's. The temporaries it names that the copy holds are the killed
+// placed there (`unrecorded`): a placement of the run that writes that very content there replaces
+// it, and nothing else of the run takes it for the program's. The temporaries it names that the copy holds are the killed
 // run's, to be removed.
 void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
                     const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing,
@@ -309,7 +309,7 @@ bool RunJournal::takeOver(FileList &list)
         QStringList unrecorded;
         takeOverCopied(m_root, entries, order, list, leftTemporaries, writing, unrecorded);
         for (const QString &path : qAsConst(unrecorded))
-            m_placed.insert(path, {entries[path].constLast().placed, entries[path].constLast().digest});
+            m_placed.insert(path, {entries[path].constLast().placed, entries[path].constLast().digest, true});
     }
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
@@ -374,8 +374,10 @@ bool RunJournal::takeOver(FileList &list)
     m_file = std::move(fresh);
     // Each from its folder as the door opens it: a folder swapped for a link since takes nothing
     // outside with it.
-    for (const QString &left : qAsConst(leftTemporaries))
-        removeLeftFile(m_root, QDir(m_root).relativeFilePath(left), "takeOver");
+    for (const QString &left : qAsConst(leftTemporaries)) {
+        m_cutShort << QDir(m_root).relativeFilePath(left);
+        removeLeftFile(m_root, m_cutShort.constLast(), "takeOver");
+    }
     return true;
 }
 
@@ -449,7 +451,8 @@ FileList::Placed RunJournal::placed(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_placed.constFind(path);
-    return it == m_placed.cend() ? FileList::Placed() : FileList::Placed{it->state.stamp(), it->digest};
+    return it == m_placed.cend() ? FileList::Placed()
+                                 : FileList::Placed{it->state.stamp(), it->digest, it->claimed};
 }
 
 bool RunJournal::append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed)

@@ -85,6 +85,9 @@ public:
     // (Task::programsMayRewrite) as what it placed there, with the identity of its content, but
     // for the paths `changedBefore`. Journaled, for a kill after them.
     void retakePlaced(const QSet<QString> &changedBefore, const Task &step);
+    // The places, relative to the root, where the earlier run was writing when it was killed: the
+    // temporaries that takeOver removed, which only the folders holding them tell of now.
+    const QStringList &cutShort() const { return m_cutShort; }
     // The run ended with its project file saved, or is taken back: its writes are on record there,
     // or go. What it placed is still told by placed().
     void close();
@@ -95,6 +98,8 @@ private:
     {
         PlacedState state;
         QByteArray digest;
+        // Only a copied journal's word (FileList::Placed::claimed).
+        bool claimed = false;
     };
     // The identity of the entry at the path while it is in the state; empty once it changed.
     QByteArray identityAt(const QString &path, const PlacedState &state) const;
@@ -120,6 +125,7 @@ private:
     bool m_warned = false;
     // What this run last placed at each path, for placed().
     QHash<QString, Identity> m_placed;
+    QStringList m_cutShort;
 };
 
 } // namespace Pr::Private
