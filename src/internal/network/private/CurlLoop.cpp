@@ -89,9 +89,13 @@ size_t onHeaderLine(char *data, size_t size, size_t count, void *user)
         return length;
     const QByteArray name = line.left(colon).trimmed();
     const QByteArray value = line.mid(colon + 1).trimmed();
-    // A repeated field is one, its values joined, as Qt's own client hands it over.
-    const QByteArray earlier = head.headers.getHeader(name);
-    head.headers.setHeader(name, earlier.isEmpty() ? value : earlier + ", " + value);
+    // A repeated field is one, its values joined, as Qt's own client hands it over; joined in
+    // place, since a host that repeats one name would otherwise have the whole value copied at
+    // every line, and hold the network thread for every request of the program.
+    QByteArray &joined = head.headers[name];
+    if (!joined.isEmpty())
+        joined += ", ";
+    joined += value;
     return length;
 }
 
