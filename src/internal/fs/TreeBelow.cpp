@@ -88,7 +88,11 @@ tl::optional<QVector<Listed>> entriesOf(int folder)
         if (name == "." || name == "..")
             continue;
         struct stat status {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        // The kind the listing gives saves a look at each entry; a file system that gives none
+        // is asked. What is copied is opened without following a link and checked again then.
+        if (entry->d_type == DT_REG || entry->d_type == DT_DIR || entry->d_type == DT_LNK)
+            status.st_mode = DTTOIF(entry->d_type);
+        else if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISLNK(status.st_mode)) {
             // Looked at, never entered: what it points to only sorts it.

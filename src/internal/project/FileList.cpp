@@ -254,9 +254,9 @@ void FileList::journalPlacements(PlacementStage stage, const QVector<Placement> 
 }
 
 void FileList::journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
-                                const QByteArray &digest) const
+                                const QByteArray &digest, int folder) const
 {
-    journalPlacements(stage, {Placement{path, temporary, digest}});
+    journalPlacements(stage, {Placement{path, temporary, digest, folder}});
 }
 
 void FileList::setPlacedIdentity(PlacedIdentity identity)

@@ -117,6 +117,9 @@ public:
         QString path;
         QString temporary;
         QByteArray digest;
+        // The folder the temporary is written in, as the door opened it (-1: none given): the
+        // journal looks at what was written through it, not along the path again.
+        int folder = -1;
     };
     using PlacementJournal = std::function<void(PlacementStage stage, const QString &path, const QString &temporary)>;
     void setPlacementJournal(PlacementJournal journal);
@@ -126,7 +129,7 @@ public:
     void setPlacementsJournal(PlacementsJournal journal);
     void journalPlacements(PlacementStage stage, const QVector<Placement> &placements) const;
     void journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
-                          const QByteArray &digest = QByteArray()) const;
+                          const QByteArray &digest = QByteArray(), int folder = -1) const;
     // What this run last placed at the path, as its journal knows it: the stamp it had then (one
     // that differs was changed since, by someone else, also before the run writes it again) and
     // the digest of what was placed (a file's bytes, a link's text), where the run took one. Given

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <tl/optional.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
@@ -270,9 +272,20 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     if (!out.isOpen())
         return tl::make_unexpected(Error::DestinationOpenFailed);
     struct stat destinationStatus {};
-    if (::fstat(out.get(), &destinationStatus) != 0
+    // What this call created (O_EXCL, no link followed) is a new, empty regular file, no other
+    // name of the source: only a clone asks for its device, and looks at it then.
+    const bool created = destinationKind == Destination::Created;
+    if (created)
+        destinationStatus.st_mode = S_IFREG;
+    const auto destinationDevice = [&]() -> tl::optional<dev_t> {
+        struct stat status {};
+        if (!created)
+            return destinationStatus.st_dev;
+        return ::fstat(out.get(), &status) == 0 ? tl::make_optional(status.st_dev) : tl::nullopt;
+    };
+    if ((!created && ::fstat(out.get(), &destinationStatus) != 0)
         || (!S_ISREG(destinationStatus.st_mode) && !clearNonBlocking(out.get()))
-        || (destinationStatus.st_dev == sourceStatus.st_dev
+        || (!created && destinationStatus.st_dev == sourceStatus.st_dev
             && destinationStatus.st_ino == sourceStatus.st_ino)
         // An empty destination is truncated only when nothing is written to it, to be marked
         // changed all the same: some file systems write a truncated file out as it closes, which
@@ -300,11 +313,16 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
         const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
-    } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        const auto copied = mayHoldHoles ? copyKeepingHoles(in, out.get(), size, rangeCopy)
-                                         : copySpan(in, out.get(), size, rangeCopy);
-        if (!copied)
-            return copied;
+    } else if (size > 0) {
+        const tl::optional<dev_t> device = destinationDevice();
+        if (!device)
+            return tl::make_unexpected(Error::DestinationOpenFailed);
+        if (!clone(in, out.get(), sourceStatus.st_dev, *device)) {
+            const auto copied = mayHoldHoles ? copyKeepingHoles(in, out.get(), size, rangeCopy)
+                                             : copySpan(in, out.get(), size, rangeCopy);
+            if (!copied)
+                return copied;
+        }
     }
     // Any other copy is the system's, read back for the digest while its pages are still in
     // memory: writing them through the process costs several times the system's copy. The

@@ -130,7 +130,7 @@ QString placeAfterWrite(int folder, const QString &relative, const FileList &lis
             << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
         return {};
     }
-    list.journalPlacement(FileList::PlacementStage::Written, written, temporary, identity);
+    list.journalPlacement(FileList::PlacementStage::Written, written, temporary, identity, folder);
     return QFileInfo(written).fileName();
 }
 
@@ -225,7 +225,7 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
     markModifiedNowBelow(folder, placement->name);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
     list.journalPlacement(FileList::PlacementStage::Written, placement->written, placement->temporary,
-                          placement->identity);
+                          placement->identity, folder);
     if (!landPlacement(*placement, list))
         return tl::nullopt;
     return placement->written;
@@ -249,7 +249,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
         afterDestinationCheck();
         written[i] = write(index, placement.folder, placement.name, placement.identity);
         if (written[i])
-            journaled.append({placement.written, placement.temporary, placement.identity});
+            journaled.append({placement.written, placement.temporary, placement.identity, placement.folder});
         else
             ::unlinkat(placement.folder, placement.name.constData(), 0);
     }

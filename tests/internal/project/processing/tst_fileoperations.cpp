@@ -935,7 +935,7 @@ private Q_SLOTS:
         list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
-            for (const auto &[relative, temporary, identity] : placements) {
+            for (const auto &[relative, temporary, identity, folder] : placements) {
                 if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
                 else if (stage == FileList::PlacementStage::Written

@@ -224,10 +224,15 @@ RunJournal::Holder RunJournal::holderOfName() const
 
 tl::optional<PlacedState> PlacedState::of(const QString &path)
 {
+    return in(AT_FDCWD, QFile::encodeName(path));
+}
+
+tl::optional<PlacedState> PlacedState::in(int folder, const QByteArray &name)
+{
     struct stat status {};
     // A link is the program's as much as a file: its own state tells it from one put in its place,
     // which is a new link, and its stamp is the link's own too.
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
         || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
         return tl::nullopt;
     return PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
@@ -386,9 +391,14 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<Fi
     QByteArray lines;
     QVector<QPair<QString, Identity>> placed;
     for (const FileList::Placement &placement : placements) {
-        // Nothing is there yet to be looked at before it is written.
-        const tl::optional<PlacedState> state =
-            stage == FileList::PlacementStage::Written ? PlacedState::of(placement.temporary) : tl::nullopt;
+        // Nothing is there yet to be looked at before it is written. What the door wrote is looked
+        // at in the folder it wrote it in: the same entry, without walking its path again.
+        tl::optional<PlacedState> state;
+        if (stage == FileList::PlacementStage::Written) {
+            state = placement.folder >= 0
+                        ? PlacedState::in(placement.folder, QFile::encodeName(Fs::getFilename(placement.temporary)))
+                        : PlacedState::of(placement.temporary);
+        }
         lines += state ? placedLine(placement.path, *state, placement.digest, placement.temporary)
                        : writingLine(placement.path, placement.temporary);
         if (state)

@@ -37,6 +37,8 @@ struct PlacedState
     // The state of the regular file or the link at the path, links not followed; nothing for
     // anything else.
     static tl::optional<PlacedState> of(const QString &path);
+    // The same of the name in the open folder.
+    static tl::optional<PlacedState> in(int folder, const QByteArray &name);
     // The change stamp a file or a link in this state has.
     QString stamp() const;
 
