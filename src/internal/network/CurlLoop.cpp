@@ -152,6 +152,8 @@ void setUp(CurlLoop::Exchange &exchange)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, idleSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
+    if (hop.readSize > 0)
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, hop.readSize);
     if (hop.timeLimit.count() > 0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(hop.timeLimit.count()));
     if (hop.post) {

@@ -27,6 +27,8 @@ struct Hop
     std::chrono::milliseconds transferTimeout{0};
     // The hop ends at this time limit whatever it does; 0 for none (a download of any length).
     std::chrono::milliseconds timeLimit{0};
+    // The most the library reads at once; 0 for its own. A large body takes fewer turns with more.
+    long readSize = 0;
 };
 
 // The process's one network thread: every hop of every request is a transfer on it, through a

@@ -14,11 +14,14 @@ void HopEvents::detach()
     m_receiver = nullptr;
 }
 
-HopEvents::Taken HopEvents::take()
+HopEvents::Taken HopEvents::take(QByteArray spare)
 {
     const std::lock_guard<std::mutex> held(m_lock);
     m_asked = false;
-    return std::exchange(m_pending, Taken{});
+    spare.resize(0);
+    Taken taken = std::exchange(m_pending, Taken{});
+    m_pending.body = std::move(spare);
+    return taken;
 }
 
 void HopEvents::addHead(Head head)
@@ -36,6 +39,9 @@ bool HopEvents::addBody(const char *data, size_t size)
         m_pending.resume = true;
         return false;
     }
+    // Room for all that may be held at once: a large body then reuses the memory of the last.
+    if (m_heldBodyLimit > 0 && m_pending.body.capacity() < m_heldBodyLimit + static_cast<qint64>(size))
+        m_pending.body.reserve(static_cast<int>(m_heldBodyLimit + static_cast<qint64>(size)));
     m_pending.body.append(data, static_cast<int>(size));
     ask();
     return true;

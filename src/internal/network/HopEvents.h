@@ -52,7 +52,8 @@ public:
 
     // From the waiting thread, before the receiver goes.
     void detach();
-    Taken take();
+    // `spare`: an emptied body taken before, whose memory the next body fills again.
+    Taken take(QByteArray spare = {});
 
     // From the network thread.
     void addHead(Head head);

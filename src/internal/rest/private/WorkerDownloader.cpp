@@ -74,7 +74,7 @@ void WorkerDownloader::send(const Net::Request &request)
     // library asks for the answer as it is: offsets count bytes of the file, which a compressed
     // transfer would not. A download has no time limit as a whole; its headers and its pauses do.
     const Net::Hop next{request, false, std::numeric_limits<qint64>::max(), Net::DEFAULT_TRANSFER_TIMEOUT,
-                        std::chrono::milliseconds(0)};
+                        std::chrono::milliseconds(0), READ_SIZE};
     headerDeadline->start(headerLimit);
     const Net::CurlLoop::Sent sent = loop->send(next, events);
     hop = sent.id;
@@ -91,7 +91,7 @@ void WorkerDownloader::take(const HopEvents *asking)
         return;
     // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
     const std::shared_ptr<HopEvents> taking = events;
-    HopEvents::Taken taken = taking->take();
+    HopEvents::Taken taken = taking->take(std::move(spare));
     if (taken.head) {
         on_head(*taken.head);
         if (events != taking)
@@ -102,6 +102,7 @@ void WorkerDownloader::take(const HopEvents *asking)
         if (events != taking)
             return;
     }
+    spare = std::move(taken.body);
     if (taken.end)
         on_end(*taken.end);
     else if (taken.resume)

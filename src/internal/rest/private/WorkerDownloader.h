@@ -62,6 +62,8 @@ public:
     // The transfer holds at most this much unwritten data.
     static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
+    // What the network thread reads at once: a quarter of what it may hold.
+    static constexpr long READ_SIZE = READ_BUFFER_SIZE / 4;
     // How often the thread beats while its event loop turns.
     static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
@@ -107,6 +109,8 @@ private:
     const std::shared_ptr<Net::CurlLoop> loop;
     std::shared_ptr<HopEvents> events;
     quint64 hop = 0;
+    // The body last written, handed back to be filled again.
+    QByteArray spare;
     Net::Request current;
     int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
