@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -110,6 +111,15 @@ size_t onBody(char *data, size_t size, size_t count, void *user)
     return length;
 }
 
+int onSocket(void *user, curl_socket_t socket, curlsocktype purpose)
+{
+    const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    const int window = exchange->hop.receiveWindow;
+    if (purpose == CURLSOCKTYPE_IPCXN && window > 0)
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    return CURL_SOCKOPT_OK;
+}
+
 HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
 {
     if (exchange.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
@@ -152,6 +162,12 @@ void setUp(CurlLoop::Exchange &exchange)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, idleSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
+    if (hop.receiveWindow > 0) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, onSocket);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &exchange);
+    }
     if (hop.readSize > 0)
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, hop.readSize);
     if (hop.timeLimit.count() > 0)

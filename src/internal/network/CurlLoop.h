@@ -29,6 +29,9 @@ struct Hop
     std::chrono::milliseconds timeLimit{0};
     // The most the library reads at once; 0 for its own. A large body takes fewer turns with more.
     long readSize = 0;
+    // The most the system holds for the hop before the library reads it, on a connection of the
+    // hop's own; 0 for the system's own, which grows to many mebibytes while a body streams in.
+    int receiveWindow = 0;
 };
 
 // The process's one network thread: every hop of every request is a transfer on it, through a

@@ -74,7 +74,7 @@ void WorkerDownloader::send(const Net::Request &request)
     // library asks for the answer as it is: offsets count bytes of the file, which a compressed
     // transfer would not. A download has no time limit as a whole; its headers and its pauses do.
     const Net::Hop next{request, false, std::numeric_limits<qint64>::max(), Net::DEFAULT_TRANSFER_TIMEOUT,
-                        std::chrono::milliseconds(0), READ_SIZE};
+                        std::chrono::milliseconds(0), READ_SIZE, RECEIVE_WINDOW};
     headerDeadline->start(headerLimit);
     const Net::CurlLoop::Sent sent = loop->send(next, events);
     hop = sent.id;

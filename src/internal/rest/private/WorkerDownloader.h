@@ -64,6 +64,9 @@ public:
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
     // What the network thread reads at once: a quarter of what it may hold.
     static constexpr long READ_SIZE = READ_BUFFER_SIZE / 4;
+    // What the system may hold of the answer while the transfer waits for its file: enough for a
+    // fast and distant host, far less than it would grow to on its own.
+    static constexpr int RECEIVE_WINDOW = 4 * 1024 * 1024;
     // How often the thread beats while its event loop turns.
     static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
