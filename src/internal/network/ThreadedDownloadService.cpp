@@ -1,6 +1,6 @@
 #include "ThreadedDownloadService.h"
 
-#include "private/CurlLoop.h"
+#include "CurlLoop.h"
 #include "private/CurlStream.h"
 
 namespace Net {
@@ -9,7 +9,7 @@ ThreadedDownloadService::ThreadedDownloadService(std::chrono::milliseconds trans
                                                  std::chrono::milliseconds requestTimeout, QObject *parent)
     : IDownloadService(parent)
     , m_limits{transferTimeout, maxBodySize, requestTimeout}
-    , m_loop(Private::CurlLoop::shared())
+    , m_loop(CurlLoop::shared())
 {
     qRegisterMetaType<Request>();
     qRegisterMetaType<HttpMethod>();

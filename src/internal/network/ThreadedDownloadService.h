@@ -10,9 +10,7 @@
 
 namespace Net {
 
-namespace Private {
 class CurlLoop;
-}
 
 // Streams each reply from the process's one network thread, under the bounds of a
 // DownloadService (size limit of the body, time limit across all hops, redirects within the
@@ -38,7 +36,7 @@ private:
 
     const Private::TransferLimits m_limits;
     // Held for the service's life, so that the connections it keeps serve the requests to come.
-    const std::shared_ptr<Private::CurlLoop> m_loop;
+    const std::shared_ptr<CurlLoop> m_loop;
 };
 
 } // namespace Net

@@ -1,6 +1,6 @@
 #include "ThreadedNetworkService.h"
 
-#include "private/CurlLoop.h"
+#include "CurlLoop.h"
 #include "private/CurlTransfer.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ ThreadedNetworkService::ThreadedNetworkService(std::chrono::milliseconds transfe
                                                std::chrono::milliseconds requestTimeout, QObject *parent)
     : INetworkService(parent)
     , m_limits{transferTimeout, maxBodySize, requestTimeout}
-    , m_loop(Private::CurlLoop::shared())
+    , m_loop(CurlLoop::shared())
 {
     qRegisterMetaType<Request>();
     qRegisterMetaType<Response>();

@@ -8,9 +8,7 @@
 
 namespace Net {
 
-namespace Private {
 class CurlLoop;
-}
 
 // Sends each request on the process's one network thread, through a client that can end a
 // transfer at any byte, under the bounds of a NetworkService (size limit, time limit across all
@@ -39,7 +37,7 @@ private:
 
     const Private::TransferLimits m_limits;
     // Held for the service's life, so that the connections it keeps serve the requests to come.
-    const std::shared_ptr<Private::CurlLoop> m_loop;
+    const std::shared_ptr<CurlLoop> m_loop;
 };
 
 } // namespace Net

@@ -4,8 +4,10 @@
 #include <network/CacheWarmer.h>
 #include <network/ThreadedDownloadService.h>
 #include <network/ThreadedNetworkService.h>
+#include <network/CurlLoop.h>
 #include <rest/IHostProvider.h>
 #include <rest/RestService.h>
+#include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/network/OneAnswerServer.h>
@@ -168,6 +170,54 @@ private Q_SLOTS:
         QVERIFY2(most.threads <= before.threads + 1, qPrintable(counts));
         QVERIFY2(most.sockets <= before.sockets + 9, qPrintable(counts));
         QVERIFY2(loopWasFree(probe), qPrintable(stallText(probe)));
+    }
+
+    // A package download is tried again and again against a host that never ends its header
+    // block: each attempt ends at a limit of its own as the host's failure, and the attempts
+    // that went before hold neither a thread nor a connection.
+    void aPackageDownloadRetriedHoldsFewThreadsAndConnections_data()
+    {
+        aHostThatNeverAnswersHoldsFewThreadsAndConnections_data();
+    }
+
+    void aPackageDownloadRetriedHoldsFewThreadsAndConnections()
+    {
+        QFETCH(ThreadedHeadServer::Talk, talk);
+        ThreadedHeadServer host(talk);
+        QVERIFY(host.isListening());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // The network thread, kept as long as the program's services live.
+        const auto network = Net::CurlLoop::shared();
+        const auto attempt = [&] {
+            Rest::Private::WorkerResourceImpl download(Net::Request(host.url(QStringLiteral("/sdk.zip"))),
+                                                       folder.filePath(QStringLiteral("sdk.zip.part")), 0, -1,
+                                                       nullptr, Rest::Private::WorkerResourceImpl::DEFAULT_RELEASE_WAIT,
+                                                       1s);
+            QSignalSpy ended(&download, &Rest::Resource::finishedNetworkError);
+            QSignalSpy wrong(&download, &Rest::Resource::finishedOk);
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+            QCOMPARE(wrong.size(), 0);
+            QVERIFY(download.isHostFailure());
+        };
+        // A first attempt, which sets up what the library sets up once, whatever the host.
+        attempt();
+        if (QTest::currentTestFailed())
+            return;
+        HeldSampler sampler(host);
+        const Held before = heldBeside(host);
+        for (int round = 1; round <= 8 && !QTest::currentTestFailed(); ++round)
+            attempt();
+        if (QTest::currentTestFailed())
+            return;
+
+        const Held most = sampler.most();
+        const QString counts = QString("threads %1 then at most %2, sockets %3 then at most %4")
+                                   .arg(before.threads).arg(most.threads).arg(before.sockets).arg(most.sockets);
+        qInfo("%s; the host saw %d connections", qPrintable(counts), host.connections());
+        // The download's own thread, and its connection and one the host has not counted yet.
+        QVERIFY2(most.threads <= before.threads + 1, qPrintable(counts));
+        QVERIFY2(most.sockets <= before.sockets + 2, qPrintable(counts));
     }
 
     // A page of cards goes away while its pictures' host keeps silent: the requests let go end at

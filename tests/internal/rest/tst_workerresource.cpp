@@ -522,9 +522,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.service().requests().size(), 0);
     }
 
-    // A host whose header block holds Qt for many seconds on the download's thread, where no timer
-    // of that thread fires: the download ends as a network failure once its thread has been held
-    // past the limit, and releasing the handle does not wait for that thread.
+    // A host whose header block is far longer than any answer's: the download ends as the host's
+    // failure, at a limit of the program's, and releasing the handle waits for nothing.
     void aHeaderFloodHoldsNoCaller()
     {
         DownloadFixture fixture;
@@ -536,32 +535,31 @@ private Q_SLOTS:
         auto resource = briefDownload(server.url(), fixture.workPath("pkg.zip.part"));
         outcome.watch(*resource, this);
         Fakes::StallProbe probe;
-        // Whichever comes first ends it: the held thread, or the headers that did not come in time.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: (its thread was held for"
-                                                              "|no answer within)"));
+        // Whichever comes first ends it: the header block's bound, or its time limit.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: (The answer's header block is "
+                                                              "longer|no answer within)"));
 
         QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 60000);
         QCOMPARE(outcome.end, End::NetworkError);
         QCOMPARE(outcome.networkError.code, Rest::Error::NetworkError);
         QVERIFY(resource->isHostFailure());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkerDownloader did not exit within"));
         resource.reset();
         QTest::qWait(10);
 
         QCOMPARE(outcome.ends, 1);
-        // Not a measure of speed: neither the download nor its release waited out the thread that
-        // Qt holds, which takes many times as long.
+        // Not a measure of speed: neither the download nor its release waited out the host, which
+        // sends its header lines for many times as long.
         QVERIFY2(probe.longestGapMs() < 1000,
                  qPrintable(QString("the event loop was held for %1 ms").arg(probe.longestGapMs())));
-        // Once Qt lets the thread go, the released download says nothing more.
+        // The released download says nothing more.
         QTRY_COMPARE_WITH_TIMEOUT(Fakes::threadsNamed("WorkerDownloader"), 0, 60000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(log.texts(QtWarningMsg, "Rest").filter("ended without the file"), QStringList());
     }
 
-    // A host whose header block never ends, sent fast or dripped: no body comes to bound and the
-    // thread keeps turning, yet the download ends once, as the host's failure, when its headers
-    // have not come within the limit.
+    // A host whose header block never ends, sent fast or dripped: no body comes to bound, yet the
+    // download ends once, as the host's failure, when its headers pass their bound or have not
+    // come within the limit.
     void aHeaderBlockWithoutEndEndsTheDownload_data()
     {
         QTest::addColumn<int>("pauseMs");
@@ -579,7 +577,8 @@ private Q_SLOTS:
         Outcome outcome;
         auto resource = briefDownload(server.url(), fixture.workPath("pkg.zip.part"));
         outcome.watch(*resource, this);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: no answer within"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: (The answer's header block is "
+                                                              "longer|no answer within)"));
 
         QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
         QCOMPARE(outcome.end, End::NetworkError);

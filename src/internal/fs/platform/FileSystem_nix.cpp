@@ -274,7 +274,6 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     struct stat destinationStatus {};
     // What this call created (O_EXCL, no link followed) is a new, empty regular file, no other
     // name of the source: only a clone asks for its device, and looks at it then.
-    const bool created = destinationKind == Destination::Created;
     if (created)
         destinationStatus.st_mode = S_IFREG;
     const auto destinationDevice = [&]() -> tl::optional<dev_t> {

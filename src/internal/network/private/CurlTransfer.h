@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CurlLoop.h"
+#include <network/CurlLoop.h>
 
 #include <network/HttpHeaders.h>
 #include <network/Request.h>

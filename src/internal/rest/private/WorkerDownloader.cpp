@@ -4,14 +4,18 @@
 
 #include <network/Utils.h>
 
+#include <QNetworkReply>
 #include <QThread>
 #include <QTimer>
+
+#include <limits>
 
 namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                                    std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
-    : current(std::move(request))
+    : loop(Net::CurlLoop::shared())
+    , current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
     , maxBytes(maxBytes)
@@ -20,7 +24,10 @@ WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64
     , file(dstPath)
 {}
 
-WorkerDownloader::~WorkerDownloader() = default;
+WorkerDownloader::~WorkerDownloader()
+{
+    dropHop();
+}
 
 void WorkerDownloader::start()
 {
@@ -54,69 +61,90 @@ void WorkerDownloader::start()
         return;
     }
 
-    manager = std::make_unique<QNetworkAccessManager>();
     send(current);
 }
 
-void WorkerDownloader::send(const Net::Request &current)
+void WorkerDownloader::send(const Net::Request &request)
 {
-    QNetworkRequest converted = Net::Private::convertRequest(current);
-    // Redirects are followed here, not by Qt, which would carry the credentials to any host.
-    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::ManualRedirectPolicy);
-    // Offsets count bytes of the file: a compressed transfer would count other bytes.
-    converted.setRawHeader("Accept-Encoding", "identity");
-    reply = manager->get(converted);
+    dropHop();
+    httpCode = 0;
+    received = 0;
+    events = std::make_shared<HopEvents>(this, [this](const HopEvents *asking) { take(asking); }, READ_BUFFER_SIZE);
+    // Redirects are followed here, hop by hop, so that credentials never leave the origin. The
+    // library asks for the answer as it is: offsets count bytes of the file, which a compressed
+    // transfer would not. A download has no time limit as a whole; its headers and its pauses do.
+    const Net::Hop next{request, false, std::numeric_limits<qint64>::max(), Net::DEFAULT_TRANSFER_TIMEOUT,
+                        std::chrono::milliseconds(0), READ_SIZE, RECEIVE_WINDOW};
     headerDeadline->start(headerLimit);
-    reply->setReadBufferSize(READ_BUFFER_SIZE);
-    connect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::on_meta_data_changed);
-    connect(reply, &QNetworkReply::downloadProgress, this, &WorkerDownloader::progressChanged);
-    connect(reply, &QNetworkReply::finished, this, &WorkerDownloader::on_finished);
+    const Net::CurlLoop::Sent sent = loop->send(next, events);
+    hop = sent.id;
+    if (!hop) {
+        qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(sent.refusal));
+        endWithNetworkError(Error(Error::NetworkError, {}), false);
+    }
 }
 
-bool WorkerDownloader::follow_redirect()
+void WorkerDownloader::take(const HopEvents *asking)
 {
-    if (!Net::Private::isRedirectStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
+    // A turn asked for by a transfer that was let go since.
+    if (!events || events.get() != asking || shared->cancelled)
+        return;
+    // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
+    const std::shared_ptr<HopEvents> taking = events;
+    HopEvents::Taken taken = taking->take(std::move(spare));
+    if (taken.head) {
+        on_head(*taken.head);
+        if (events != taking)
+            return;
+    }
+    if (!taken.body.isEmpty()) {
+        on_body(taken.body);
+        if (events != taking)
+            return;
+    }
+    spare = std::move(taken.body);
+    if (taken.end)
+        on_end(*taken.end);
+    else if (taken.resume)
+        loop->resume(hop);
+}
+
+bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)
+{
+    if (!Net::Private::isRedirectStatus(head.httpCode))
         return false;
-    const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
+    const QByteArray rawLocation = headerValue(head.headers, "Location");
+    const QUrl location = QUrl::fromEncoded(rawLocation);
     tl::optional<Net::Request> next;
     if (redirectsLeft > 0 && location.isValid() && !location.isEmpty())
         next = Net::Private::redirectedRequest(current, location);
     if (!next) {
         qCWarning(log_cat, "Download of %s refused a redirect to %s", qUtf8Printable(dstPath),
-                  reply->rawHeader("Location").constData());
+                  rawLocation.constData());
         endWithNetworkError(Error(Error::NetworkError, {}), false);
         return true;
     }
     --redirectsLeft;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
     current = std::move(*next);
     send(current);
     return true;
 }
 
-void WorkerDownloader::on_meta_data_changed()
+void WorkerDownloader::on_head(const HopEvents::Head &head)
 {
     headerDeadline->stop();
-    reply->setReadBufferSize(READ_BUFFER_SIZE);
-    // Released while Qt held the thread: the file is no longer this download's.
-    if (shared->cancelled)
-        return;
+    httpCode = head.httpCode;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
-    if (follow_redirect())
+    if (follow_redirect(head))
         return;
-    if (isErrorBody(reply->rawHeader("Content-Type"))) {
-        disconnect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
+    if (isErrorBody(headerValue(head.headers, "Content-Type"))) {
         jsonBody = true;
         return;
     }
-    const int httpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    verdict = judgeBody(offset, httpCode, reply->rawHeader("Content-Range"));
-    expectedBytes = announcedLength(reply->rawHeader("Content-Length"), reply->rawHeader("Content-Encoding"));
+    verdict = judgeBody(offset, httpCode, headerValue(head.headers, "Content-Range"));
+    expectedBytes = announcedLength(headerValue(head.headers, "Content-Length"),
+                                    headerValue(head.headers, "Content-Encoding"));
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;
@@ -140,40 +168,46 @@ void WorkerDownloader::on_meta_data_changed()
     }
 }
 
-void WorkerDownloader::on_ready_read()
+void WorkerDownloader::on_body(const QByteArray &data)
 {
-    if (shared->cancelled || !reply)
+    received += data.size();
+    if (jsonBody) {
+        // An error answer is small: one past the buffer is no error answer of the service.
+        if (errorBody.size() + data.size() > READ_BUFFER_SIZE)
+            endWithNetworkError(Error(Error::NetworkError, {}), false);
+        else
+            errorBody.append(data);
         return;
+    }
     if (verdict != BodyVerdict::Write && verdict != BodyVerdict::Restart)
         return;
-    if (const auto written = read_reply_to_file(); !written)
+    if (const auto written = write_to_file(data); !written) {
         endWithIOError(written.error());
+        return;
+    }
+    if (!shared->pastDeclaredSize)
+        Q_EMIT progressChanged(received, expectedBytes);
 }
 
-void WorkerDownloader::on_finished()
+void WorkerDownloader::on_end(const HopEvents::End &end)
 {
-    // Released while Qt held the thread: nothing is left to report.
-    if (shared->cancelled)
-        return;
-    if (!reply || reply->error() != QNetworkReply::NoError) {
+    dropHop();
+    if (end.error != QNetworkReply::NoError) {
+        // Ended by a bound of the program's, such as a header block without end.
+        if (end.cutOff)
+            qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
         // A 4xx status is an answer about this download; anything else is the host's failure.
-        const int httpCode = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
         shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
         endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
         return;
     }
     if (jsonBody) {
-        const QByteArray body = reply->readAll();
-        endWithNetworkError(errorFromBody(body), false);
+        endWithNetworkError(errorFromBody(errorBody), false);
         return;
     }
     if (verdict != BodyVerdict::Write && verdict != BodyVerdict::Restart) {
         qCWarning(log_cat, "Download of %s ended without the file", qUtf8Printable(dstPath));
         endWithNetworkError(Error(Error::NetworkError, {}), false);
-        return;
-    }
-    if (const auto written = read_reply_to_file(); !written) {
-        endWithIOError(written.error());
         return;
     }
     // A part file resumed past its bound is past it still when the answer adds nothing.
@@ -204,10 +238,9 @@ void WorkerDownloader::on_headers_overdue()
     endWithNetworkError(Error(Error::NetworkError, {}), true);
 }
 
-tl::expected<void, IOError> WorkerDownloader::read_reply_to_file()
+tl::expected<void, IOError> WorkerDownloader::write_to_file(const QByteArray &data)
 {
-    const QByteArray data = reply->readAll();
-    if (data.isEmpty() || endIfPastBound(data.size()))
+    if (endIfPastBound(data.size()))
         return {};
     if (const auto written = file.write(data); !written) {
         qCCritical(log_cat, "File write error (%s)", qUtf8Printable(dstPath));
@@ -247,8 +280,7 @@ void WorkerDownloader::endWithNetworkError(const Error &error, bool hostFailure)
 
 void WorkerDownloader::scheduleDestroyAndCloseThread()
 {
-    if (reply)
-        reply->disconnect(this);
+    dropHop();
     if (headerDeadline)
         headerDeadline->stop();
     QMetaObject::invokeMethod(this, &WorkerDownloader::destroyAndCloseThread, Qt::QueuedConnection);
@@ -256,19 +288,25 @@ void WorkerDownloader::scheduleDestroyAndCloseThread()
 
 void WorkerDownloader::destroyAndCloseThread()
 {
-    if (reply) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        reply = nullptr;
-    }
-    manager.reset();
+    dropHop();
     file.close();
     if (heartbeat)
         heartbeat->stop();
     if (headerDeadline)
         headerDeadline->stop();
     thread()->quit();
+}
+
+void WorkerDownloader::dropHop()
+{
+    if (events) {
+        events->detach();
+        events.reset();
+    }
+    if (hop) {
+        loop->cancel(hop);
+        hop = 0;
+    }
 }
 
 } // namespace Rest::Private

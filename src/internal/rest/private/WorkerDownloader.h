@@ -7,11 +7,10 @@
 
 #include <network/Request.h>
 #include <network/Utils.h>
+#include <network/CurlLoop.h>
 
 #include <tl/expected.hpp>
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 
 #include <atomic>
@@ -42,16 +41,16 @@ struct DownloadShared
     std::atomic<int> answeredStatus{0};
     // Set before finishedNetworkError: the reply would have taken the file past its bound.
     std::atomic<bool> pastDeclaredSize{false};
-    // When the download's thread last turned its event loop (steadyMilliseconds). A thread that
-    // Qt holds stops beating: Qt copies an answer's header block at a cost that grows with the
-    // square of its lines, and no timer of that thread fires meanwhile.
+    // When the download's thread last turned its event loop (steadyMilliseconds). A thread held
+    // by its file (a write that does not return) stops beating, and no timer of it fires meanwhile.
     std::atomic<qint64> lastBeat{steadyMilliseconds()};
 
     qint64 sinceBeat() const { return steadyMilliseconds() - lastBeat; }
 };
 
-// Writes one reply into its file on a thread of its own, with a network access manager of its
-// own. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
+// Writes one reply into its file on a thread of its own; the transfer runs on the process's network
+// thread, which ends it at any byte once it is let go, and waits while more than READ_BUFFER_SIZE
+// of it is still to be written. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
 // `maxBytes` (negative: no bound); a reply that would ends the download with FormatError. An answer
 // whose headers have not all come within `headerLimit` of the request ends it as the host's failure:
 // a header block may never end, and nothing else bounds it.
@@ -60,9 +59,14 @@ class WorkerDownloader : public QObject
     Q_OBJECT
 
 public:
-    // The reply may hold at most this much unread data.
+    // The transfer holds at most this much unwritten data.
     static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
+    // What the network thread reads at once: a quarter of what it may hold.
+    static constexpr long READ_SIZE = READ_BUFFER_SIZE / 4;
+    // What the system may hold of the answer while the transfer waits for its file: enough for a
+    // fast and distant host, far less than it would grow to on its own.
+    static constexpr int RECEIVE_WINDOW = 4 * 1024 * 1024;
     // How often the thread beats while its event loop turns.
     static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
@@ -72,7 +76,7 @@ public:
 
 public Q_SLOTS:
     void start();
-    // Aborts the reply, closes the file and ends the thread's event loop.
+    // Ends the transfer, closes the file and ends the thread's event loop.
     void destroyAndCloseThread();
 
 Q_SIGNALS:
@@ -83,15 +87,18 @@ Q_SIGNALS:
     void finishedNetworkError(Rest::Error error);
 
 private:
+    using HopEvents = Net::HopEvents;
+
     void send(const Net::Request &request);
+    void take(const HopEvents *asking);
     // Follows a redirect answer with a request of its own: credentials never leave the origin.
-    // False when the reply is not a redirect.
-    bool follow_redirect();
-    void on_meta_data_changed();
-    void on_ready_read();
-    void on_finished();
+    // False when the answer is not a redirect.
+    bool follow_redirect(const HopEvents::Head &head);
+    void on_head(const HopEvents::Head &head);
+    void on_body(const QByteArray &data);
+    void on_end(const HopEvents::End &end);
     void on_headers_overdue();
-    tl::expected<void, IOError> read_reply_to_file();
+    tl::expected<void, IOError> write_to_file(const QByteArray &data);
     // Whether `more` bytes would take the file past its bound: the download then ends.
     bool endIfPastBound(qint64 more);
     // The end after the file was opened: closes it, reports and schedules the close.
@@ -99,7 +106,14 @@ private:
     // `hostFailure`: whether the host is to blame rather than its answer.
     void endWithNetworkError(const Error &error, bool hostFailure);
     void scheduleDestroyAndCloseThread();
+    // The transfer under way ends at once, its connection closed, and tells nothing more.
+    void dropHop();
 
+    const std::shared_ptr<Net::CurlLoop> loop;
+    std::shared_ptr<HopEvents> events;
+    quint64 hop = 0;
+    // The body last written, handed back to be filled again.
+    QByteArray spare;
     Net::Request current;
     int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
@@ -110,10 +124,12 @@ private:
     QTimer *heartbeat = nullptr;
     // From each request to its answer's headers.
     QTimer *headerDeadline = nullptr;
-    std::unique_ptr<QNetworkAccessManager> manager;
-    QNetworkReply *reply = nullptr;
     DownloadFile file;
+    // The status of the answer whose headers came; 0 before they came.
+    int httpCode = 0;
+    qint64 received = 0;
     bool jsonBody = false;
+    QByteArray errorBody;
     BodyVerdict verdict = BodyVerdict::Wait;
     qint64 expectedBytes = -1;
 };

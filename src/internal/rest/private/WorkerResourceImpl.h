@@ -26,8 +26,8 @@ class WorkerResourceImpl : public Resource
 
 public:
     static constexpr std::chrono::milliseconds DEFAULT_RELEASE_WAIT{5000};
-    // A download whose thread is held this long ends as a network failure: Qt's own transfer
-    // time-out cannot fire on a held thread. So does one whose answer's headers take this long.
+    // A download whose thread is held this long (by its file) ends as a network failure: no timer
+    // fires on a held thread. So does one whose answer's headers take this long.
     static constexpr std::chrono::milliseconds DEFAULT_HOLD_LIMIT = Net::DEFAULT_TRANSFER_TIMEOUT;
     // A thread that has not turned its event loop for this long is held, and not waited for.
     static constexpr std::chrono::milliseconds HELD_AFTER{4 * WorkerDownloader::BEAT_INTERVAL};

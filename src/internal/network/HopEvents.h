@@ -11,12 +11,13 @@
 #include <functional>
 #include <mutex>
 
-namespace Net::Private {
+namespace Net {
 
 // What one hop of a request told so far, handed from the network thread to the thread that
 // waits for it. The network thread adds; the waiting thread takes everything at once, on a turn
 // of its event loop that the first addition since the last take asked for. Once detached, what
-// is added goes nowhere and no turn is asked for.
+// is added goes nowhere and no turn is asked for. With a limit, no more body is added while that
+// much waits to be taken: the hop then waits until the taker resumes it.
 class HopEvents
 {
 public:
@@ -39,20 +40,25 @@ public:
         tl::optional<Head> head;
         QByteArray body;
         tl::optional<End> end;
+        // A body piece was turned away since the last take: the hop waits to be resumed.
+        bool resume = false;
     };
 
     // `take` runs on `receiver`'s thread, and only while `receiver` lives; it gets the events that
     // asked for it, which may be gone since and are only to be compared.
     using Take = std::function<void(const HopEvents *asking)>;
-    HopEvents(QObject *receiver, Take take);
+    // `heldBodyLimit`: the most body held for the taker; 0 for no limit.
+    HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit = 0);
 
     // From the waiting thread, before the receiver goes.
     void detach();
-    Taken take();
+    // `spare`: an emptied body taken before, whose memory the next body fills again.
+    Taken take(QByteArray spare = {});
 
     // From the network thread.
     void addHead(Head head);
-    void addBody(const char *data, size_t size);
+    // False, and nothing added, while the body held has reached the limit.
+    bool addBody(const char *data, size_t size);
     void addEnd(End end);
 
 private:
@@ -62,8 +68,9 @@ private:
     std::mutex m_lock;
     QObject *m_receiver;
     const Take m_take;
+    const qint64 m_heldBodyLimit;
     bool m_asked = false;
     Taken m_pending;
 };
 
-} // namespace Net::Private
+} // namespace Net

@@ -15,7 +15,7 @@
 
 typedef void CURLM;
 
-namespace Net::Private {
+namespace Net {
 
 // One hop of a request, as the network thread sends it, and its bounds.
 struct Hop
@@ -25,8 +25,13 @@ struct Hop
     qint64 maxBodySize = 0;
     // No byte for this long ends the hop.
     std::chrono::milliseconds transferTimeout{0};
-    // The hop ends at this time limit whatever it does.
+    // The hop ends at this time limit whatever it does; 0 for none (a download of any length).
     std::chrono::milliseconds timeLimit{0};
+    // The most the library reads at once; 0 for its own. A large body takes fewer turns with more.
+    long readSize = 0;
+    // The most the system holds for the hop before the library reads it, on a connection of the
+    // hop's own; 0 for the system's own, which grows to many mebibytes while a body streams in.
+    int receiveWindow = 0;
 };
 
 // The process's one network thread: every hop of every request is a transfer on it, through a
@@ -61,6 +66,8 @@ public:
     Sent send(const Hop &hop, std::shared_ptr<HopEvents> events);
     // From any thread: the hop ends at once, its connection closed, and tells nothing more.
     void cancel(quint64 id);
+    // From any thread: a hop that waits for its events to be taken (HopEvents::Taken::resume) goes on.
+    void resume(quint64 id);
 
     // One hop on the network thread; its callbacks reach it through the library.
     struct Exchange;
@@ -80,6 +87,7 @@ private:
     // Under the lock.
     std::vector<std::unique_ptr<Exchange>> m_toAdd;
     std::vector<quint64> m_toCancel;
+    std::vector<quint64> m_toResume;
     std::map<QString, int> m_underWay;
     // The host of each hop counted in m_underWay: a hop stops counting as soon as it is let go.
     std::map<quint64, QString> m_counted;
@@ -90,4 +98,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace Net::Private
+} // namespace Net

@@ -1,6 +1,6 @@
 #include "CurlLoop.h"
 
-#include "CurlErrors.h"
+#include "private/CurlErrors.h"
 
 #include <network/Utils.h>
 
@@ -8,10 +8,11 @@
 
 #include <curl/curl.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
-namespace Net::Private {
+namespace Net {
 
 namespace {
 
@@ -103,28 +104,39 @@ size_t onBody(char *data, size_t size, size_t count, void *user)
 {
     auto *exchange = static_cast<CurlLoop::Exchange *>(user);
     const size_t length = size * count;
-    exchange->bodySize += static_cast<qint64>(length);
-    if (exchange->bodySize > exchange->hop.maxBodySize) {
+    if (exchange->bodySize + static_cast<qint64>(length) > exchange->hop.maxBodySize) {
         exchange->bodyTooLong = true;
         return 0;
     }
-    exchange->events->addBody(data, length);
+    // The library keeps the piece and hands it over again once the hop resumes.
+    if (!exchange->events->addBody(data, length))
+        return CURL_WRITEFUNC_PAUSE;
+    exchange->bodySize += static_cast<qint64>(length);
     return length;
+}
+
+int onSocket(void *user, curl_socket_t socket, curlsocktype purpose)
+{
+    const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    const int window = exchange->hop.receiveWindow;
+    if (purpose == CURLSOCKTYPE_IPCXN && window > 0)
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    return CURL_SOCKOPT_OK;
 }
 
 HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
 {
     if (exchange.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
-        return {QNetworkReply::UnknownContentError, answerTooLongMessage(exchange.hop.maxBodySize), true};
+        return {QNetworkReply::UnknownContentError, Private::answerTooLongMessage(exchange.hop.maxBodySize), true};
     if (exchange.headerTooLong)
         return {QNetworkReply::ProtocolFailure,
                 QStringLiteral("The answer's header block is longer than %1 bytes").arg(CurlLoop::MAX_HEADER_SIZE),
                 true};
     if (code != CURLE_OK) {
         const QString text = QString::fromUtf8(exchange.errorText);
-        return {errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
+        return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
     }
-    if (const quint16 error = errorOfStatus(exchange.head.httpCode)) {
+    if (const quint16 error = Private::errorOfStatus(exchange.head.httpCode)) {
         char *url = nullptr;
         curl_easy_getinfo(exchange.easy, CURLINFO_EFFECTIVE_URL, &url);
         return {error, QStringLiteral("Error transferring %1 - server replied: %2")
@@ -158,7 +170,16 @@ void setUp(CurlLoop::Exchange &exchange)
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, idleSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, hop.timeLimit.count())));
+    if (hop.receiveWindow > 0) {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, onSocket);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &exchange);
+    }
+    if (hop.readSize > 0)
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, hop.readSize);
+    if (hop.timeLimit.count() > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(hop.timeLimit.count()));
     if (hop.post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(hop.request.body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, hop.request.body.constData());
@@ -247,6 +268,15 @@ void CurlLoop::cancel(quint64 id)
     curl_multi_wakeup(m_multi);
 }
 
+void CurlLoop::resume(quint64 id)
+{
+    {
+        const std::lock_guard<std::mutex> held(m_lock);
+        m_toResume.push_back(id);
+    }
+    curl_multi_wakeup(m_multi);
+}
+
 void CurlLoop::run()
 {
     pthread_setname_np(pthread_self(), "NetworkLoop");
@@ -270,10 +300,12 @@ void CurlLoop::takeCommands()
 {
     std::vector<std::unique_ptr<Exchange>> toAdd;
     std::vector<quint64> toCancel;
+    std::vector<quint64> toResume;
     {
         const std::lock_guard<std::mutex> held(m_lock);
         toAdd.swap(m_toAdd);
         toCancel.swap(m_toCancel);
+        toResume.swap(m_toResume);
     }
     for (std::unique_ptr<Exchange> &exchange : toAdd) {
         setUp(*exchange);
@@ -283,6 +315,11 @@ void CurlLoop::takeCommands()
     }
     for (const quint64 id : toCancel)
         finish(id, nullptr);
+    for (const quint64 id : toResume) {
+        const auto found = m_running.find(id);
+        if (found != m_running.end())
+            curl_easy_pause(found->second->easy, CURLPAUSE_CONT);
+    }
 }
 
 void CurlLoop::readEnds()
@@ -324,4 +361,4 @@ void CurlLoop::uncount(quint64 id)
     m_counted.erase(counted);
 }
 
-} // namespace Net::Private
+} // namespace Net

@@ -1,10 +1,11 @@
 #include "HopEvents.h"
 
-namespace Net::Private {
+namespace Net {
 
-HopEvents::HopEvents(QObject *receiver, Take take)
+HopEvents::HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit)
     : m_receiver(receiver)
     , m_take(std::move(take))
+    , m_heldBodyLimit(heldBodyLimit)
 {}
 
 void HopEvents::detach()
@@ -13,11 +14,14 @@ void HopEvents::detach()
     m_receiver = nullptr;
 }
 
-HopEvents::Taken HopEvents::take()
+HopEvents::Taken HopEvents::take(QByteArray spare)
 {
     const std::lock_guard<std::mutex> held(m_lock);
     m_asked = false;
-    return std::exchange(m_pending, Taken{});
+    spare.resize(0);
+    Taken taken = std::exchange(m_pending, Taken{});
+    m_pending.body = std::move(spare);
+    return taken;
 }
 
 void HopEvents::addHead(Head head)
@@ -27,11 +31,20 @@ void HopEvents::addHead(Head head)
     ask();
 }
 
-void HopEvents::addBody(const char *data, size_t size)
+bool HopEvents::addBody(const char *data, size_t size)
 {
     const std::lock_guard<std::mutex> held(m_lock);
+    // Once detached, what comes goes nowhere and need not wait.
+    if (m_receiver && m_heldBodyLimit > 0 && m_pending.body.size() >= m_heldBodyLimit) {
+        m_pending.resume = true;
+        return false;
+    }
+    // Room for all that may be held at once: a large body then reuses the memory of the last.
+    if (m_heldBodyLimit > 0 && m_pending.body.capacity() < m_heldBodyLimit + static_cast<qint64>(size))
+        m_pending.body.reserve(static_cast<int>(m_heldBodyLimit + static_cast<qint64>(size)));
     m_pending.body.append(data, static_cast<int>(size));
     ask();
+    return true;
 }
 
 void HopEvents::addEnd(End end)
@@ -50,4 +63,4 @@ void HopEvents::ask()
     QMetaObject::invokeMethod(m_receiver, [take = m_take, asking = this] { take(asking); }, Qt::QueuedConnection);
 }
 
-} // namespace Net::Private
+} // namespace Net
