@@ -73,7 +73,10 @@ void WorkerDownloader::send(const Net::Request &request)
     // Redirects are followed here, hop by hop, so that credentials never leave the origin. The
     // library asks for the answer as it is: offsets count bytes of the file, which a compressed
     // transfer would not. A download has no time limit as a whole; its headers and its pauses do.
-    const Net::Hop next{request, false, std::numeric_limits<qint64>::max(), Net::DEFAULT_TRANSFER_TIMEOUT,
+    // Its bound goes with it: the network thread reads many pieces before it hears of an end
+    // decided here, tens of mebibytes from a fast host, and cuts the answer at the bound itself.
+    const qint64 mostBody = maxBytes < 0 ? std::numeric_limits<qint64>::max() : maxBytes;
+    const Net::Hop next{request, false, mostBody, Net::DEFAULT_TRANSFER_TIMEOUT,
                         std::chrono::milliseconds(0), READ_SIZE, RECEIVE_WINDOW};
     headerDeadline->start(headerLimit);
     const Net::CurlLoop::Sent sent = loop->send(next, events);
@@ -192,6 +195,11 @@ void WorkerDownloader::on_body(const QByteArray &data)
 void WorkerDownloader::on_end(const HopEvents::End &end)
 {
     dropHop();
+    // Cut by the network thread at the bound it was given.
+    if (end.cutOff && end.error == QNetworkReply::UnknownContentError && maxBytes >= 0 && !jsonBody) {
+        endPastBound();
+        return;
+    }
     if (end.error != QNetworkReply::NoError) {
         // Ended by a bound of the program's, such as a header block without end.
         if (end.cutOff)
@@ -256,11 +264,16 @@ bool WorkerDownloader::endIfPastBound(qint64 more)
     const qint64 inFile = (verdict == BodyVerdict::Restart ? 0 : offset) + shared->bytesWritten;
     if (maxBytes < 0 || inFile + more <= maxBytes)
         return false;
+    endPastBound();
+    return true;
+}
+
+void WorkerDownloader::endPastBound()
+{
     shared->pastDeclaredSize = true;
     qCWarning(log_cat, "Download of %s refused: larger than its bound of %lld bytes", qUtf8Printable(dstPath),
               static_cast<long long>(maxBytes));
     endWithNetworkError(Error(Error::FormatError, {}), false);
-    return true;
 }
 
 void WorkerDownloader::endWithIOError(IOError error)

@@ -101,6 +101,7 @@ private:
     tl::expected<void, IOError> write_to_file(const QByteArray &data);
     // Whether `more` bytes would take the file past its bound: the download then ends.
     bool endIfPastBound(qint64 more);
+    void endPastBound();
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
     // `hostFailure`: whether the host is to blame rather than its answer.
