@@ -97,6 +97,9 @@ public:
     virtual bool removeDirBelow(int folder, const QString &name) const = 0;
     // True also when a folder (no link) is there already.
     virtual bool mkDirBelow(int folder, const QString &name) const = 0;
+    // A new folder that only this user may enter (0700) from the moment it is made; false when
+    // anything of the name is there already.
+    virtual bool mkPrivateDirBelow(int folder, const QString &name) const = 0;
     // Only a regular file: a link there is refused.
     virtual bool setPermissionsBelow(int folder, const QString &name,
                                      QFileDevice::Permissions permissions) const = 0;
