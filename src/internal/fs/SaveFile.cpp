@@ -43,6 +43,11 @@ bool SaveFile::open()
     if (m_folder.get() < 0)
         return false;
     const QByteArray name = QFile::encodeName(entry.fileName());
+    // A folder of the name is not replaced.
+    struct stat replaced {};
+    const bool existed = ::fstatat(m_folder.get(), name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed && S_ISDIR(replaced.st_mode))
+        return false;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         const QByteArray temporary = temporaryName(name);
@@ -58,8 +63,7 @@ bool SaveFile::open()
         return false;
     }
     // The file it replaces keeps its permission bits, as with QSaveFile.
-    struct stat replaced {};
-    if (::fstatat(m_folder.get(), name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(replaced.st_mode))
+    if (existed && S_ISREG(replaced.st_mode))
         ::fchmod(fd, replaced.st_mode & 07777);
     return true;
 }
