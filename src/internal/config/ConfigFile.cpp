@@ -10,6 +10,13 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Cf {
 
 namespace {
@@ -77,10 +84,19 @@ void restrictAccess(const QString &path)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         qCWarning(log_cat).noquote() << "Cannot make the configuration folder private:" << folder;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::Append) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+    // The program's own file: a link at its name, or a pipe, is replaced by it, never written
+    // through (the store's save would write where a link leads) nor waited on.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        ::unlink(name.constData());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int error = fd < 0 || ::fchmod(fd, 0600) != 0 ? errno : 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0)
         qCWarning(log_cat).noquote() << "Cannot make the configuration file private:" << path
-                                     << file.errorString();
+                                     << QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace

@@ -332,6 +332,11 @@ bool FileSystem::mkDirBelow(int folder, const QString &name) const
            && S_ISDIR(status.st_mode);
 }
 
+bool FileSystem::mkPrivateDirBelow(int folder, const QString &name) const
+{
+    return ::mkdirat(folder, QFile::encodeName(name).constData(), 0700) == 0;
+}
+
 bool FileSystem::setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const
 {
     // Opened as it is, so that the change reaches the file that was looked at.

@@ -60,6 +60,7 @@ public:
     bool removeFileBelow(int folder, const QString &name) const override;
     bool removeDirBelow(int folder, const QString &name) const override;
     bool mkDirBelow(int folder, const QString &name) const override;
+    bool mkPrivateDirBelow(int folder, const QString &name) const override;
     bool setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const override;
     tl::expected<void, Error> copyFile(const QString &source,
                                        const QString &destination) const override;

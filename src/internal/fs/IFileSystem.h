@@ -69,8 +69,8 @@ public:
     virtual bool isFileAttributeWritable(const QString &path) const = 0;
     // A regular file of at most maxSize bytes (see readRegularFile); each reader names its limit.
     virtual tl::expected<QByteArray, Error> readFile(const QString &path, qint64 maxSize) const = 0;
-    // Replaces the file in one step: a failed write leaves the old content. A link at the path is
-    // replaced by the file, never written through.
+    // Replaces the file in one step (see SaveFile), in the folder opened for it: a failed write
+    // leaves the old content. A link at the path is replaced by the file, never written through.
     virtual tl::expected<void, Error> writeFile(const QString &path, const QByteArray &data) const = 0;
     // Whether anything exists at the path.
     virtual bool isFile(const QString &path) const = 0;
@@ -97,6 +97,9 @@ public:
     virtual bool removeDirBelow(int folder, const QString &name) const = 0;
     // True also when a folder (no link) is there already.
     virtual bool mkDirBelow(int folder, const QString &name) const = 0;
+    // A new folder that only this user may enter (0700) from the moment it is made; false when
+    // anything of the name is there already.
+    virtual bool mkPrivateDirBelow(int folder, const QString &name) const = 0;
     // Only a regular file: a link there is refused.
     virtual bool setPermissionsBelow(int folder, const QString &name,
                                      QFileDevice::Permissions permissions) const = 0;

@@ -203,6 +203,28 @@ QString joinedRelative(const QString &head, const QString &tail)
     return tail.isEmpty() ? head : head + QLatin1Char('/') + tail;
 }
 
+// Where a mount at a point below the open folder, which `folderPath` names, shows the open
+// `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same.
+tl::optional<QString> shownByAMountBelow(const QVector<Mount> &table, int folder, int place)
+{
+    const QString folderPath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    struct stat status {};
+    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
+    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
+        return tl::nullopt;
+    const tl::optional<Within> within = withinFileSystem(table, place);
+    const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
+    for (const Mount &mount : table) {
+        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath)
+            || !isSameOrBelow(within->path, mount.root))
+            continue;
+        const QString rest = mount.root == QLatin1String("/") ? within->path : within->path.mid(mount.root.size());
+        return joinedRelative(mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1)),
+                              QDir::cleanPath(rest).mid(1));
+    }
+    return tl::nullopt;
+}
+
 } // namespace
 
 tl::optional<QString> placeBelow(const QString &path, const QString &folder)
@@ -234,6 +256,11 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
     }
     if (tail.isEmpty())
         tail = QStringLiteral(".");
+    // A path that exists may also be shown below the folder by a mount there.
+    const Descriptor place(tail == QLatin1String(".") ? ::dup(opened.get()) : -1);
+    const auto byAMount = [&]() -> tl::optional<QString> {
+        return place.get() < 0 ? tl::nullopt : shownByAMountBelow(table, folderOpened.get(), place.get());
+    };
     while (opened.get() >= 0) {
         const QString key = placeKeyOf(opened.get());
         if (key == folderKey)
@@ -244,14 +271,14 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
                           tail == QLatin1String(".") ? QString() : tail);
         Descriptor above(::openat(opened.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (above.get() < 0 || placeKeyOf(above.get()) == key)
-            return tl::nullopt;
+            return byAMount();
         const QString name = nameOfFolderIn(above.get(), opened.get());
         if (name.isEmpty())
-            return tl::nullopt;
+            return byAMount();
         tail = joinedRelative(name, tail == QLatin1String(".") ? QString() : tail);
         opened = std::move(above);
     }
-    return tl::nullopt;
+    return byAMount();
 }
 
 bool isSameOrInside(const QString &path, const QString &folder)

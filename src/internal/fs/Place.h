@@ -31,7 +31,8 @@ bool isSamePlace(const QString &first, const QString &second);
 // shows them.
 bool isSameOrInside(const QString &path, const QString &folder);
 // Where the path lies below the folder, by place: its path relative to the folder, "." for the
-// folder itself; none when it lies elsewhere.
+// folder itself; none when it lies elsewhere. A folder that exists and is shown below the folder
+// by a mount there (bound inside) lies where that mount shows it.
 tl::optional<QString> placeBelow(const QString &path, const QString &folder);
 
 } // namespace Fs

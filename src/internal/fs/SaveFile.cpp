@@ -1,54 +1,90 @@
 #include "SaveFile.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <cstdio>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Fs {
+
+namespace {
+
+QByteArray temporaryName(const QByteArray &name)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temporary = '.' + name + '.';
+    for (int i = 0; i < 6; ++i)
+        temporary += letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))];
+    return temporary;
+}
+
+} // namespace
 
 SaveFile::SaveFile(QString path)
     : m_path(std::move(path))
 {
 }
 
-SaveFile::~SaveFile() = default;
+SaveFile::~SaveFile()
+{
+    m_file.close();
+    if (!m_temporary.isEmpty())
+        ::unlinkat(m_folder.get(), m_temporary.constData(), 0);
+}
 
 bool SaveFile::open()
 {
     const QFileInfo entry(m_path);
-    if (!entry.isSymLink()) {
-        m_saved = std::make_unique<QSaveFile>(m_path);
-        return m_saved->open(QIODevice::WriteOnly);
+    m_folder.reset(::open(QFile::encodeName(entry.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (m_folder.get() < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(entry.fileName());
+    // A folder of the name is not replaced.
+    struct stat replaced {};
+    const bool existed = ::fstatat(m_folder.get(), name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed && S_ISDIR(replaced.st_mode))
+        return false;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        const QByteArray temporary = temporaryName(name);
+        fd = ::openat(m_folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            m_temporary = temporary;
+        else if (errno != EEXIST)
+            return false;
     }
-    m_replacing = std::make_unique<QTemporaryFile>(
-        entry.absolutePath() + QStringLiteral("/.") + entry.fileName() + QStringLiteral(".XXXXXX"));
-    return m_replacing->open()
-           && m_replacing->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    // The file it replaces keeps its permission bits, as with QSaveFile.
+    if (existed && S_ISREG(replaced.st_mode))
+        ::fchmod(fd, replaced.st_mode & 07777);
+    return true;
 }
 
 QIODevice &SaveFile::device()
 {
-    if (m_saved)
-        return *m_saved;
-    return *m_replacing;
+    return m_file;
 }
 
 bool SaveFile::commit()
 {
-    if (m_saved)
-        return m_saved->commit();
-    if (!m_replacing || m_replacing->error() != QFileDevice::NoError || !m_replacing->flush()
-        || ::fsync(m_replacing->handle()) != 0)
+    if (m_temporary.isEmpty() || m_file.error() != QFileDevice::NoError || !m_file.flush()
+        || ::fsync(m_file.handle()) != 0)
         return false;
-    // Renaming over the link replaces the link itself.
-    if (std::rename(QFile::encodeName(m_replacing->fileName()).constData(),
-                    QFile::encodeName(m_path).constData())
+    m_file.close();
+    // Moving over a link or a pipe replaces it itself.
+    if (::renameat(m_folder.get(), m_temporary.constData(), m_folder.get(),
+                   QFile::encodeName(QFileInfo(m_path).fileName()).constData())
         != 0)
         return false;
-    m_replacing->setAutoRemove(false);
+    m_temporary.clear();
     return true;
 }
 

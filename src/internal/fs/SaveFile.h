@@ -1,27 +1,31 @@
 #pragma once
 
-#include <QIODevice>
-#include <QSaveFile>
-#include <QString>
-#include <QTemporaryFile>
+#include "ConfinedPath.h"
 
-#include <memory>
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+#include <QString>
 
 namespace Fs {
 
-// Writes a file the way QSaveFile does: beside it, moved into place by commit, the old file kept
-// after any failure. A path that is a symbolic link is the exception: QSaveFile would write the
-// file the link names, wherever that is; here a regular file takes the link's place instead.
+// Writes a file the way QSaveFile does: a new file beside it, moved into place by commit, the old
+// file kept after any failure, and its permission bits too. Both are made in the folder opened
+// once, never through a link: whatever holds the file's name (a link, a pipe) is replaced by a
+// regular file, never written through, and nothing reaches the folder a link of the folder's name
+// leads to once it was opened.
 class SaveFile
 {
 public:
-    // The most bytes the temporary name adds to the file's own: "<name>.XXXXXX" beside a file,
-    // ".<name>.XXXXXX" in place of a link. A name with fewer than these to spare below the file
-    // system's 255 bytes can be written once but never saved over.
+    // The most bytes the temporary name ".<name>.XXXXXX" adds to the file's own. A name with fewer
+    // than these to spare below the file system's 255 bytes can be written once but never saved
+    // over.
     static constexpr int TEMPORARY_NAME_EXTRA_BYTES = 8;
 
     explicit SaveFile(QString path);
     ~SaveFile();
+    SaveFile(const SaveFile &) = delete;
+    SaveFile &operator=(const SaveFile &) = delete;
 
     bool open();
     // The device to write to, once open has succeeded.
@@ -31,8 +35,9 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QSaveFile> m_saved;
-    std::unique_ptr<QTemporaryFile> m_replacing;
+    Descriptor m_folder;
+    QByteArray m_temporary;
+    QFile m_file;
 };
 
 } // namespace Fs

@@ -5,6 +5,8 @@
 #include "private/LibraryPath.h"
 
 #include <base/LocalTimeZone.h>
+#include <fs/RegularFile.h>
+#include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -26,24 +27,35 @@ const QByteArray ADDED_BLOCK = QByteArrayLiteral(
     "[Added Associations]\n"
     "x-scheme-handler/brakmorsdk=brakmor_browser.desktop;\n");
 
-QByteArray readAll(const QString &path)
+// A list of associations is a few kilobytes.
+const qint64 MIMEAPPS_SIZE_LIMIT = 1024 * 1024;
+
+// Written in one step, in the folder it was opened in: the desktop reads it at any time, and
+// whatever holds its name (a link, a pipe) is replaced, never written through.
+void replaceFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    Fs::SaveFile file(path);
+    if (!file.open() || file.device().write(content) != content.size() || !file.commit())
+        qCWarning(log_cat).noquote() << "Cannot write" << path;
 }
 
-// Existing associations of the user are never edited; ours are appended while any is missing.
+// Existing associations of the user are never edited; ours are added while any is missing. A
+// link of that name is the user's (a shared configuration): neither written through nor replaced.
 void registerSchemeHandler()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
     QDir().mkpath(folder);
     const QString path = Fs::join(folder, QStringLiteral("mimeapps.list"));
-    const QByteArray content = readAll(path);
-    if (content.contains(DEFAULT_BLOCK) && content.contains(ADDED_BLOCK))
+    const auto content = Fs::readRegularFile(path, MIMEAPPS_SIZE_LIMIT, Fs::LinkAtEnd::Refuse);
+    if (!content && content.error() != Fs::Error::SourceNotFound) {
+        qCWarning(log_cat).noquote() << "Links are not opened by this program:" << path
+                                     << "is no regular file of a few kilobytes, so it is left as it is";
         return;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write('\n' + DEFAULT_BLOCK + '\n' + ADDED_BLOCK);
+    }
+    const QByteArray old = content.value_or(QByteArray());
+    if (old.contains(DEFAULT_BLOCK) && old.contains(ADDED_BLOCK))
+        return;
+    replaceFile(path, old + '\n' + DEFAULT_BLOCK + '\n' + ADDED_BLOCK);
 }
 
 void writeDesktopEntry()
@@ -59,9 +71,7 @@ void writeDesktopEntry()
                                          "Name=Quillory\n"
                                          "NoDisplay=true\n")
                               .arg(exec);
-    QSaveFile file(Fs::join(folder, QStringLiteral("brakmor_browser.desktop")));
-    if (file.open(QIODevice::WriteOnly) && file.write(entry.toUtf8()) >= 0)
-        file.commit();
+    replaceFile(Fs::join(folder, QStringLiteral("brakmor_browser.desktop")), entry.toUtf8());
 }
 
 bool liesIn(const QString &path, const QString &folder)

@@ -341,6 +341,43 @@ private Q_SLOTS:
         QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"session":{"authid":"secret"}})"));
     }
 
+    // A link at the file's name is replaced by the file: where it leads, nothing is made, written
+    // or made private.
+    void aLinkAtTheFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QByteArray>("target"); // a null array: nothing where the link leads
+
+        QTest::newRow("to a file") << QByteArray(R"({"mine":1})");
+        QTest::newRow("to nothing") << QByteArray();
+    }
+
+    void aLinkAtTheFileIsNotWrittenThrough()
+    {
+        QFETCH(QByteArray, target);
+        const QString elsewhere = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                  + QStringLiteral("/elsewhere.json");
+        QFile::remove(elsewhere);
+        if (!target.isNull()) {
+            QVERIFY(Fakes::writeFile(elsewhere, target));
+            QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0644) == 0);
+        }
+        QVERIFY(QDir().mkpath(folder()));
+        QVERIFY(QFile::link(elsewhere, path()));
+        {
+            Cf::ConfigFile config;
+            config.setValue(QStringLiteral("session/authid"), QStringLiteral("secret"));
+        }
+        QVERIFY(!QFileInfo(path()).isSymLink());
+        QCOMPARE(Fakes::modeOf(path()), 0600);
+        QCOMPARE(jsonOf(Fakes::readFile(path())).value("session"), jsonOf(R"({"authid":"secret"})"));
+        if (target.isNull()) {
+            QVERIFY(!QFileInfo::exists(elsewhere));
+        } else {
+            QCOMPARE(Fakes::readFile(elsewhere), target);
+            QCOMPARE(Fakes::modeOf(elsewhere), 0644);
+        }
+    }
+
     void failedWriteIsReported()
     {
         QFile full(QStringLiteral("/dev/full"));

@@ -246,6 +246,22 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"f", "outside/", "outside/f"}));
     }
 
+    // A save lands in the folder it opened, whatever its path leads to by the commit: a link put in
+    // the folder's place meanwhile takes nothing to where it leads.
+    void aSaveLandsInTheFolderItOpened()
+    {
+        QVERIFY(Fakes::writeFile(path("d/f"), "old"));
+        QVERIFY(Fakes::writeFile(path("outside/f"), "outside"));
+        Fs::SaveFile file(path("d/f"));
+        QVERIFY(file.open());
+        QVERIFY(QDir().rename(path("d"), path("moved")) && QFile::link(path("outside"), path("d")));
+        QCOMPARE(file.device().write("new"), qint64(3));
+        QVERIFY(file.commit());
+        QCOMPARE(Fakes::readFile(path("moved/f")), QByteArray("new"));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"d", "moved/", "moved/f", "outside/", "outside/f"}));
+        QCOMPARE(Fakes::readFile(path("outside/f")), QByteArray("outside"));
+    }
+
     void writeFileReplacesTheWholeFile()
     {
         QCOMPARE(errorOf(m_fs.writeFile(path("f"), "a long first content")), -1);

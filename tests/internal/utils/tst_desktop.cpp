@@ -123,6 +123,37 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_applicationsFolder).entryList(QDir::Files), QStringList{"brakmor_browser.desktop"});
     }
 
+    // A link where a file goes leads nowhere the program writes: the one at the associations is
+    // the user's and stays; the one at the program's entry is replaced by the entry.
+    void aLinkWhereAFileGoesIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("target"); // a null array: no file where the link leads
+
+        QTest::newRow("associations, to a file") << "mimeapps" << QByteArray("[Default Applications]\n");
+        QTest::newRow("associations, to nothing") << "mimeapps" << QByteArray();
+        QTest::newRow("entry, to a file") << "entry" << QByteArray("mine");
+        QTest::newRow("entry, to nothing") << "entry" << QByteArray();
+    }
+
+    void aLinkWhereAFileGoesIsNotWrittenThrough()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, target);
+        const QString path = file == "mimeapps" ? mimeappsPath() : desktopEntryPath();
+        const QString victim = m_dir.filePath(QStringLiteral("elsewhere-%1").arg(QTest::currentDataTag()));
+        if (!target.isNull())
+            writeFile(victim, target);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::link(victim, path));
+
+        Utils::Host::installUrlHandler();
+        QCOMPARE(readFile(victim), target.isNull() ? QByteArray("<missing>") : target);
+        QCOMPARE(QFileInfo(path).isSymLink(), file == "mimeapps");
+        if (file == "entry")
+            QVERIFY(readFile(path).startsWith("[Desktop Entry]\n"));
+    }
+
     // Desktops that enforce the format ignore an entry that breaks it.
     void desktopEntryIsValid()
     {

@@ -205,6 +205,11 @@ bool FileSystem::mkDirBelow(int folder, const QString &name) const
     return Fs::FileSystem::mkDirBelow(folder, name);
 }
 
+bool FileSystem::mkPrivateDirBelow(int folder, const QString &name) const
+{
+    return !isReadOnlyBelow(folder, name) && Fs::FileSystem::mkPrivateDirBelow(folder, name);
+}
+
 bool FileSystem::setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const
 {
     return !m_permissionChangesFail && !isReadOnlyBelow(folder, name)

@@ -4,6 +4,7 @@
 #include "LogModel.h"
 
 #include <base/Version.h>
+#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 #include <network/HttpMethod.h>
 #include <network/IDownloadService.h>
@@ -21,6 +22,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,23 +93,26 @@ void Logger::createLogFile(const QString &dir)
 {
     const QString path = Fs::prepareLogFile(dir, LOG_BASE_NAME, LOG_FILES_KEPT);
     m_filePath = path;
-    // Created for the user alone: the log shows the user's folders, projects and requests.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // A new file in the folder it opened: whatever took the name since the earlier logs moved on
+    // (a link, a pipe) goes as itself, so that the log is never written where a link leads.
+    const Fs::Descriptor folder(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    int fd = -1;
+    if (folder.get() >= 0) {
+        ::unlinkat(folder.get(), name.constData(), 0);
+        // Created for the user alone: the log shows the user's folders, projects and requests.
+        fd = ::openat(folder.get(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      S_IRUSR | S_IWUSR);
+    }
     if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0
         && m_file.open(fd, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
         return;
+    const int error = errno;
     if (fd >= 0)
         ::close(fd);
-    // Qt's own open gives the error number and text that the warning shows.
-    m_file.setFileName(path);
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Text)
-        && m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return;
     qCWarning(log_cat).noquote() << QStringLiteral("Log file open error (errno: %1, %2), filepath: %3")
-                                        .arg(int(m_file.error()))
-                                        .arg(m_file.errorString(), path);
-    m_file.close();
+                                        .arg(error)
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)), path);
 }
 
 void Logger::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -4,6 +4,7 @@
 #include <browser/dev/Logger.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fs/Utils.h>
 #include <network/HttpMethod.h>
 #include <network/Request.h>
 #include <network/Response.h>
@@ -134,6 +135,34 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder + QLatin1String("/browser_0.log")));
         const QStringList lines = withoutTimes(QString::fromUtf8(errors.text()).split('\n', Qt::SkipEmptyParts));
         QVERIFY(lines.contains(QStringLiteral("(info) default after the failure")) || lines.contains(QStringLiteral("(info) after the failure")));
+    }
+
+    // Whatever was put where the new log goes (a link to a file that does not exist yet, which the
+    // earlier logs leave in place) goes itself: nothing is written where it leads.
+    void aLinkWhereTheLogGoesIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("a file in another folder") << "../elsewhere/victim";
+        QTest::newRow("a file beside the logs") << "victim";
+    }
+
+    void aLinkWhereTheLogGoesIsNotFollowed()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("logs"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(dir.filePath("elsewhere")));
+        QVERIFY(QFile::link(target, Fs::join(folder, "browser_0.log")));
+        const QString victim = QDir::cleanPath(Fs::join(folder, target));
+        {
+            StderrCapture quiet;
+            Logger logger(folder);
+        }
+        QVERIFY(!QFileInfo::exists(victim));
+        const QFileInfo log(Fs::join(folder, "browser_0.log"));
+        QVERIFY(log.isFile() && !log.isSymLink());
+        QCOMPARE(withoutTimes(linesOf(log.filePath())).mid(0, 2), HEADER);
     }
 
     void linesOfManyThreadsStayWhole()

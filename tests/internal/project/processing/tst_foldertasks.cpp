@@ -8,6 +8,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <fs/TreeBelow.h>
 #include <fs/Utils.h>
 
 #include <tbb/CallableJob.h>
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -92,6 +94,38 @@ private:
     mutable int m_copies = 0;
 };
 
+// As soon as the partial copy is made, another account tries to put a file in it.
+class PlantingFileSystem : public Fakes::FileSystem
+{
+public:
+    using Fakes::FileSystem::FileSystem;
+
+    bool mkPrivateDirBelow(int folder, const QString &name) const override
+    {
+        const bool made = Fakes::FileSystem::mkPrivateDirBelow(folder, name);
+        tried = true;
+        planted = made && plantAsAnotherAccount(Fs::shownPathBelow(folder, name) + "/planted");
+        return made;
+    }
+
+    mutable bool tried = false;
+    mutable bool planted = false;
+
+private:
+    static bool plantAsAnotherAccount(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(Fakes::UNPRIVILEGED_ID) != 0 || ::setuid(Fakes::UNPRIVILEGED_ID) != 0)
+                ::_exit(2);
+            ::_exit(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666) >= 0 ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
 // Runs the task and waits for its end; false when it never came.
 bool runToEnd(Pr::AsyncTask &task)
 {
@@ -100,17 +134,20 @@ bool runToEnd(Pr::AsyncTask &task)
     return finished.wait(10000) && finished.size() == 1;
 }
 
-// At one copy of a file into the backup (counted from 1, before it or after it), a folder of the
+// At one copy of a file into the backup (counted from 1, before it or after it), an entry of the
 // partial copy beside `destination` (the copy itself, or the one at `below` in it) is moved away
-// and a link to `outside` takes its name.
+// and a link to `outside` (or a file, or a folder) takes its name; or a file is added at `below`.
 class SwappingFileSystem : public Fakes::FileSystem
 {
 public:
+    enum class Replacement { Link, File, Folder, Added };
+
     struct Swap
     {
         int atCopy;
         bool afterIt;
         QString below;
+        Replacement with = Replacement::Link;
     };
 
     SwappingFileSystem(Cf::IConfigFile &config, const QString &destination, QString outside, QString movedTo,
@@ -159,8 +196,15 @@ private:
             destination.dir().entryList({destination.fileName() + QStringLiteral(".partial-*")}, QDir::Dirs);
         if (partials.size() != 1)
             return;
-        const QString folder = Fs::join({destination.path(), partials.first(), m_swap.below});
-        swapped = QDir().rename(folder, m_movedTo) && QFile::link(m_outside, folder);
+        const QString entry = Fs::join({destination.path(), partials.first(), m_swap.below});
+        if (m_swap.with == Replacement::Added) {
+            swapped = Fakes::writeFile(entry, "added");
+            return;
+        }
+        swapped = QDir().rename(entry, m_movedTo)
+                  && (m_swap.with == Replacement::Link     ? QFile::link(m_outside, entry)
+                      : m_swap.with == Replacement::Folder ? QDir().mkdir(entry)
+                                                           : Fakes::writeFile(entry, "another"));
     }
 
     QString m_destination;
@@ -171,6 +215,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SwappingFileSystem::Replacement)
 
 class tst_FolderTasks : public QObject
 {
@@ -410,6 +456,70 @@ private Q_SLOTS:
                                            .arg(path("b.partial-")))
             + QStringLiteral("[0-9a-f]{16}") + QRegularExpression::escape(below.isEmpty() ? ")" : "/" + below + ")")));
         QVERIFY2(reason.match(warnings.first()).hasMatch(), qPrintable(warnings.first()));
+    }
+
+    // Whoever may write in the partial copy replaces an entry made in it, or adds one: the backup
+    // does not hold what was copied, so it fails, naming that entry, and leaves nothing behind.
+    void aCopyChangedWhileItIsMadeFails_data()
+    {
+        using Replacement = SwappingFileSystem::Replacement;
+        QTest::addColumn<int>("atCopy");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<Replacement>("with");
+
+        // The files are copied in this order: a, b, z, sub/c, sub/d; the link l is made before z.
+        QTest::newRow("a copied file, for a link") << 2 << "a" << Replacement::Link;
+        QTest::newRow("a copied file, for another file") << 2 << "a" << Replacement::File;
+        QTest::newRow("a copied file, for a folder") << 2 << "a" << Replacement::Folder;
+        QTest::newRow("a copied link, for a file") << 3 << "l" << Replacement::File;
+        QTest::newRow("a file in a folder, before the mark") << 5 << "sub/d" << Replacement::Link;
+        QTest::newRow("an entry added to the copy") << 2 << "new" << Replacement::Added;
+        QTest::newRow("an entry added to a folder, before the mark") << 5 << "sub/new" << Replacement::Added;
+    }
+
+    void aCopyChangedWhileItIsMadeFails()
+    {
+        QFETCH(int, atCopy);
+        QFETCH(QString, below);
+        QFETCH(SwappingFileSystem::Replacement, with);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/b", "s/l -> a", "s/sub/c", "s/sub/d", "s/z", "out/victim"}));
+        const QStringList outside = Fakes::snapshotTree(path("out"));
+        SwappingFileSystem fs(m_config, path("b"), path("out/victim"), path("moved"), {atCopy, true, below, with});
+
+        Fakes::LogCapture log;
+        QVERIFY(!Pr::Private::backupFolder(path("s"), path("b"), fs));
+        QVERIFY(fs.swapped);
+        QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+        QVERIFY(!QFileInfo::exists(path("b")));
+        QCOMPARE(Fakes::listTree(m_tmp->path()).filter(".partial-"), QStringList());
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        QCOMPARE(warnings.size(), 1);
+        const QRegularExpression reason(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(QStringLiteral("Backup copy was moved or replaced while it was made (%1")
+                                           .arg(path("b.partial-")))
+            + QStringLiteral("[0-9a-f]{16}") + QRegularExpression::escape("/" + below + ")")));
+        QVERIFY2(reason.match(warnings.first()).hasMatch(), qPrintable(warnings.first()));
+    }
+
+    // Another account that may write the backup's folder finds the partial copy closed to it from
+    // the moment it is made: what it tries to put there never reaches the backup.
+    void anotherAccountCannotWriteInThePartialCopy()
+    {
+        if (!Fakes::runsAsRoot())
+            QSKIP("Another account is played as root.");
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/sub/b"}));
+        const QStringList expected = Fakes::snapshotTree(path("s"));
+        QCOMPARE(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0777), 0);
+        const Fakes::FoldersPassableAbove passable(m_tmp->path());
+        const mode_t mask = ::umask(0);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        PlantingFileSystem fs(m_config);
+
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), fs));
+        QVERIFY(fs.tried);
+        QVERIFY(!fs.planted);
+        Pr::Private::removeBackupMark(path("b"));
+        QCOMPARE(Fakes::snapshotTree(path("b")), expected);
     }
 
     // A copied file swapped for a link to a file of the user's, after its copy and before its mode is

@@ -3,6 +3,7 @@
 #include <browser/AppNamespace.h>
 #include "ProjectCreator.h"
 
+#include <fs/SaveFile.h>
 #include <package/Registries.h>
 #include <project/NameRules.h>
 #include <project/provider/PackageProvider.h>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -120,14 +120,11 @@ void SavedProjectRequests::save()
             removeFile();
         return;
     }
-    const QFileInfo info(m_path);
-    QDir().mkpath(info.path());
+    QDir().mkpath(QFileInfo(m_path).path());
     // The file is replaced, never written through a link to somewhere else.
-    if (info.isSymLink())
-        QFile::remove(m_path);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || !ProjectCreatorSerializer::save(file, data) || !file.commit())
-        qCWarning(log_cat).noquote() << "Failed to save pending project creator state:" << file.errorString();
+    Fs::SaveFile file(m_path);
+    if (!file.open() || !ProjectCreatorSerializer::save(file.device(), data) || !file.commit())
+        qCWarning(log_cat).noquote() << "Failed to save pending project creator state:" << m_path;
 }
 
 SavedProjectRequests::SavedFile SavedProjectRequests::readFile() const

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <tl/expected.hpp>
 
@@ -189,10 +191,23 @@ bool markFinished(int copy)
     return ::renameat(copy, PARTIAL_MARK, copy, BACKUP_MARK) == 0;
 }
 
+using Place = QPair<quint64, quint64>;
+
+Place placeOf(const struct stat &status)
+{
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+QString folderOf(const QString &relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relative.left(slash);
+}
+
 // The folders of the copy that entries go into, each opened from the copy's descriptor without
 // following a link, so that one swapped for a link takes nothing in; held while its entries, which
-// the listing keeps together, are made. What each folder made is (device and inode) is kept, to
-// tell before the mark that each is still where it was made.
+// the listing keeps together, are made. What each entry made is (device and inode) is kept, to
+// tell before the mark that the copy holds what was made in it and nothing else.
 class CopyFolders
 {
 public:
@@ -212,39 +227,65 @@ public:
         return m_folder.get();
     }
 
-    bool make(int parent, const QString &relative, const QByteArray &name)
+    // Keeps what the entry `name` of the open folder, made as `relative`, is; false when it is not
+    // of the type that was made.
+    bool note(int parent, const QString &relative, const QByteArray &name, mode_t type)
     {
         struct stat made {};
-        // Only the user may enter it while it is filled; its own mode comes last.
-        if (::mkdirat(parent, name.constData(), 0700) != 0
-            || ::fstatat(parent, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(made.st_mode))
+        if (::fstatat(parent, name.constData(), &made, AT_SYMLINK_NOFOLLOW) != 0 || (made.st_mode & S_IFMT) != type)
             return false;
         m_made.insert(relative, placeOf(made));
+        if (type == S_IFDIR)
+            m_folders.insert(relative);
         return true;
     }
 
-    // The first folder made that its path below the copy no longer leads to; empty when none.
-    QString firstMoved() const
+    bool make(int parent, const QString &relative, const QByteArray &name)
     {
-        for (auto it = m_made.cbegin(); it != m_made.cend(); ++it) {
+        // Only the user may enter it while it is filled; its own mode comes last.
+        return ::mkdirat(parent, name.constData(), 0700) == 0 && note(parent, relative, name, S_IFDIR);
+    }
+
+    // The first entry of the copy that is not the one made there (moved, or replaced by a link or
+    // anything else), or that was never made there; empty when the copy holds just what was made.
+    QString firstChanged() const
+    {
+        QMap<QString, QSet<QString>> expected;
+        expected.insert(QString(), {});
+        for (const QString &folder : m_folders)
+            expected.insert(folder, {});
+        for (auto it = m_made.cbegin(); it != m_made.cend(); ++it)
+            expected[folderOf(it.key())].insert(it.key());
+        // By path, so that a folder is looked at in the one holding it before its own entries.
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const Fs::Descriptor folder = Fs::openBelow(m_copy, it.key(), O_RDONLY | O_DIRECTORY);
-            struct stat status {};
-            if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0 || placeOf(status) != it.value())
+            const tl::optional<QStringList> names = folder.get() < 0 ? tl::nullopt : namesIn(folder.get());
+            if (!names)
                 return it.key();
+            for (const QString &name : *names) {
+                const QString relative = joined(it.key(), name);
+                struct stat status {};
+                if (!it.value().contains(relative)
+                    || ::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+                    || placeOf(status) != m_made.value(relative))
+                    return relative;
+            }
+            if (names->size() != it.value().size()) {
+                for (const QString &relative : it.value()) {
+                    if (!names->contains(relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1)))
+                        return relative;
+                }
+            }
         }
         return {};
     }
 
 private:
-    static QPair<quint64, quint64> placeOf(const struct stat &status)
-    {
-        return {quint64(status.st_dev), quint64(status.st_ino)};
-    }
-
     const int m_copy;
     QString m_relative;
     Fs::Descriptor m_folder;
-    QHash<QString, QPair<quint64, quint64>> m_made;
+    QHash<QString, Place> m_made;
+    QSet<QString> m_folders;
 };
 
 struct Copy
@@ -266,7 +307,8 @@ bool copyEntry(const Entry &entry, Copy &copy, const Fs::IFileSystem &fs)
         return folder >= 0 && copy.folders.make(folder, entry.relative, encoded);
     case Kind::Link: {
         const tl::optional<QByteArray> target = Fs::readLinkBelow(copy.source, entry.relative);
-        return folder >= 0 && target && ::symlinkat(target->constData(), folder, encoded.constData()) == 0;
+        return folder >= 0 && target && ::symlinkat(target->constData(), folder, encoded.constData()) == 0
+               && copy.folders.note(folder, entry.relative, encoded, S_IFLNK);
     }
     case Kind::File: {
         const tl::expected<void, Fs::Error> copied =
@@ -283,7 +325,7 @@ bool copyEntry(const Entry &entry, Copy &copy, const Fs::IFileSystem &fs)
         // The copy's time is that of the backup.
         const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
         ::utimensat(folder, encoded.constData(), times, AT_SYMLINK_NOFOLLOW);
-        return true;
+        return copy.folders.note(folder, entry.relative, encoded, S_IFREG);
     }
     }
     return false;
@@ -409,7 +451,9 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     const QString partialName = QStringLiteral("%1.partial-%2")
                                     .arg(targetName)
                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    if (parent.get() < 0 || !fs.mkDirBelow(parent.get(), partialName)) {
+    // Private from its first moment: no one else can put anything in it, or take anything of it
+    // out, before its modes are set at the end.
+    if (parent.get() < 0 || !fs.mkPrivateDirBelow(parent.get(), partialName)) {
         warnUnavailable(target);
         return false;
     }
@@ -417,23 +461,24 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     // every entry, the mark too, is made from it.
     const Fs::Descriptor copy(::openat(parent.get(), QFile::encodeName(partialName).constData(),
                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (copy.get() < 0 || ::fchmod(copy.get(), 0700) != 0 || !markPartial(copy.get(), sourcePath)) {
+    Copy state{sourceFolder.get(), source, target, CopyFolders(copy.get())};
+    if (copy.get() < 0 || !markPartial(copy.get(), sourcePath)
+        || !state.folders.note(copy.get(), partialMark, PARTIAL_MARK, S_IFREG)) {
         warnUnavailable(target);
         if (copy.get() >= 0)
             removeCopy(copy.get(), parent.get(), partialName, fs);
         return false;
     }
-    Copy state{sourceFolder.get(), source, target, CopyFolders(copy.get())};
     const bool copied = std::all_of(entries->begin(), entries->end(),
                                     [&](const Entry &entry) { return copyEntry(entry, state, fs); });
-    // The copy, or a folder in it, found moved or swapped for a link: the backup is not that copy,
-    // and that is why an entry could not be made in it.
+    // The copy, or an entry in it, found moved, swapped for a link or anything else, or one added:
+    // the backup is not what was copied, and that may be why an entry could not be made in it.
     QString moved;
     const QString partialPath = Fs::join(targetInfo.absolutePath(), partialName);
     if (!isOpenFolder(copy.get(), parent.get(), partialName))
         moved = partialPath;
-    else if (const QString folder = state.folders.firstMoved(); !folder.isEmpty())
-        moved = Fs::join(partialPath, folder);
+    else if (const QString entry = state.folders.firstChanged(); !entry.isEmpty())
+        moved = Fs::join(partialPath, entry);
     if (!moved.isEmpty()) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Backup copy was moved or replaced while it was made (%1)").arg(moved);

@@ -12,8 +12,10 @@ namespace Pr::Private {
 // removes the partial folder and leaves the destination as it was. A folder or entry of the
 // source that cannot be read is such a failure, and its warning names it. What an interrupted
 // backup left beside the destination is removed first, where it is this user's folder holding the
-// partial copy's first entry, its mark; anything else of such a name stays, named in the log. The
-// folders get their modes before the copy is moved into place. A destination that holds anything is
+// partial copy's first entry, its mark; anything else of such a name stays, named in the log. Until
+// the folders get their modes, just before the copy is moved into place, only this user may enter
+// it; a copy that by then holds anything but the entries made in it (one moved, replaced or added)
+// fails the backup, which names it. A destination that holds anything is
 // refused, unless it is the finished backup of this source (it holds BACKUP_MARK naming the
 // source, which the copy gets as its last file): that counts as done. One that is a link is
 // refused: the link is the user's. Links are copied as links with their target unchanged, modes

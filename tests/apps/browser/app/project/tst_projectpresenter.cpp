@@ -1490,14 +1490,17 @@ private Q_SLOTS:
     }
 
     // Another project's folder stays however the two folders are shown: through a bind mount of
-    // a folder inside, bound inside the removed one, or the removed one listed through a bind. One
-    // whose folder is gone is not said to stay, and the removed folder goes whole.
+    // a folder inside, bound inside the removed one, or the removed one listed through a bind; the
+    // dialog and the message name it. One whose folder is gone is not said to stay, and the
+    // removed folder goes whole.
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt_data()
     {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("removal");
         QTest::newRow("listed through a bind of a folder inside; Delete All") << "bind of a folder inside" << "all";
         QTest::newRow("bound inside; Delete All") << "bound inside" << "all";
+        QTest::newRow("bound inside; Keep Data") << "bound inside" << "keep data";
+        QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
         QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
         QTest::newRow("folder gone; Delete All") << "gone" << "all";
     }
@@ -1540,12 +1543,21 @@ private Q_SLOTS:
             QSKIP("Bind mounts are not permitted here");
         if (shape == "gone")
             QVERIFY(QDir(real).removeRecursively());
+        QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
+        if (removal == "samples") {
+            QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
+            r.presenter.findSampleProjects("sdk-1");
+            QTRY_COMPARE(found.size(), 1);
+            QCOMPARE(found[0][1].toList().value(0).toMap().value("keptProjects").toStringList(), QStringList{"MyGame"});
+        }
         const QStringList before = Fakes::snapshotTree(real);
 
         if (removal == "all")
             r.presenter.createRemoveProjectTask(id);
-        else
+        else if (removal == "keep data")
             r.presenter.createRemoveProjectExceptDataTask(id);
+        else
+            r.presenter.removeSamplePacksForSdk("sdk-1");
         QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
 
         QCOMPARE(Fakes::snapshotTree(real), before);
@@ -1556,6 +1568,13 @@ private Q_SLOTS:
         if (shape == "gone") {
             QVERIFY2(!QFileInfo::exists(basics), qPrintable(Fakes::listTree(f.path("projects")).join(' ')));
             QVERIFY2(shown.filter("MyGame").isEmpty(), qPrintable(shown.join('\n')));
+        } else {
+            const QString kept = "These projects inside the deleted folder stay, with the folders that hold them:<br>"
+                                 "<b>MyGame</b> (" + QtExtras::leftToRight(listed) + ")";
+            QCOMPARE(shown.filter(kept).size(), 1);
+            QVERIFY2(shown.filter(kept).first().startsWith(removal == "samples" ? "Sample Projects Deleted|"
+                                                                                 : "Other Projects Kept|"),
+                     qPrintable(shown.join('\n')));
         }
     }
 
