@@ -401,17 +401,25 @@ private Q_SLOTS:
     }
 
     // A creation killed half-way, issued again and cancelled before it runs, takes back all the
-    // killed run made, the folders it was writing into included: a new creation there is made.
+    // killed run made, the folders it was writing into included: a new creation there is made. A
+    // file the killed run placed is its own by its content, touched or not; one whose content the
+    // user changed stays, with the folders on its way.
     void aKilledCreationCancelledBeforeItRunsLeavesNothing_data()
     {
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("occurrence");
         QTest::addColumn<bool>("touched");
-        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << false;
-        QTest::newRow("before the first replaced file") << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << false;
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << false << QString();
+        QTest::newRow("before the first replaced file")
+            << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << false << QString();
         QTest::newRow("in a batch, every file touched")
-            << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 1 << true;
+            << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 1 << true << QString();
+        QTest::newRow("between the two writes of a launch script, every file touched")
+            << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << true << QString();
+        QTest::newRow("between the two writes of a launch script, the script edited")
+            << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << false << LAUNCH_SCRIPT;
     }
 
     void aKilledCreationCancelledBeforeItRunsLeavesNothing()
@@ -420,17 +428,29 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, occurrence);
         QFETCH(bool, touched);
+        QFETCH(QString, edited);
         const QString projects = path("projects");
         const QString root = projects + "/demo";
         QVERIFY(QDir().mkpath(projects));
-        const QStringList before = Fakes::snapshotTree(projects);
+        QStringList expected = Fakes::snapshotTree(projects);
         QVERIFY(runKilledAt("create", root, variable, name, occurrence));
         if (touched)
             QVERIFY(touchEveryFile(root, 3600));
+        if (!edited.isEmpty()) {
+            QFile file(root + '/' + edited);
+            QVERIFY(file.open(QIODevice::Append) && file.write("echo the user's line\n") > 0);
+            file.close();
+            const QRegularExpression usersEntry("^demo( |/" + QRegularExpression::escape(edited) + " )");
+            expected = (expected + Fakes::snapshotTree(projects).filter(usersEntry));
+            expected.sort();
+        }
 
         QCOMPARE(run("cancel", root), 1);
-        QCOMPARE(Fakes::snapshotTree(projects).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
-        QCOMPARE(run("create", root), 0);
+        QStringList after = Fakes::snapshotTree(projects);
+        after.sort();
+        QCOMPARE(after.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+        if (edited.isEmpty())
+            QCOMPARE(run("create", root), 0);
     }
 
     // A run killed once it placed the program's version beside a file the user changed leaves

@@ -319,12 +319,15 @@ bool RunJournal::takeOver(FileList &list)
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
-        // landed left it: one still under its temporary name was killed before its rename.
+        // landed left it: one still under its temporary name, the same file whatever its times
+        // since (a touch of the folder), was killed before its rename.
         const JournalEntry *landed = nullptr;
         const QVector<JournalEntry> &ofPath = entries[path];
         for (auto entry = ofPath.crbegin(); entry != ofPath.crend() && !landed; ++entry) {
             const QString temporary = Fs::join(Fs::getPath(file), entry->temporary);
-            if (isTemporaryName(entry->temporary) && PlacedState::of(temporary) == entry->placed) {
+            const tl::optional<PlacedState> left = isTemporaryName(entry->temporary) ? PlacedState::of(temporary)
+                                                                                     : tl::nullopt;
+            if (left && left->device == entry->placed.device && left->inode == entry->placed.inode) {
                 leftTemporaries << temporary;
                 writing += writingLine(path, entry->temporary);
             } else {
