@@ -206,6 +206,31 @@ class tst_ProjectTaskKills : public QObject
             && file.seek(1 << 20) && file.write(block) == block.size();
     }
 
+    // The project's SDK and the next one, of other content: a larger editor, a library with holes
+    // and a header the project does not have yet.
+    bool upgradeOfOtherContent(const QByteArray &nextEditor)
+    {
+        Fakes::SdkTree::Description earlier;
+        earlier.internalVersion = 55;
+        earlier.version = QStringLiteral("2.18.0");
+        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        return m_sdk->isValid() && m_nextSdk->isValid()
+            && Fakes::writeFile(m_nextSdk->filePath("bin/Editor_x64"), nextEditor)
+            && writeWithAHole(m_nextSdk->filePath("bin/" + FIRST_REPLACED))
+            && Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n");
+    }
+
+    // The project folder copied with cp -r in its own place (every file a new one), or every file
+    // in it touched.
+    bool copiedOrTouched(const QString &root, bool copied) const
+    {
+        if (!copied)
+            return touchEveryFile(root, 3600);
+        const QString original = root + QStringLiteral(".original");
+        return QDir().rename(root, original) && QProcess::execute("cp", {"-r", original, root}) == 0;
+    }
+
     static void workerCounts()
     {
         QTest::addColumn<int>("workers");
@@ -509,17 +534,9 @@ private Q_SLOTS:
         QFETCH(bool, copied);
         QFETCH(QString, moment);
         QFETCH(QString, name);
-        Fakes::SdkTree::Description earlier;
-        earlier.internalVersion = 55;
-        earlier.version = QStringLiteral("2.18.0");
-        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
-        m_nextSdk = std::make_unique<Fakes::SdkTree>();
-        QVERIFY(m_sdk->isValid() && m_nextSdk->isValid());
         const QString editor = QStringLiteral("bin/Editor_x64");
         const QByteArray nextEditor = largeContent("the editor of the next SDK");
-        QVERIFY(Fakes::writeFile(m_nextSdk->filePath(editor), nextEditor));
-        QVERIFY(writeWithAHole(m_nextSdk->filePath("bin/" + FIRST_REPLACED)));
-        QVERIFY(Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n"));
+        QVERIFY(upgradeOfOtherContent(nextEditor));
         const QString root = path("projects/demo");
         const QString reference = path("reference/demo");
         for (const QString &folder : {root, reference})
@@ -529,12 +546,7 @@ private Q_SLOTS:
         QVERIFY(runKilledAt("upgrade", root, moment, name));
         if (moment == "QUILLORY_STOP_AFTER_RENAME")
             QCOMPARE(Fakes::readFile(root + '/' + editor), nextEditor);
-        if (copied) {
-            QVERIFY(QDir().rename(root, path("projects/original")));
-            QCOMPARE(QProcess::execute("cp", {"-r", path("projects/original"), root}), 0);
-        } else {
-            QVERIFY(touchEveryFile(root, 3600));
-        }
+        QVERIFY(copiedOrTouched(root, copied));
         QCOMPARE(run("upgrade", root), 0);
 
         const QString file = QStringLiteral("demo.project");
@@ -551,6 +563,45 @@ private Q_SLOTS:
             QCOMPARE(run("upgrade", folder), 0);
         QCOMPARE(Fakes::readFile(root + '/' + editor), laterEditor);
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+    }
+
+    // An upgrade killed once it placed the next SDK's files, then the folder touched or copied, then
+    // a configuration on the project's SDK or Keep Data: what the killed run placed stays the
+    // program's by its content, and the upgrade after them finds only the program's files at its
+    // places, as after uninterrupted runs.
+    void anotherRunAfterAKilledUpgradeTakesItsFilesAfterTheFolderWasTouched_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("copied");
+        for (const char *mode : {"configure", "keepdata"}) {
+            QTest::newRow(QByteArray(mode) + ", every file touched") << QString(mode) << false;
+            QTest::newRow(QByteArray(mode) + ", copied with cp -r") << QString(mode) << true;
+        }
+    }
+
+    void anotherRunAfterAKilledUpgradeTakesItsFilesAfterTheFolderWasTouched()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, copied);
+        QVERIFY(upgradeOfOtherContent(largeContent("the editor of the next SDK")));
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference})
+            QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
+        QCOMPARE(run(mode, reference), 0);
+
+        // Placed after the programs, the headers, the libraries and the migration's utilities.
+        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("core.brk")));
+        QVERIFY(copiedOrTouched(root, copied));
+        QCOMPARE(run(mode, root), 0);
+        const QRegularExpression side("\\.new( |/|\\.)");
+        QCOMPARE(Fakes::snapshotTree(root).filter(side), QStringList());
+
+        for (const QString &folder : {root, reference})
+            QCOMPARE(run("upgrade", folder), 0);
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        const QString file = QStringLiteral("demo.project");
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 
