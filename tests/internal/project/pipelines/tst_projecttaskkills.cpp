@@ -240,9 +240,7 @@ class tst_ProjectTaskKills : public QObject
 
     enum class Touched { No, Yes };
 
-    // The kills of a run at one moment; the occurrence counts the calls that name the file. With
-    // the files touched, a kill between two writes of one file is left out: the first one's
-    // content, which the program's record names nowhere, then reads as the user's.
+    // The kills of a run at one moment; the occurrence counts the calls that name the file.
     static void killMoments(Touched touched = Touched::No)
     {
         QTest::addColumn<QString>("variable");
@@ -257,10 +255,10 @@ class tst_ProjectTaskKills : public QObject
             QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1 << workers << yes;
             QTest::newRow("at the first replaced file" + suffix)
                 << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers << yes;
-            // A launch script is copied, then filled: the raw copy is still the program's.
-            if (!yes)
-                QTest::newRow("at the second rename of a launch script" + suffix)
-                    << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers << yes;
+            // A launch script is copied, then filled: the raw copy is still the program's, touched
+            // too.
+            QTest::newRow("at the second rename of a launch script" + suffix)
+                << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers << yes;
             QTest::newRow("after the save, before the journal goes" + suffix)
                 << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers << yes;
         }
