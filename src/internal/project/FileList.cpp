@@ -214,6 +214,11 @@ QStringList FileList::keptUsersEntries() const
     return kept;
 }
 
+void FileList::noteMadeFolder(const QString &path)
+{
+    made_folders_.insert(path);
+}
+
 void FileList::keepUntilPlaced(const QString &path)
 {
     kept_until_placed_.insert(path);

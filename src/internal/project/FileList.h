@@ -103,6 +103,10 @@ public:
     void keepUsersEntry(const QString &path);
     // Those paths, sorted.
     QStringList keptUsersEntries() const;
+    // A folder this run made where nothing stood: the program's, recorded or not. Known to this run
+    // only; never saved.
+    void noteMadeFolder(const QString &path);
+    bool isMadeFolder(const QString &path) const { return made_folders_.contains(path); }
     // A path that a later step of this run places anew: the untagged removal leaves it, so that
     // what stands there stays until its new version lands. Known to this run only; never saved.
     void keepUntilPlaced(const QString &path);
@@ -180,6 +184,7 @@ private:
     QSet<QString> kept_until_placed_;
     QSet<QString> kept_in_place_;
     QSet<QString> kept_users_entries_;
+    QSet<QString> made_folders_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
     PlacedIdentity placed_identity_;

@@ -80,10 +80,10 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    // The build writes its output into the folder of each configuration it builds below the
-    // binaries folder and into the intermediate folder, over files the run may have placed there;
-    // the engine's own files beside the output and in the other folders there are only read, and
-    // nothing else it leaves changed is its own.
+    // The build writes its output into the folder of each configuration it builds, for its
+    // platform, below the binaries folder and into the intermediate folder, over files the run may
+    // have placed there; the engine's own files beside the output and in the other folders there
+    // are only read, and nothing else it leaves changed is its own.
     const auto built = std::make_shared<QStringList>();
     task.append(std::make_unique<CheckedStep>(
         [root = task.rootPath(), name = config.name, &list = *task.registry(), built] {
@@ -92,8 +92,8 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
         CheckedStep::Programs::MayWrite,
         [built](const QString &relative) {
             return relative.startsWith(QLatin1String("obj/"))
-                   || std::any_of(built->cbegin(), built->cend(), [&relative](const QString &configuration) {
-                          return relative.startsWith(QStringLiteral("bin/%1/").arg(configuration));
+                   || std::any_of(built->cbegin(), built->cend(), [&relative](const QString &output) {
+                          return relative.startsWith(output + QLatin1Char('/'));
                       });
         }));
 }

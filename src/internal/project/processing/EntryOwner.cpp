@@ -119,8 +119,12 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
             return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
                                                                                                : Owner::User;
     }
+    // A folder this run made is its own before it records it.
     if (!stamp)
-        return list.isUnlisted() && fileOrLink ? Owner::Program : Owner::User;
+        return (list.isUnlisted() && (fileOrLink || S_ISDIR(status.st_mode)))
+                       || (S_ISDIR(status.st_mode) && list.isMadeFolder(relative))
+                   ? Owner::Program
+                   : Owner::User;
     // The program records folders without a stamp, and stamps every file and link it records by
     // the end of its run: a saved record without one is a folder's.
     if (S_ISDIR(status.st_mode))
@@ -130,6 +134,16 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
     if (stamp->isEmpty())
         return list.isSaved(relative) ? Owner::User : Owner::Program;
     return isAsPlaced(folder, name, status, *stamp, list.getDigest(relative)) ? Owner::Program : Owner::User;
+}
+
+bool leadsToRecorded(const QString &folder, const FileList &list)
+{
+    const QString below = folder + QLatin1Char('/');
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it.key().startsWith(below))
+            return true;
+    }
+    return false;
 }
 
 QByteArray claimedIdentity(int folder, const QString &relative, const FileList &list)

@@ -35,6 +35,11 @@ QByteArray linkIdentity(const QByteArray &target);
 Owner ownerOf(int folder, const QString &relative, const FileList &list);
 Owner ownerOf(int folder, const QString &relative, const struct stat &status, const FileList &list);
 
+// Whether the list records an entry below the folder at the relative path. Such a folder, where
+// the list does not record it, was made on the way to what the program recorded: it is the
+// program's, as usersEntries takes it.
+bool leadsToRecorded(const QString &folder, const FileList &list);
+
 // The identity a copied journal claims for the unrecorded relative path (FileList::Placed::claimed)
 // where the entry there holds it; empty otherwise. Such an entry is the user's for every judge: a
 // placement may take the place only when what it wrote has this very identity.

@@ -354,19 +354,25 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
     const tl::optional<Standing> at = standingAt(root, relative, list, "copyDirectory");
     if (!at)
         return tl::nullopt;
-    const bool users = at->present && !S_ISDIR(at->status.st_mode)
+    const bool folder = at->present && S_ISDIR(at->status.st_mode);
+    const bool users = at->present && !folder
                        && ownerOf(at->folder.get(), relative, at->status, list) != Owner::Program;
     const QString placed = users ? sideFileOf(at->folder.get(), relative, list) : relative;
     if (users && placed.isEmpty())
         return tl::nullopt;
-    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory");
+    // What this run makes is its own, recorded or not; a folder that stood there is the judge's to
+    // tell.
+    QStringList missing;
+    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory", folder ? nullptr : &missing);
     if (!made)
         return tl::nullopt;
+    for (const QString &path : qAsConst(missing))
+        list.noteMadeFolder(path);
     if (users)
         recordKeptChange(list, relative, placed, tag, os);
-    // A folder is the program's as a folder: a stamp left from a file the program had there would
-    // take it for the user's.
-    else if (!list.getHash(placed).value_or(QString()).isEmpty())
+    // A folder made where the program had a file is the program's as a folder: the stamp left from
+    // that file would take it for the user's.
+    else if (!folder && !list.getHash(placed).value_or(QString()).isEmpty())
         list.clearHash(placed);
     return PlacedFolder{*made, placed};
 }

@@ -85,8 +85,9 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 // Makes the folder of the relative path with its missing parents, through the door: where an entry
 // of the user's stands at its place (a link, a file), the folder goes beside it, recorded as a kept
 // change, and nothing goes through or over the user's entry. The path made and its place relative
-// to the root; nothing when it could not be made (logged). The folder is recorded without a stamp,
-// as the program's folders are; the caller records its tag.
+// to the root; nothing when it could not be made (logged). A folder made is noted as this run's
+// (FileList::noteMadeFolder) and left without a stamp, as the program's folders are; one that
+// stood there keeps its record. The caller records its tag.
 struct PlacedFolder
 {
     QString path;

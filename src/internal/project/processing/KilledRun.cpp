@@ -14,7 +14,7 @@ void takeBackKilledRun(const QString &root, const QString &projectId,
         return;
     }
     placed.setPlacedIdentity([&journal](const QString &path) { return journal.placed(path); });
-    journal.close();
+    journal.close(RunJournal::Claims::Dropped);
     use(placed, journal.cutShort());
 }
 

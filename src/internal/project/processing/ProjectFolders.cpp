@@ -113,7 +113,7 @@ Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, c
 }
 
 tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
-                                        const char *operation)
+                                        const char *operation, QStringList *made)
 {
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Followed, operation);
     if (!placed)
@@ -126,9 +126,17 @@ tl::optional<QString> makeProjectFolder(const QString &root, const QString &rela
     if (folder.get() < 0 || !below)
         return tl::nullopt;
     afterDestinationCheck();
+    QString reached;
     for (const QString &name : below->split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        reached = reached.isEmpty() ? name : reached + QLatin1Char('/') + name;
+        struct stat status {};
+        const bool missing = made
+                             && ::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW)
+                                    != 0;
         if (!fs.mkDirBelow(folder.get(), name))
             return tl::nullopt;
+        if (missing)
+            *made << reached;
         folder = Fs::Descriptor(::openat(folder.get(), QFile::encodeName(name).constData(),
                                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (folder.get() < 0)

@@ -33,9 +33,10 @@ Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, c
 
 // Makes the folder with its missing parents, each made in the one above it (the root itself too
 // when missing); the path it was made at, as placeInsideRoot finds it. Nothing when it could not
-// be made or reached so.
+// be made or reached so. `made`, where given, gets the folders that were not there, relative to
+// the root, the outermost first.
 tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
-                                 const char *operation);
+                                 const char *operation, QStringList *made = nullptr);
 
 // Removes the file or link `name` of a folder opened as above, never following it.
 bool removeFileIn(int folder, const QString &name, const Fs::IFileSystem &fs);

@@ -270,21 +270,55 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("its output") << "bin/Debug/net6.0/App.dll" << true;
-        QTest::newRow("an intermediate file") << "obj/project.assets.json" << true;
-        QTest::newRow("an engine file beside the output") << "bin/BrakmorSharp_x64.xml" << false;
-        QTest::newRow("a folder of the SDK's files") << "bin/gdaldata/gcs.csv" << false;
-        QTest::newRow("the SDK's scripts") << "bin/anim_scripts/walk.lua" << false;
-        QTest::newRow("a configuration not built") << "bin/Release/net6.0/App.dll" << false;
-        QTest::newRow("a source") << "source/App.cs" << false;
-        QTest::newRow("the project file") << "App.csproj" << false;
+        // The platform the project names as its default, and the one the environment gives.
+        QTest::addColumn<QByteArray>("projectPlatform");
+        QTest::addColumn<QByteArray>("environmentPlatform");
+        QTest::newRow("its output") << "bin/Debug/net6.0/App.dll" << true << QByteArray() << QByteArray();
+        QTest::newRow("an intermediate file") << "obj/project.assets.json" << true << QByteArray() << QByteArray();
+        QTest::newRow("an engine file beside the output") << "bin/BrakmorSharp_x64.xml" << false << QByteArray()
+                                                          << QByteArray();
+        QTest::newRow("a folder of the SDK's files") << "bin/gdaldata/gcs.csv" << false << QByteArray() << QByteArray();
+        QTest::newRow("the SDK's scripts") << "bin/anim_scripts/walk.lua" << false << QByteArray() << QByteArray();
+        QTest::newRow("a configuration not built") << "bin/Release/net6.0/App.dll" << false << QByteArray()
+                                                   << QByteArray();
+        QTest::newRow("a source") << "source/App.cs" << false << QByteArray() << QByteArray();
+        QTest::newRow("the project file") << "App.csproj" << false << QByteArray() << QByteArray();
+        const QByteArray x64 = "x64";
+        QTest::newRow("its output for the project's platform") << "bin/x64/Debug/net6.0/App.dll" << true << x64
+                                                               << QByteArray();
+        QTest::newRow("its output for the environment's platform")
+            << "bin/ARM64/Debug/net6.0/App.dll" << true << QByteArray() << QByteArray("ARM64");
+        QTest::newRow("the environment's platform over the project's default")
+            << "bin/ARM64/Debug/net6.0/App.dll" << true << x64 << QByteArray("ARM64");
+        QTest::newRow("an intermediate file of the platform") << "obj/x64/Debug/net6.0/App.dll" << true << x64
+                                                              << QByteArray();
+        QTest::newRow("another platform's output") << "bin/x86/Debug/net6.0/App.dll" << false << x64 << QByteArray();
+        QTest::newRow("the output without a platform, built for one")
+            << "bin/Debug/net6.0/App.dll" << false << x64 << QByteArray();
+        QTest::newRow("a folder of the SDK's files, built for a platform") << "bin/gdaldata/gcs.csv" << false << x64
+                                                                           << QByteArray();
+        QTest::newRow("a configuration not built, for the platform")
+            << "bin/x64/Release/net6.0/App.dll" << false << x64 << QByteArray();
+        QTest::newRow("any CPU, which has no folder of its own")
+            << "bin/Debug/net6.0/App.dll" << true << QByteArray("AnyCPU") << QByteArray();
     }
 
     void theBuildRewritesOnlyItsOutput()
     {
         QFETCH(QString, path);
         QFETCH(bool, rewritten);
+        QFETCH(QByteArray, projectPlatform);
+        QFETCH(QByteArray, environmentPlatform);
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        if (!projectPlatform.isEmpty()) {
+            QByteArray project = fixture("App.csproj");
+            project.replace("<OutputType>", "<Platform Condition=\"'$(Platform)' == ''\">" + projectPlatform
+                                                + "</Platform>\n\t\t<OutputType>");
+            QVERIFY(Fakes::writeFile(projectFile("App.csproj"), project));
+        }
+        const auto environment = qScopeGuard([] { qunsetenv("Platform"); });
+        if (!environmentPlatform.isEmpty())
+            qputenv("Platform", environmentPlatform);
         Pr::Config config;
         config.name = "App";
         config.appApi = Pr::AppApi::Cs_Dnc;

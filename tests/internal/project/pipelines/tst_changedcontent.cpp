@@ -11,6 +11,7 @@
 
 #include <fs/ContentDigest.h>
 #include <fs/Place.h>
+#include <fs/Utils.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -313,6 +314,20 @@ class tst_ChangedContent : public QObject
                && seen.waitForEnds();
     }
 
+    // A new project made on the edition without the copy that does not replace, nor the folder it
+    // goes in; the entries each later run of the manager adds are collected.
+    bool createdWithoutTheKeptCopy(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &root,
+                                   const QString &id, QStringList &added)
+    {
+        QObject::connect(&manager, &Pr::IProjectTaskManager::filesAdded,
+                         [&added](const QString &, const Pr::ProjectTaskData &, const QStringList &paths) {
+                             added += paths;
+                         });
+        return manager.createNewProjectTask(Fakes::projectRequest(root, id, "fake-sdk-tessel"),
+                                            root + '/' + PROJECT_FILE, tl::nullopt)
+               && seen.waitForEnds() && !QFileInfo::exists(root + '/' + Fs::getPath(KEPT_COPY));
+    }
+
     // The user's cancel, from a thread of the run, which waits for it.
     static void cancelFromTheRun(Pr::ProjectTaskManager &manager, const QString &id)
     {
@@ -603,17 +618,10 @@ private Q_SLOTS:
         Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
         Fakes::ManagerSignals seen(manager);
         QStringList added;
-        QObject::connect(&manager, &Pr::IProjectTaskManager::filesAdded,
-                         [&added](const QString &, const Pr::ProjectTaskData &, const QStringList &paths) {
-                             added += paths;
-                         });
         QDir(path("kept-copy")).removeRecursively();
         const QString root = path("kept-copy/demo");
         const QString id = QStringLiteral("p-kept");
-        QVERIFY(manager.createNewProjectTask(Fakes::projectRequest(root, id, "fake-sdk-tessel"),
-                                            root + '/' + PROJECT_FILE, tl::nullopt));
-        QVERIFY(seen.waitForEnds());
-        QVERIFY(!QFileInfo::exists(root + '/' + KEPT_COPY));
+        QVERIFY(createdWithoutTheKeptCopy(manager, seen, root, id, added));
         switch (standing) {
         case AtKeptCopy::UsersFile:
             QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, "the user's addresses"));
@@ -660,6 +668,39 @@ private Q_SLOTS:
         QVERIFY2(!added.contains(KEPT_COPY), qPrintable(added.join(", ")));
         if (task == Run::KeepData)
             QCOMPARE(linesAt(after, KEPT_COPY + ".new"), QStringList());
+    }
+
+    // A folder the user made where a step of the run makes one is theirs: recorded as theirs,
+    // never among the entries added, named as kept, and left by Keep Data though it is empty.
+    void aFolderTheUserMadeBeforeTheRunIsTheirs_data()
+    {
+        QTest::addColumn<Run>("task");
+        QTest::newRow("edition switch") << Run::Configure;
+        QTest::newRow("upgrade") << Run::Upgrade;
+    }
+
+    void aFolderTheUserMadeBeforeTheRunIsTheirs()
+    {
+        QFETCH(Run, task);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QStringList added;
+        const QString folder = Fs::getPath(KEPT_COPY);
+        const QString root = path(QStringLiteral("users-folder-%1/demo").arg(int(task)));
+        QVERIFY(createdWithoutTheKeptCopy(manager, seen, root, QStringLiteral("p-folder"), added));
+        QVERIFY(QDir().mkpath(root + '/' + folder));
+        seen.seen.clear();
+        added.clear();
+
+        QVERIFY(configure(manager, seen, root, task == Run::Upgrade ? "fake-sdk-56" : "fake-sdk"));
+        QVERIFY2(!added.contains(folder), qPrintable(added.join(", ")));
+        QVERIFY2(keptChanges(seen).join('|').split('|').contains(folder + "=>"), qPrintable(keptChanges(seen).join(", ")));
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QCOMPARE(saved->files.getHash(folder).value_or(QString()), QStringLiteral("user"));
+        QVERIFY(keepData(manager, seen, root));
+        QVERIFY(QFileInfo(root + '/' + folder).isDir());
+        QVERIFY(!QFileInfo::exists(root + '/' + KEPT_COPY));
     }
 
     // A project file an earlier program saved without a list of files stays without one when the

@@ -206,6 +206,31 @@ class tst_ProjectTaskKills : public QObject
             && file.seek(1 << 20) && file.write(block) == block.size();
     }
 
+    // The project's SDK and the next one, of other content: a larger editor, a library with holes
+    // and a header the project does not have yet.
+    bool upgradeOfOtherContent(const QByteArray &nextEditor)
+    {
+        Fakes::SdkTree::Description earlier;
+        earlier.internalVersion = 55;
+        earlier.version = QStringLiteral("2.18.0");
+        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        return m_sdk->isValid() && m_nextSdk->isValid()
+            && Fakes::writeFile(m_nextSdk->filePath("bin/Editor_x64"), nextEditor)
+            && writeWithAHole(m_nextSdk->filePath("bin/" + FIRST_REPLACED))
+            && Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n");
+    }
+
+    // The project folder copied with cp -r in its own place (every file a new one), or every file
+    // in it touched.
+    bool copiedOrTouched(const QString &root, bool copied) const
+    {
+        if (!copied)
+            return touchEveryFile(root, 3600);
+        const QString original = root + QStringLiteral(".original");
+        return QDir().rename(root, original) && QProcess::execute("cp", {"-r", original, root}) == 0;
+    }
+
     static void workerCounts()
     {
         QTest::addColumn<int>("workers");
@@ -215,9 +240,7 @@ class tst_ProjectTaskKills : public QObject
 
     enum class Touched { No, Yes };
 
-    // The kills of a run at one moment; the occurrence counts the calls that name the file. With
-    // the files touched, a kill between two writes of one file is left out: the first one's
-    // content, which the program's record names nowhere, then reads as the user's.
+    // The kills of a run at one moment; the occurrence counts the calls that name the file.
     static void killMoments(Touched touched = Touched::No)
     {
         QTest::addColumn<QString>("variable");
@@ -232,10 +255,10 @@ class tst_ProjectTaskKills : public QObject
             QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1 << workers << yes;
             QTest::newRow("at the first replaced file" + suffix)
                 << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers << yes;
-            // A launch script is copied, then filled: the raw copy is still the program's.
-            if (!yes)
-                QTest::newRow("at the second rename of a launch script" + suffix)
-                    << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers << yes;
+            // A launch script is copied, then filled: the raw copy is still the program's, touched
+            // too.
+            QTest::newRow("at the second rename of a launch script" + suffix)
+                << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers << yes;
             QTest::newRow("after the save, before the journal goes" + suffix)
                 << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers << yes;
         }
@@ -401,17 +424,25 @@ private Q_SLOTS:
     }
 
     // A creation killed half-way, issued again and cancelled before it runs, takes back all the
-    // killed run made, the folders it was writing into included: a new creation there is made.
+    // killed run made, the folders it was writing into included: a new creation there is made. A
+    // file the killed run placed is its own by its content, touched or not; one whose content the
+    // user changed stays, with the folders on its way.
     void aKilledCreationCancelledBeforeItRunsLeavesNothing_data()
     {
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("occurrence");
         QTest::addColumn<bool>("touched");
-        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << false;
-        QTest::newRow("before the first replaced file") << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << false;
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << false << QString();
+        QTest::newRow("before the first replaced file")
+            << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << false << QString();
         QTest::newRow("in a batch, every file touched")
-            << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 1 << true;
+            << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 1 << true << QString();
+        QTest::newRow("between the two writes of a launch script, every file touched")
+            << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << true << QString();
+        QTest::newRow("between the two writes of a launch script, the script edited")
+            << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << false << LAUNCH_SCRIPT;
     }
 
     void aKilledCreationCancelledBeforeItRunsLeavesNothing()
@@ -420,17 +451,29 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, occurrence);
         QFETCH(bool, touched);
+        QFETCH(QString, edited);
         const QString projects = path("projects");
         const QString root = projects + "/demo";
         QVERIFY(QDir().mkpath(projects));
-        const QStringList before = Fakes::snapshotTree(projects);
+        QStringList expected = Fakes::snapshotTree(projects);
         QVERIFY(runKilledAt("create", root, variable, name, occurrence));
         if (touched)
             QVERIFY(touchEveryFile(root, 3600));
+        if (!edited.isEmpty()) {
+            QFile file(root + '/' + edited);
+            QVERIFY(file.open(QIODevice::Append) && file.write("echo the user's line\n") > 0);
+            file.close();
+            const QRegularExpression usersEntry("^demo( |/" + QRegularExpression::escape(edited) + " )");
+            expected = (expected + Fakes::snapshotTree(projects).filter(usersEntry));
+            expected.sort();
+        }
 
         QCOMPARE(run("cancel", root), 1);
-        QCOMPARE(Fakes::snapshotTree(projects).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
-        QCOMPARE(run("create", root), 0);
+        QStringList after = Fakes::snapshotTree(projects);
+        after.sort();
+        QCOMPARE(after.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+        if (edited.isEmpty())
+            QCOMPARE(run("create", root), 0);
     }
 
     // A run killed once it placed the program's version beside a file the user changed leaves
@@ -489,17 +532,9 @@ private Q_SLOTS:
         QFETCH(bool, copied);
         QFETCH(QString, moment);
         QFETCH(QString, name);
-        Fakes::SdkTree::Description earlier;
-        earlier.internalVersion = 55;
-        earlier.version = QStringLiteral("2.18.0");
-        m_sdk = std::make_unique<Fakes::SdkTree>(earlier);
-        m_nextSdk = std::make_unique<Fakes::SdkTree>();
-        QVERIFY(m_sdk->isValid() && m_nextSdk->isValid());
         const QString editor = QStringLiteral("bin/Editor_x64");
         const QByteArray nextEditor = largeContent("the editor of the next SDK");
-        QVERIFY(Fakes::writeFile(m_nextSdk->filePath(editor), nextEditor));
-        QVERIFY(writeWithAHole(m_nextSdk->filePath("bin/" + FIRST_REPLACED)));
-        QVERIFY(Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n"));
+        QVERIFY(upgradeOfOtherContent(nextEditor));
         const QString root = path("projects/demo");
         const QString reference = path("reference/demo");
         for (const QString &folder : {root, reference})
@@ -509,12 +544,7 @@ private Q_SLOTS:
         QVERIFY(runKilledAt("upgrade", root, moment, name));
         if (moment == "QUILLORY_STOP_AFTER_RENAME")
             QCOMPARE(Fakes::readFile(root + '/' + editor), nextEditor);
-        if (copied) {
-            QVERIFY(QDir().rename(root, path("projects/original")));
-            QCOMPARE(QProcess::execute("cp", {"-r", path("projects/original"), root}), 0);
-        } else {
-            QVERIFY(touchEveryFile(root, 3600));
-        }
+        QVERIFY(copiedOrTouched(root, copied));
         QCOMPARE(run("upgrade", root), 0);
 
         const QString file = QStringLiteral("demo.project");
@@ -531,6 +561,45 @@ private Q_SLOTS:
             QCOMPARE(run("upgrade", folder), 0);
         QCOMPARE(Fakes::readFile(root + '/' + editor), laterEditor);
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+    }
+
+    // An upgrade killed once it placed the next SDK's files, then the folder touched or copied, then
+    // a configuration on the project's SDK or Keep Data: what the killed run placed stays the
+    // program's by its content, and the upgrade after them finds only the program's files at its
+    // places, as after uninterrupted runs.
+    void anotherRunAfterAKilledUpgradeTakesItsFilesAfterTheFolderWasTouched_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("copied");
+        for (const char *mode : {"configure", "keepdata"}) {
+            QTest::newRow(QByteArray(mode) + ", every file touched") << QString(mode) << false;
+            QTest::newRow(QByteArray(mode) + ", copied with cp -r") << QString(mode) << true;
+        }
+    }
+
+    void anotherRunAfterAKilledUpgradeTakesItsFilesAfterTheFolderWasTouched()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, copied);
+        QVERIFY(upgradeOfOtherContent(largeContent("the editor of the next SDK")));
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference})
+            QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
+        QCOMPARE(run(mode, reference), 0);
+
+        // Placed after the programs, the headers, the libraries and the migration's utilities.
+        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("core.brk")));
+        QVERIFY(copiedOrTouched(root, copied));
+        QCOMPARE(run(mode, root), 0);
+        const QRegularExpression side("\\.new( |/|\\.)");
+        QCOMPARE(Fakes::snapshotTree(root).filter(side), QStringList());
+
+        for (const QString &folder : {root, reference})
+            QCOMPARE(run("upgrade", folder), 0);
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        const QString file = QStringLiteral("demo.project");
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 

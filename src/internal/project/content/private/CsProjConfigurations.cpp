@@ -91,6 +91,37 @@ QStringList findResolvedConfigurations(const QString &root,
     return resolved;
 }
 
+tl::optional<QString> buildPlatform(const pugi::xml_node &project, const QProcessEnvironment &environment)
+{
+    static const QRegularExpression whenNone(QStringLiteral(R"(^\s*'\$\(Platform\)'\s*==\s*''\s*$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+    QString platform;
+    for (const QString &name : environment.keys()) {
+        if (name.compare(QLatin1String("Platform"), Qt::CaseInsensitive) == 0)
+            platform = environment.value(name);
+    }
+    for (const pugi::xml_node &group : project.children("PropertyGroup")) {
+        if (!QString::fromUtf8(group.attribute("Condition").value()).trimmed().isEmpty())
+            continue;
+        for (const pugi::xml_node &set : group.children("Platform")) {
+            const QString condition = QString::fromUtf8(set.attribute("Condition").value());
+            if (condition.trimmed().isEmpty() || (platform.isEmpty() && whenNone.match(condition).hasMatch()))
+                platform = QString::fromUtf8(set.text().get()).trimmed();
+        }
+    }
+    if (!platform.isEmpty() && !plainName.match(platform).hasMatch())
+        return tl::nullopt;
+    return platform;
+}
+
+QString outputFolder(const QString &configuration, const QString &platform)
+{
+    if (platform.isEmpty() || platform.compare(QLatin1String("AnyCPU"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("bin/%1").arg(configuration);
+    return QStringLiteral("bin/%1/%2").arg(platform, configuration);
+}
+
 void cleanupUnresolvedConfigurations(pugi::xml_node &project, const QStringList &resolved)
 {
     std::vector<pugi::xml_node> unresolved;

@@ -4,6 +4,7 @@
 #include <tl/optional.hpp>
 
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,16 @@ bool doDependenciesExist(const QString &root, const QStringList &paths);
 // The configurations whose dependencies all exist, in name order.
 QStringList findResolvedConfigurations(const QString &root,
                                        const ConfigurationDependencies &dependencies);
+
+// The platform a build of the project is for, as MSBuild takes it: the environment's "Platform"
+// (its name in any case), over which only the project's property groups without a condition set
+// one, a "Platform" element without a condition always, one conditioned on the platform being empty
+// only where none is set yet. Empty for none; nothing where it is not a plain name.
+tl::optional<QString> buildPlatform(const pugi::xml_node &project, const QProcessEnvironment &environment);
+// The folder, relative to the project, a build of the configuration for the platform writes its
+// output to: "bin/<configuration>", or "bin/<platform>/<configuration>" for a platform other than
+// any CPU.
+QString outputFolder(const QString &configuration, const QString &platform);
 
 // Removes every child of the project whose condition names a configuration that is not resolved.
 void cleanupUnresolvedConfigurations(pugi::xml_node &project, const QStringList &resolved);

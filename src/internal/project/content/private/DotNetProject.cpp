@@ -67,8 +67,13 @@ bool compileProject(const QString &root, const QString &name, FileList &list, in
                    .arg(csprojPath);
         return written;
     }
-    if (built)
-        *built = resolved;
+    // A platform that is no plain name has no output folder of the build's own that it can be told by.
+    const tl::optional<QString> platform = buildPlatform(project, QProcessEnvironment::systemEnvironment());
+    if (built && platform) {
+        built->clear();
+        for (const QString &configuration : resolved)
+            *built << outputFolder(configuration, *platform);
+    }
     buildCSharpProject(dotnet, root, csproj, resolved, timeLimitMs);
     return written;
 }

@@ -21,8 +21,8 @@ bool escapeApostrophes(const QString &root, const QString &relative, FileList &l
 // "<name>.sln" below the root, through the door as above, then builds the others with the
 // "dotnet" on the search path. A C# project file that does not load is neither rewritten nor
 // built. False when one of the two files is there but could not be read or rewritten (a build
-// that fails is logged only). `built` gets the configurations built, whose output folders
-// ("bin/<configuration>") the build writes.
+// that fails is logged only). `built` gets the output folders of the configurations built, relative
+// to the root, for the platform the build is for (outputFolder).
 bool compileProject(const QString &root, const QString &name, FileList &list,
                     int timeLimitMs = DOTNET_TIME_LIMIT_MS, QStringList *built = nullptr);
 

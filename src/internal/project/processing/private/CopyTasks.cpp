@@ -139,8 +139,11 @@ void CreateDirTask::run()
         m_failed = true;
         return;
     }
-    m_fileList.add(made->relative, m_tag);
-    m_fileList.addOsRecursively(made->relative, m_os);
+    // A folder that stood there before the run may be the user's: recorded as the judge says.
+    Owner standing = ownerAt(m_root, made->relative, m_fileList, "appendCreateDir");
+    if (standing == Owner::User && !m_fileList.getHash(made->relative) && leadsToRecorded(made->relative, m_fileList))
+        standing = Owner::Program;
+    recordStanding(m_fileList, made->relative, standing, m_tag, m_os);
 }
 
 bool CreateDirTask::hasFailed() const

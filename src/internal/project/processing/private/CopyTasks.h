@@ -114,7 +114,8 @@ private:
     bool m_failed = false;
 };
 
-// Creates the folder with its missing parents through the door (placeFolder) and records it.
+// Creates the folder with its missing parents through the door (placeFolder) and records it as
+// the judge says: one that stood there before the run and is not the program's is the user's.
 class CreateDirTask : public Task
 {
     Q_OBJECT

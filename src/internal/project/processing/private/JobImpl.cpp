@@ -148,7 +148,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     // A rollback takes back what the run made: the journal's file goes first, as nothing it names
     // is left for a later run to judge, and what it knows the run placed judges what is taken back.
     if (journal && started && (ended || rollsBack))
-        journal->close();
+        journal->close(rollsBack ? RunJournal::Claims::Dropped : RunJournal::Claims::Carried);
     if (rollsBack)
         rollback_();
     state_->fileList.setPlacementsJournal({});

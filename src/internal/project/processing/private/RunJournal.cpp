@@ -173,6 +173,25 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
     }
 }
 
+// Writes the journal's content under a name of its own and renames it into place, so that nothing
+// standing at the journal's name is ever written through; the descriptor it was written through,
+// invalid (nothing left behind) where that failed.
+Fs::Descriptor replaceJournal(const QString &path, const QByteArray &content)
+{
+    const QString started = QStringLiteral("%1.%2").arg(
+        path, QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    const QByteArray startedName = QFile::encodeName(started);
+    Fs::Descriptor fresh(::open(startedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fresh.get() < 0
+        || ::write(fresh.get(), content.constData(), size_t(content.size())) != content.size()
+        || ::rename(startedName.constData(), QFile::encodeName(path).constData()) != 0) {
+        if (fresh.get() >= 0)
+            ::unlink(startedName.constData());
+        return Fs::Descriptor();
+    }
+    return fresh;
+}
+
 } // namespace
 
 tl::optional<QString> RunJournal::leftTemporary(const QByteArray &line) const
@@ -311,6 +330,7 @@ bool RunJournal::takeOver(FileList &list)
     }
     QByteArray carried;
     if (copied) {
+        m_copiedFolderLine = lines[2];
         QStringList unrecorded;
         takeOverCopied(m_root, entries, order, list, leftTemporaries, writing, unrecorded);
         for (const QString &path : qAsConst(unrecorded))
@@ -319,12 +339,15 @@ bool RunJournal::takeOver(FileList &list)
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
-        // landed left it: one still under its temporary name was killed before its rename.
+        // landed left it: one still under its temporary name, the same file whatever its times
+        // since (a touch of the folder), was killed before its rename.
         const JournalEntry *landed = nullptr;
         const QVector<JournalEntry> &ofPath = entries[path];
         for (auto entry = ofPath.crbegin(); entry != ofPath.crend() && !landed; ++entry) {
             const QString temporary = Fs::join(Fs::getPath(file), entry->temporary);
-            if (isTemporaryName(entry->temporary) && PlacedState::of(temporary) == entry->placed) {
+            const tl::optional<PlacedState> left = isTemporaryName(entry->temporary) ? PlacedState::of(temporary)
+                                                                                     : tl::nullopt;
+            if (left && left->device == entry->placed.device && left->inode == entry->placed.inode) {
                 leftTemporaries << temporary;
                 writing += writingLine(path, entry->temporary);
             } else {
@@ -362,16 +385,8 @@ bool RunJournal::takeOver(FileList &list)
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
     // leaves them on record too.
-    const QString started = QStringLiteral("%1.%2").arg(
-        m_path, QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
-    const QByteArray startedName = QFile::encodeName(started);
-    Fs::Descriptor fresh(::open(startedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    const QByteArray restarted = header() + carried + writing;
-    if (fresh.get() < 0
-        || ::write(fresh.get(), restarted.constData(), size_t(restarted.size())) != restarted.size()
-        || ::rename(startedName.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        if (fresh.get() >= 0)
-            ::unlink(startedName.constData());
+    Fs::Descriptor fresh = replaceJournal(m_path, header() + carried + writing);
+    if (fresh.get() < 0) {
         qCCritical(log_cat).noquote()
             << QStringLiteral("The record of the files written cannot be kept, and nothing was written (%1)").arg(m_path);
         return false;
@@ -488,11 +503,24 @@ void RunJournal::warnOnce(const QString &text)
     qCWarning(log_cat).noquote() << text;
 }
 
-void RunJournal::close()
+void RunJournal::close(Claims claims)
 {
     QMutexLocker lock(&m_mutex);
     m_file = Fs::Descriptor();
-    QFile::remove(m_path);
+    QByteArray claimed;
+    for (auto it = m_placed.cbegin(); claims == Claims::Carried && it != m_placed.cend(); ++it) {
+        if (it->claimed && PlacedState::of(Fs::join(m_root, it.key())))
+            claimed += placedLine(it.key(), it->state, it->digest, QString());
+    }
+    // Dropped, they would leave what the killed run placed there for the user's at the next run
+    // that writes the same.
+    if (claimed.isEmpty()
+        || replaceJournal(m_path, FIRST_LINE + "\nproject " + encoded(m_projectId) + '\n' + m_copiedFolderLine + '\n'
+                                      + claimed)
+                   .get()
+               < 0) {
+        QFile::remove(m_path);
+    }
 }
 
 } // namespace Pr::Private
