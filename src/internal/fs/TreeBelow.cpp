@@ -171,6 +171,30 @@ tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative)
     return target;
 }
 
+tl::optional<QSet<QByteArray>> linksIn(int folder)
+{
+    Descriptor opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *dir = opened.get() < 0 ? nullptr : ::fdopendir(opened.get());
+    if (!dir)
+        return tl::nullopt;
+    opened.release();
+    QSet<QByteArray> links;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat status {};
+        if (entry->d_type == DT_LNK
+            || (entry->d_type == DT_UNKNOWN
+                && ::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISLNK(status.st_mode))) {
+            links.insert(QByteArray(entry->d_name));
+        }
+        errno = 0;
+    }
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    return whole ? tl::make_optional(links) : tl::nullopt;
+}
+
 TreeListing listTreeBelow(int folder, const QString &shownPath,
                           const std::function<bool(QStringView)> &filter)
 {

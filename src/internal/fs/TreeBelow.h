@@ -5,6 +5,7 @@
 #include <tl/optional.hpp>
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -30,6 +31,10 @@ QString shownPathBelow(int folder, const QString &relative);
 
 // The text of the link at `relative` below the open folder; no value when that is no link.
 tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative);
+
+// The names of the links in the open folder, read through a descriptor of its own, by the kind the
+// listing gives where it gives one; no value when the folder cannot be read whole.
+tl::optional<QSet<QByteArray>> linksIn(int folder);
 
 struct TreeEntry
 {

@@ -82,6 +82,41 @@ tl::optional<Standing> standingAt(const QString &root, const QString &relative, 
     return at;
 }
 
+// The recorded entries, other than those given, that are links now. Each folder is listed once
+// through a descriptor opened from the root with no link followed: a recorded project holds many
+// thousand entries, and looking at each by its path costs a walk of the path for every one. A
+// folder reached only through a link is looked at entry by entry, unless the link is the user's:
+// what a link of the user's leads to, in place of a folder of the program's, is not the project's,
+// and nothing there is read or removed.
+QStringList recordedLinks(const QString &root, const FileList &list, const QSet<QString> &left)
+{
+    QHash<QString, QStringList> byFolder;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!left.contains(it.key()))
+            byFolder[it.key().left(std::max(0, int(it.key().lastIndexOf(QLatin1Char('/')))))].append(it.key());
+    }
+    const Fs::Descriptor top(::open(QFile::encodeName(QDir::cleanPath(root)).constData(),
+                                    O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QStringList links;
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        const Fs::Descriptor folder =
+            top.get() < 0 ? Fs::Descriptor() : Fs::openBelow(top.get(), it.key(), O_PATH | O_DIRECTORY);
+        if (const tl::optional<QSet<QByteArray>> listed =
+                folder.get() < 0 ? tl::nullopt : Fs::linksIn(folder.get())) {
+            for (const QString &entry : it.value()) {
+                if (listed->contains(QFile::encodeName(entry.mid(it.key().isEmpty() ? 0 : it.key().size() + 1))))
+                    links << entry;
+            }
+        } else if (!folderLeadsThroughUsersLink(root, it.key(), list)) {
+            for (const QString &entry : it.value()) {
+                if (readLink(Fs::join(root, entry)))
+                    links << entry;
+            }
+        }
+    }
+    return links;
+}
+
 // A link placed by this copy: where it was asked for and where it went.
 struct PlacedLink
 {
@@ -102,19 +137,7 @@ bool keepLinksInside(const QVector<PlacedLink> &made, const QString &root, FileL
     for (const PlacedLink &link : made)
         madeHere.insert(link.placed);
     QStringList links(madeHere.begin(), madeHere.end());
-    // What a link of the user's leads to, in place of a folder of the program's, is not the
-    // project's: nothing there is read or removed. Each folder is looked at once.
-    QHash<QString, bool> throughUsersLink;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (madeHere.contains(it.key()))
-            continue;
-        const QString folder = it.key().left(std::max(0, int(it.key().lastIndexOf(QLatin1Char('/')))));
-        auto known = throughUsersLink.find(folder);
-        if (known == throughUsersLink.end())
-            known = throughUsersLink.insert(folder, folderLeadsThroughUsersLink(root, folder, list));
-        if (!*known && readLink(Fs::join(root, it.key())))
-            links << it.key();
-    }
+    links += recordedLinks(root, list, madeHere);
     QSet<QString> removed;
     for (const QString &relative : qAsConst(links)) {
         if (linkStaysInside(root, relative))

@@ -1,9 +1,12 @@
 // Creates a project from a fake SDK scaled to about 20,000 small headers and four engine libraries
 // of 256 MiB, and compares the creation (from the create call to its end) with "cp -a" of the
-// tree it made; then a configuration that withdraws every generated file's reason with "rm -rf"
-// plus "cp -a" of the same tree. Each contender runs as a child of bench_childusage, which takes
-// its wall time and peak resident size, and each gives the median of three rounds taken in turn;
-// the project tasks run with one copy worker and with the default. Also prints the GUI thread's
+// tree it made; then a configuration (from the configure call to its end) that withdraws every
+// generated file's reason with "rm -rf" plus "cp -a" of the same tree. Each contender runs as a
+// child of bench_childusage, which takes its wall time and peak resident size; a project task's
+// child gives the time from its call to its end itself, as its start (the fake SDK registered,
+// the saved project read back) is the bench's, which the program holds already when the user asks
+// for the task. Each gives the median of three rounds taken in turn; the project tasks run with one
+// copy worker and with the default. Also prints the whole child's time, and the GUI thread's
 // longest stall during a creation and a configure.
 
 #include "ManagerSignals.h"
@@ -126,9 +129,9 @@ qint64 longestStall(Pr::ProjectTaskManager &manager, const std::function<bool()>
     return std::max(longest, sinceTurn.elapsed());
 }
 
-// The child side: one project task to its end with the copy workers given (0: the default); 0
-// when it finished complete.
-int runTask(const QString &mode, const QString &sdkFolder, const QString &root, int workers)
+// The child side: one project task to its end with the copy workers given (0: the default), its
+// time from the call to its end written to `timeFile`; 0 when it finished complete.
+int runTask(const QString &mode, const QString &sdkFolder, const QString &root, int workers, const QString &timeFile)
 {
     Pr::Private::setCopyWorkers(workers);
     Fakes::InstalledPackages packages;
@@ -139,19 +142,44 @@ int runTask(const QString &mode, const QString &sdkFolder, const QString &root, 
     Fakes::ManagerSignals seen(manager);
     const Pr::Config request = Fakes::projectRequest(root, QStringLiteral("p-bench"), sdk.id);
     const QString file = root + QStringLiteral("/demo.project");
-    tl::expected<void, Pr::Error> started;
-    if (mode == QLatin1String("--create")) {
-        started = manager.createNewProjectTask(request, file, tl::nullopt);
-    } else {
-        const auto saved = readProject(file);
-        if (!saved)
-            return 2;
-        started = manager.createConfigureProjectTask(request, file, saved->first, saved->second,
-                                                     Pr::MigrationFlags::None, false);
+    const auto saved = mode == QLatin1String("--create") ? tl::nullopt : readProject(file);
+    if (mode != QLatin1String("--create") && !saved)
+        return 2;
+    QElapsedTimer sinceCall;
+    qint64 taken = -1;
+    for (const auto end : {&Pr::IProjectTaskManager::taskFinished, &Pr::IProjectTaskManager::taskIncomplete,
+                           &Pr::IProjectTaskManager::taskCancelled}) {
+        QObject::connect(&manager, end, [&] {
+            if (taken < 0)
+                taken = sinceCall.elapsed();
+        });
     }
+    sinceCall.start();
+    const tl::expected<void, Pr::Error> started =
+        saved ? manager.createConfigureProjectTask(request, file, saved->first, saved->second,
+                                                   Pr::MigrationFlags::None, false)
+              : manager.createNewProjectTask(request, file, tl::nullopt);
     if (!started || !seen.waitForEnds(3600000))
         return 1;
+    QFile times(timeFile);
+    if (taken < 0 || !times.open(QIODevice::WriteOnly) || times.write(QByteArray::number(taken)) < 0)
+        return 2;
     return seen.count(QStringLiteral("taskFinished")) == 1 && seen.count(QStringLiteral("taskIncomplete")) == 0 ? 0 : 1;
+}
+
+// A project task run as a child: its time from the call to its end, with the child's peak; the
+// whole child's time in `whole`.
+Measure measureTask(const QStringList &command, const QString &timeFile, std::vector<qint64> &whole)
+{
+    QFile::remove(timeFile);
+    Measure measured = measure(command + QStringList{timeFile});
+    whole.push_back(measured.ms);
+    QFile times(timeFile);
+    bool read = false;
+    const qint64 taken = times.open(QIODevice::ReadOnly) ? times.readAll().toLongLong(&read) : 0;
+    measured.ok = measured.ok && read;
+    measured.ms = taken;
+    return measured;
 }
 
 // The rounds of one contender: its median time, its largest peak, and whether every round ran.
@@ -195,8 +223,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 5)
-        return runTask(arguments[1], arguments[2], arguments[3], arguments[4].toInt());
+    if (arguments.size() == 6)
+        return runTask(arguments[1], arguments[2], arguments[3], arguments[4].toInt(), arguments[5]);
 
     QTextStream out(stdout);
     QTemporaryDir dir;
@@ -207,6 +235,7 @@ int main(int argc, char *argv[])
     }
     const QString self = QCoreApplication::applicationFilePath();
     const QString root = dir.filePath("project");
+    const QString timeFile = dir.filePath("task-ms");
 
     // The GUI thread while a creation and then a configure of the same project run in-process,
     // once the SDK's writes are on disk: the creation's marker waits for them otherwise.
@@ -241,14 +270,16 @@ int main(int argc, char *argv[])
         // The contenders take turns, round after round, and each gives its median: a moment when
         // the rest of the machine is busy then slows one round of one of them, not the comparison.
         Rounds create, copy, configure, tools;
+        std::vector<qint64> wholeCreate, wholeConfigure;
         QPair<qint64, qint64> made;
         for (int round = 0; round < ROUNDS; ++round) {
             QDir(root).removeRecursively();
             QDir(dir.filePath("copy")).removeRecursively();
-            create.add(measure({self, "--create", tree.path(), root, QString::number(workers)}));
+            create.add(measureTask({self, "--create", tree.path(), root, QString::number(workers)}, timeFile, wholeCreate));
             made = filesAndBytes(root);
             copy.add(measure({"cp", "-a", root, dir.filePath("copy")}));
-            configure.add(measure({self, "--configure", tree.path(), root, QString::number(workers)}));
+            configure.add(
+                measureTask({self, "--configure", tree.path(), root, QString::number(workers)}, timeFile, wholeConfigure));
             const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
             const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
             tools.add({remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)});
@@ -265,6 +296,10 @@ int main(int argc, char *argv[])
         out << QStringLiteral("configuration / (rm + cp), %1: %2 (aim <= 1.0 on 4 cores or more)\n")
                    .arg(count)
                    .arg(ratio(configure.median(), tools.median()), 0, 'f', 2);
+        out << QStringLiteral("whole child, %1: creation %2 ms, configuration %3 ms\n")
+                   .arg(count)
+                   .arg(Bench::median(wholeCreate))
+                   .arg(Bench::median(wholeConfigure));
         ok = ok && create.ok() && copy.ok() && configure.ok() && tools.ok();
     }
     out.flush();

@@ -370,6 +370,35 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Project").size(), warnings);
     }
 
+    // A link an earlier copy placed, inside where it landed, leads out once a later copy puts a
+    // link on its way: the later copy removes it, with one worker as with four.
+    void aRecordedLinkLedOutByALaterCopyIsRemoved_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
+    void aRecordedLinkLedOutByALaterCopyIsRemoved()
+    {
+        QFETCH(int, workers);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"secret", "source/secret", "source/k/x/", "source/k/p -> ./x",
+                                                "source/k/m -> ./p/../../secret", "later/k/p -> ./.."}));
+        FileList list;
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false,
+                                           OsType::Linux, workers));
+        QCOMPARE(linksShown(root()),
+                 (QStringList{"d/", "d/k/", "d/k/m -> ./p/../../secret", "d/k/p -> ./x", "d/k/x/", "d/secret"}));
+
+        Fakes::LogCapture log;
+        QVERIFY(!Pr::Private::copyDirectory(Pr::Private::CopySource(path("later")), root(), "d", list, TAG, m_fs, {},
+                                            false, OsType::Linux, workers));
+
+        QCOMPARE(linksShown(root()), (QStringList{"d/", "d/k/", "d/k/p -> ./..", "d/k/x/", "d/secret"}));
+        QVERIFY(list.getTags("d/k/m").value_or(QSet<QString>()).isEmpty());
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Link leading out of the project removed").size(), 1);
+    }
+
     // Two source folders that land in one place through a link the project holds: the copies into
     // it keep their order, so the folder listed later wins every name, with four workers as with
     // one.
