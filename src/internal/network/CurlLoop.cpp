@@ -220,6 +220,7 @@ CurlLoop::CurlLoop()
     : m_multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()))
 {
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MAX_CONNECTIONS);
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS);
     m_thread = std::thread([this] { run(); });
 }
