@@ -137,10 +137,8 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
     }
     if (const quint16 error = Private::errorOfStatus(exchange.head.httpCode)) {
-        char *url = nullptr;
-        curl_easy_getinfo(exchange.easy, CURLINFO_EFFECTIVE_URL, &url);
         return {error, QStringLiteral("Error transferring %1 - server replied: %2")
-                           .arg(QString::fromUtf8(url), QString::fromUtf8(exchange.head.reason))};
+                           .arg(loggedUrl(exchange.hop.request.url), QString::fromUtf8(exchange.head.reason))};
     }
     return {};
 }
