@@ -137,10 +137,8 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
     }
     if (const quint16 error = Private::errorOfStatus(exchange.head.httpCode)) {
-        char *url = nullptr;
-        curl_easy_getinfo(exchange.easy, CURLINFO_EFFECTIVE_URL, &url);
         return {error, QStringLiteral("Error transferring %1 - server replied: %2")
-                           .arg(QString::fromUtf8(url), QString::fromUtf8(exchange.head.reason))};
+                           .arg(loggedUrl(exchange.hop.request.url), QString::fromUtf8(exchange.head.reason))};
     }
     return {};
 }
@@ -220,6 +218,7 @@ CurlLoop::CurlLoop()
     : m_multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()))
 {
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MAX_CONNECTIONS);
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS);
     m_thread = std::thread([this] { run(); });
 }

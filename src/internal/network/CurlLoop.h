@@ -37,16 +37,17 @@ struct Hop
 // The process's one network thread: every hop of every request is a transfer on it, through a
 // client library whose transfers can be ended at any byte, so that no host can hold a thread or a
 // connection past the moment its request is let go. Connections to a host are kept and used again
-// by the hops that follow, at most MAX_CONNECTIONS_PER_HOST at once to one host: further hops wait
-// for one of them. A host to which MAX_UNDER_WAY_PER_HOST hops are under way or waiting gets no
-// more until some end: those are refused at once with NOT_SENT_ERROR, and the refusal names the
-// host. An answer whose
-// header block is longer than MAX_HEADER_SIZE ends with ProtocolFailure, one whose body is longer
-// than the hop's limit with UnknownContentError. The thread goes with the last holder of the loop.
+// by the hops that follow, at most MAX_CONNECTIONS_PER_HOST at once to one host and MAX_CONNECTIONS
+// at once to all hosts together, so that many slow hosts hold no more: further hops wait for one
+// of them, each still ending at its caller's limit. A host to which MAX_UNDER_WAY_PER_HOST hops are
+// under way or waiting gets no more until some end: those are refused at once with NOT_SENT_ERROR,
+// and the refusal names the host. An answer whose header block is longer than MAX_HEADER_SIZE ends
+// with ProtocolFailure, one whose body is longer than the hop's limit with UnknownContentError. The thread goes with the last holder of the loop.
 class CurlLoop
 {
 public:
     static constexpr long MAX_CONNECTIONS_PER_HOST = 6;
+    static constexpr long MAX_CONNECTIONS = 16;
     static constexpr long MAX_KEPT_CONNECTIONS = 16;
     static constexpr int MAX_UNDER_WAY_PER_HOST = 128;
     static constexpr qint64 MAX_HEADER_SIZE = 256 * 1024;

@@ -48,7 +48,7 @@ bool operator!=(const Request &lhs, const Request &rhs)
 std::ostream &operator<<(std::ostream &stream, const Request &request)
 {
     const QString url = request.url.isValid()
-                            ? request.url.toDisplayString()
+                            ? loggedUrl(request.url)
                             : QStringLiteral("<%1>").arg(request.url.errorString());
     stream << "{url: " << url.toLocal8Bit().constData() << ", headers: {";
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)

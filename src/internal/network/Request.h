@@ -39,7 +39,8 @@ bool operator==(const Request &lhs, const Request &rhs);
 bool operator!=(const Request &lhs, const Request &rhs);
 
 // A one-line debug form. Credentials never appear in it: the "Auth-Id" value and form bodies
-// (which only the account requests send, with passwords and codes) are written as "<redacted>".
+// (which only the account requests send, with passwords and codes) are written as "<redacted>",
+// and the address without its user, password and query.
 std::ostream &operator<<(std::ostream &stream, const Request &request);
 
 } // namespace Net

@@ -5,6 +5,15 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Net {
+
+QString loggedUrl(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+} // namespace Net
+
 namespace Net::Private {
 
 QByteArray knownHeaderToByteArray(KnownHeader header)
@@ -123,7 +132,7 @@ tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, cons
     const tl::optional<Request> next = redirectedRequest(current, QUrl::fromEncoded(location));
     if (!next || !isSameOrigin(current.url, next->url)) {
         redirect.refusal = QNetworkReply::InsecureRedirectError;
-        redirect.message = QStringLiteral("The redirect to %1 leaves the service").arg(QString::fromLatin1(location));
+        redirect.message = QStringLiteral("The redirect to %1 leaves the service").arg(loggedUrl(QUrl::fromEncoded(location)));
         return redirect;
     }
     if (redirectsLeft <= 0) {

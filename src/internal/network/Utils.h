@@ -32,6 +32,10 @@ constexpr quint16 NOT_SENT_ERROR = QNetworkReply::BackgroundRequestNotAllowedErr
 // What Qt may hold of an answer before its reader has taken it.
 constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
+// A web address as log lines and error texts show it: without its user, password, query and
+// fragment, which may carry credentials, tokens and signatures.
+QString loggedUrl(const QUrl &url);
+
 namespace Private {
 
 // The bounds of one request: Qt's transfer time-out, the most of its answer, and its time limit

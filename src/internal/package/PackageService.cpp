@@ -168,10 +168,20 @@ PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
     connect(&rest_, &Rest::IRestService::hostServiceChanged, this, &PackageService::onHostServiceChanged);
 }
 
-PackageService::~PackageService() = default;
+PackageService::~PackageService()
+{
+    // The program's quit waits for what the unpackings of the last session still write, so that
+    // their records count every entry.
+    for (const Settling &kept : std::exchange(settling_, {})) {
+        QObject::disconnect(kept.unzip.get(), nullptr, this, nullptr);
+        kept.unzip->waitForStop();
+        settle(kept);
+    }
+}
 
 void PackageService::init()
 {
+    adoptSettling();
     removeCancelledUnzips();
     restoreDownloads();
     restoreUnzips();
@@ -188,9 +198,8 @@ void PackageService::init()
 void PackageService::deinit()
 {
     retry_timer_->cancel();
-    // Pausing an unpacking runs a local event loop, in which the end of a later task could reach
-    // the service and change the queue under the walk: the queue is taken over and cut off from
-    // the service first.
+    // The queue is taken over and cut off from the service first, so that no end of a task
+    // reaches the service and changes the queue under the walk.
     std::vector<std::unique_ptr<Task>> tasks = std::move(tasks_);
     tasks_.clear();
     for (const auto &task : tasks)
@@ -212,6 +221,54 @@ void PackageService::deinit()
             writeUnzipRecord(static_cast<const Private::DownloadTask &>(*task));
         else if (task->type() == Task::Type::Unzip)
             Q_EMIT installed(task->id(), static_cast<const Private::UnzipTask &>(*task).destination());
+    }
+    for (auto &task : tasks) {
+        if (task->type() == Task::Type::Unzip && static_cast<Private::UnzipTask &>(*task).isSettling())
+            keepSettling(std::unique_ptr<Private::UnzipTask>(static_cast<Private::UnzipTask *>(task.release())));
+    }
+}
+
+void PackageService::keepSettling(std::unique_ptr<Private::UnzipTask> unzip)
+{
+    Private::UnzipTask *raw = unzip.get();
+    const auto ended = [this, raw] {
+        const auto it = std::find_if(settling_.begin(), settling_.end(),
+                                     [raw](const Settling &kept) { return kept.unzip.get() == raw; });
+        if (it == settling_.end())
+            return;
+        settle(*it);
+        it->unzip.release()->deleteLater();
+        settling_.erase(it);
+    };
+    connect(raw, &Private::UnzipTask::settled, this, ended);
+    connect(raw, &Task::stateChanged, this, ended);
+    // The group is taken now: the service's kind is no longer known while it is destroyed.
+    settling_.push_back({std::move(unzip), Fs::join(recordGroup(UNZIP_GROUP), Private::idToKey(raw->id()))});
+}
+
+void PackageService::settle(const Settling &kept)
+{
+    if (isFinished(*kept.unzip))
+        config_.remove(kept.record);
+    else
+        config_.setValue(kept.record, unzipRecord(*kept.unzip));
+    config_.sync();
+}
+
+void PackageService::adoptSettling()
+{
+    for (Settling &kept : std::exchange(settling_, {})) {
+        std::unique_ptr<Private::UnzipTask> &unzip = kept.unzip;
+        QObject::disconnect(unzip.get(), nullptr, this, nullptr);
+        const QString destination = unzip->destination();
+        install_paths_.insert(unzip->id(), destination);
+        watchUnzip(*unzip, destination);
+        // As a restored unpacking does, it goes on; a cancelled one ends as its job does.
+        const bool resume = unzip->state() == Task::State::Paused && !unzip->isStopping();
+        Task *raw = unzip.get();
+        enqueue(std::move(unzip), false);
+        if (resume)
+            raw->resume();
     }
 }
 
@@ -270,17 +327,22 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.archCurrBytes = download.processedBytes();
         config_.setValue(Fs::join(recordGroup(DOWNLOAD_GROUP), key), Private::writeInstallData(data));
     } else if (task.type() == Task::Type::Unzip) {
-        const auto &unzip = static_cast<const Private::UnzipTask &>(task);
-        Private::UnzipData data;
-        data.name = unzip.name();
-        data.zipPath = unzip.archivePath();
-        data.dstPath = unzip.destination();
-        data.extractedEntries = unzip.extractedEntries();
-        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
-        data.cancelled = unzip.isStopping();
-        config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), key), Private::writeUnzipData(data));
+        config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), key),
+                         unzipRecord(static_cast<const Private::UnzipTask &>(task)));
     }
     config_.sync();
+}
+
+QByteArray PackageService::unzipRecord(const Private::UnzipTask &unzip)
+{
+    Private::UnzipData data;
+    data.name = unzip.name();
+    data.zipPath = unzip.archivePath();
+    data.dstPath = unzip.destination();
+    data.extractedEntries = unzip.extractedEntries();
+    data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
+    data.cancelled = unzip.isStopping();
+    return Private::writeUnzipData(data);
 }
 
 void PackageService::writeUnzipRecord(const Private::DownloadTask &download)
@@ -713,6 +775,9 @@ void PackageService::watchUnzip(Task &task, const QString &package_path)
         if (isFinished(*raw))
             onUnzipTaskFinished(*raw, package_path);
     });
+    // A pause returns before the job has ended its entry: the count comes with the end.
+    connect(static_cast<Private::UnzipTask *>(raw), &Private::UnzipTask::settled, this,
+            [this, raw] { followRecord(*raw); });
 }
 
 void PackageService::enqueue(std::unique_ptr<Task> task, bool run)

@@ -38,6 +38,7 @@ namespace Pk {
 namespace Private {
 class CardImageCache;
 class DownloadTask;
+class UnzipTask;
 struct UnpackingFolders;
 }
 
@@ -64,10 +65,12 @@ public:
     // The storage root of an install that names no folder: the data location.
     QString defaultRoot() const;
 
-    // Queues the tasks saved by the last deinit again and starts the periodic retry.
+    // Queues the tasks saved by the last deinit again and starts the periodic retry; an unpacking
+    // whose job still writes since then is queued itself, never a second one into its folder.
     virtual void init();
     // Stops the retry, saves the unfinished downloads and unpackings and deletes every task,
-    // without dequeued signals.
+    // without dequeued signals. Returns without waiting for an unpacking's job to end its entry:
+    // its record is written again once it has.
     virtual void deinit();
 
     // The prefix of the kind's saved tasks in the configuration file.
@@ -180,6 +183,20 @@ private:
     void queueUninstall(const QByteArray &id, const QString &name, const QString &path,
                         tl::optional<Fs::OpenedFolder> folder);
     void restoreUninstalls();
+    // An unpacking of an ended session whose job still writes, kept until its end is recorded in
+    // its record.
+    struct Settling
+    {
+        std::unique_ptr<Private::UnzipTask> unzip;
+        QString record;
+    };
+    // Keeps an unpacking of the ending session until its job's end is recorded.
+    void keepSettling(std::unique_ptr<Private::UnzipTask> unzip);
+    // Records where an unpacking of an ended session stands.
+    void settle(const Settling &kept);
+    static QByteArray unzipRecord(const Private::UnzipTask &unzip);
+    // Queues again the unpackings of the last session whose jobs still write.
+    void adoptSettling();
     void dropRemovalRecord(const QString &record, const QString &path);
     // Whether the open folder is the kind's folder of the data location, by what it is.
     bool isOwnKindFolder(int folder) const;
@@ -188,6 +205,8 @@ private:
     Cf::IConfigFile &config_;
     Rest::IRestService &rest_;
     std::vector<std::unique_ptr<Task>> tasks_;
+    // Unpackings of an ended session whose jobs still write.
+    std::vector<Settling> settling_;
     QHash<QByteArray, QString> install_paths_;
     // Installs queued while an unpacking being stopped held their package folder; each starts
     // after that unpacking's end.

@@ -5,6 +5,8 @@
 #include "private/UnsentResource.h"
 #include "private/WorkerResourceImpl.h"
 
+#include <network/Utils.h>
+
 #include <QUrlQuery>
 
 #include <memory>
@@ -82,7 +84,7 @@ std::shared_ptr<Resource> RestService::downloadImage(QUrl url, const QString &de
     // Picture URLs come from catalogue records: they must not make the client read local files
     // or resources.
     if (!isWebUrl(url)) {
-        qCWarning(log_cat, "Picture not downloaded: %s is no web address", qUtf8Printable(url.toDisplayString()));
+        qCWarning(log_cat, "Picture not downloaded: %s is no web address", qUtf8Printable(Net::loggedUrl(url)));
         return {};
     }
     return std::make_shared<Private::ResourceImpl>(m_downloads.get(Net::Request(url)), destination, 0);

@@ -220,6 +220,55 @@ private Q_SLOTS:
         QVERIFY2(most.sockets <= before.sockets + 2, qPrintable(counts));
     }
 
+    // Many hosts keep silent at once, a page of cards from each: the program holds no more
+    // connections than its one cap for all hosts, the requests beyond wait for a place, and every
+    // request still ends at its own limit.
+    void manySilentHostsHoldNoMoreConnectionsThanTheCap()
+    {
+        std::vector<std::unique_ptr<ThreadedHeadServer>> hosts;
+        for (int i = 0; i < 5; ++i) {
+            hosts.push_back(std::make_unique<ThreadedHeadServer>(ThreadedHeadServer::Talk::Silent));
+            QVERIFY(hosts.back()->isListening());
+        }
+        Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, 3s);
+        std::vector<Net::ResponseFuture> answers;
+        const auto allEnded = [&] {
+            return std::all_of(answers.begin(), answers.end(), [](const auto &a) { return a->isReady(); });
+        };
+        // A first request, which sets up what the library sets up once, whatever the host.
+        answers.push_back(network.get(Net::Request(hosts.front()->url(QStringLiteral("/first.png")))));
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+        const auto openBeside = [&] {
+            int open = Fakes::openSockets();
+            for (const auto &host : hosts)
+                open -= host->openConnections() + 1;
+            return open;
+        };
+        const int before = openBeside();
+        std::atomic<int> most{before};
+        std::atomic<bool> sampling{true};
+        std::thread sampler([&] {
+            while (sampling) {
+                most = std::max(most.load(), openBeside());
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        for (const auto &host : hosts) {
+            for (int i = 0; i < int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST); ++i)
+                answers.push_back(network.get(Net::Request(host->url(QStringLiteral("/card%1.png").arg(i)))));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+        sampling = false;
+        sampler.join();
+
+        for (const Net::ResponseFuture &answer : answers)
+            QVERIFY2(endedAtALimit(answer->value().errorCode), qPrintable(answer->value().errorMessage));
+        const QString counts = QString("sockets %1 then at most %2").arg(before).arg(most.load());
+        qInfo("%s", qPrintable(counts));
+        // The cap, and one the hosts have just taken but not counted yet.
+        QVERIFY2(most <= before + int(Net::CurlLoop::MAX_CONNECTIONS) + 1, qPrintable(counts));
+    }
+
     // A page of cards goes away while its pictures' host keeps silent: the requests let go end at
     // once, their connections closed, and the sign-in to the service that follows is answered.
     void aRequestLetGoHoldsNoPlace()

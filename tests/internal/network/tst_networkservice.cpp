@@ -4,6 +4,7 @@
 #include <network/ThreadedDownloadService.h>
 #include <network/ThreadedNetworkService.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
@@ -208,6 +209,7 @@ struct Fetched
 {
     int error = 0;
     QByteArray body;
+    QString message;
 };
 
 } // namespace
@@ -221,6 +223,27 @@ Q_DECLARE_METATYPE(Fetch)
 using FetchThreaded = std::function<Fetched(const QUrl &url)>;
 Q_DECLARE_METATYPE(FetchThreaded)
 Q_DECLARE_METATYPE(TwoServices)
+
+Fetched fetchThroughRest(const QUrl &url)
+{
+    Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE,
+                                        std::chrono::milliseconds(5000));
+    const Net::Response response = Base::waitResult(network.get(Net::Request(url)));
+    return Fetched{response.errorCode, response.body, response.errorMessage};
+}
+
+Fetched fetchPicture(const QUrl &url)
+{
+    Net::ThreadedDownloadService pictures(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE,
+                                          std::chrono::milliseconds(5000));
+    const std::unique_ptr<Net::Stream> stream = pictures.get(Net::Request(url));
+    QByteArray body;
+    while (!stream->isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        body += stream->readAll();
+    }
+    return Fetched{stream->getErrorCode(), body + stream->readAll(), stream->getErrorMessage()};
+}
 
 class tst_NetworkService : public QObject
 {
@@ -714,6 +737,48 @@ private Q_SLOTS:
         QCOMPARE(service.requests().size(), 1);
     }
 
+    // A web address may carry a user, a password and, in its query, tokens and signatures: a
+    // request that fails says which address failed without any of them, in its error and in the log.
+    void aFailedRequestKeepsTheAddressSecretsOutOfItsErrorAndTheLog_data()
+    {
+        QTest::addColumn<FetchThreaded>("fetch");
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("REST request answered 404") << FetchThreaded(fetchThroughRest) << false;
+        QTest::newRow("picture answered 404") << FetchThreaded(fetchPicture) << false;
+        QTest::newRow("REST request redirected away") << FetchThreaded(fetchThroughRest) << true;
+        QTest::newRow("picture redirected away") << FetchThreaded(fetchPicture) << true;
+    }
+
+    void aFailedRequestKeepsTheAddressSecretsOutOfItsErrorAndTheLog()
+    {
+        QFETCH(FetchThreaded, fetch);
+        QFETCH(bool, redirected);
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        const auto withSecrets = [](QUrl url) {
+            url.setUserName(QStringLiteral("quser7"));
+            url.setPassword(QStringLiteral("s3cr3t-pass"));
+            url.setQuery(QStringLiteral("token=t0ken-123&signature=s1gn-456"));
+            return url;
+        };
+        QUrl url = withSecrets(service.url("/nowhere"));
+        if (redirected) {
+            service.addSwitch(Switch::redirect(withSecrets(QUrl("http://elsewhere.invalid/sdk.zip")).toEncoded()));
+            url = service.url("/healthCheck");
+        }
+        Fakes::LogCapture log;
+
+        const Fetched fetched = fetch(url);
+
+        QVERIFY(fetched.error != QNetworkReply::NoError);
+        QVERIFY(!fetched.message.isEmpty());
+        QStringList texts{fetched.message};
+        for (const Fakes::LogCapture::Message &message : log.messages())
+            texts.append(message.text);
+        for (const QString &secret : {"quser7", "s3cr3t-pass", "t0ken-123", "s1gn-456"})
+            QVERIFY2(!texts.join('\n').contains(secret), qPrintable(texts.join('\n')));
+    }
+
     // The network thread reads only from web hosts, and only from those whose certificate a known
     // authority signed: a local file is not read, and a host that shows a certificate of its own
     // making is not talked to, whatever URL the caller gives.
@@ -722,21 +787,8 @@ private Q_SLOTS:
         QTest::addColumn<FetchThreaded>("fetch");
         QTest::addColumn<bool>("https");
         QTest::addColumn<int>("errorCode");
-        const FetchThreaded rest = [](const QUrl &url) {
-            Net::ThreadedNetworkService network(Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE, std::chrono::milliseconds(5000));
-            const Net::Response response = Base::waitResult(network.get(Net::Request(url)));
-            return Fetched{response.errorCode, response.body};
-        };
-        const FetchThreaded picture = [](const QUrl &url) {
-            Net::ThreadedDownloadService pictures(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, std::chrono::milliseconds(5000));
-            const std::unique_ptr<Net::Stream> stream = pictures.get(Net::Request(url));
-            QByteArray body;
-            while (!stream->isFinished()) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                body += stream->readAll();
-            }
-            return Fetched{stream->getErrorCode(), body + stream->readAll()};
-        };
+        const FetchThreaded rest = fetchThroughRest;
+        const FetchThreaded picture = fetchPicture;
         const int unknownProtocol = QNetworkReply::ProtocolUnknownError;
         const int handshakeFailed = QNetworkReply::SslHandshakeFailedError;
         QTest::newRow("REST request of a local file") << rest << false << unknownProtocol;

@@ -343,6 +343,7 @@ private Q_SLOTS:
     void namesBeyondAsciiInTheCLocale();
     void refusesHostileArchive_data();
     void refusesHostileArchive();
+    void pauseKeepsEntriesAndResumeGoesOn_data();
     void pauseKeepsEntriesAndResumeGoesOn();
     void resumeStartsOverWhenFolderIsGone();
     void stopAndPauseReturnWithoutWaiting_data();
@@ -678,19 +679,75 @@ void tst_PkUnzip::refusesHostileArchive()
     QCOMPARE(readFile(storage.outside() + "/victim.txt"), QByteArray("untouched"));
 }
 
+void tst_PkUnzip::pauseKeepsEntriesAndResumeGoesOn_data()
+{
+    // What the user does after the pause, while the job still writes its entry.
+    QTest::addColumn<QString>("then");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("a resume") << "resume";
+    QTest::newRow("a cancel") << "cancel";
+}
+
+// The pause returns while the job writes an entry; the job ends after it, and the entries written
+// are kept. A resume meanwhile goes on once that job has ended, never beside it.
 void tst_PkUnzip::pauseKeepsEntriesAndResumeGoesOn()
 {
+    QFETCH(QString, then);
     Storage storage;
     QVERIFY(storage.isValid());
     QVERIFY(writeTenFiles(storage.archive()));
     Gate gate(2);
     HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
     task.hook = gate.hook();
-
+    std::vector<std::shared_ptr<UnzipJob>> jobs;
+    bool besideAnother = false;
+    task.created = [&](UnzipJob *) {
+        for (const auto &job : jobs)
+            besideAnother = besideAnother || !job->hasEnded();
+        jobs.push_back(task.lastJob);
+    };
+    QSignalSpy settled(&task, &UnzipTask::settled);
+    QSignalSpy finished(&task, &Task::finished);
     task.run();
-    gate.releaseInNextWait();
-    task.pause();
+    gate.waitUntilHeld();
+    // A wait inside the pause would run this, and let the held writer go on.
+    bool asking = true;
+    bool waitedInside = false;
+    QTimer::singleShot(0, this, [&] {
+        waitedInside = asking;
+        if (asking)
+            gate.release();
+    });
 
+    task.pause();
+    asking = false;
+
+    QVERIFY(!waitedInside);
+    QCOMPARE(task.state(), Task::State::Paused);
+    if (then == "resume") {
+        task.resume();
+        QCOMPARE(task.state(), Task::State::Running);
+        gate.release();
+        QVERIFY(finished.wait(WaitLimitMs));
+        QCOMPARE(task.state(), Task::State::Completed);
+        QCOMPARE(jobs.size(), size_t(2));
+        QVERIFY(!besideAnother);
+        QCOMPARE(tree(storage.destination()).size(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(readFile(storage.destination() + "/e" + QString::number(i) + ".txt"), entryData(i));
+        return;
+    }
+    if (then == "cancel") {
+        task.stop();
+        gate.release();
+        QTRY_COMPARE_WITH_TIMEOUT(task.state(), Task::State::Stopped, WaitLimitMs);
+        QVERIFY(!QFileInfo::exists(storage.archive()));
+        QVERIFY(!QFileInfo::exists(storage.extraction()));
+        QVERIFY(!QFileInfo::exists(storage.destination()));
+        return;
+    }
+    gate.release();
+    QVERIFY(settled.wait(WaitLimitMs));
     QCOMPARE(task.state(), Task::State::Paused);
     QCOMPARE(task.extractedEntries(), quint64(3));
     QCOMPARE(tree(storage.extraction()), (QStringList{"e0.txt", "e1.txt", "e2.txt"}));
@@ -701,7 +758,6 @@ void tst_PkUnzip::pauseKeepsEntriesAndResumeGoesOn()
     QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
     written.write("kept");
     written.close();
-    QSignalSpy finished(&task, &Task::finished);
     task.resume();
     QCOMPARE(task.state(), Task::State::Running);
     QVERIFY(finished.wait(WaitLimitMs));
@@ -807,9 +863,12 @@ void tst_PkUnzip::stopWhilePaused()
     HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
     Gate gate(1);
     task.hook = gate.hook();
+    QSignalSpy settled(&task, &UnzipTask::settled);
     task.run();
-    gate.releaseInNextWait();
+    gate.waitUntilHeld();
     task.pause();
+    gate.release();
+    QVERIFY(settled.wait(WaitLimitMs));
     QCOMPARE(task.state(), Task::State::Paused);
     task.lastJob.reset();
 
@@ -852,16 +911,11 @@ void tst_PkUnzip::aStopWhileItsJobRunsWins()
 
     task.stop();
     QCOMPARE(task.state(), Task::State::Running);
-    if (pauseAfter) {
-        // The pause waits for the job's end.
-        QTimer::singleShot(0, this, [&] { gate.release(); });
+    if (pauseAfter)
         task.pause();
-    } else {
-        gate.release();
-    }
+    gate.release();
 
-    QTRY_VERIFY_WITH_TIMEOUT(task.state() != Task::State::Running, WaitLimitMs);
-    QCOMPARE(task.state(), Task::State::Stopped);
+    QTRY_COMPARE_WITH_TIMEOUT(task.state(), Task::State::Stopped, WaitLimitMs);
     QVERIFY(!QFileInfo::exists(storage.archive()));
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QVERIFY(!QFileInfo::exists(storage.destination()));

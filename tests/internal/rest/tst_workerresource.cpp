@@ -323,11 +323,12 @@ private Q_SLOTS:
         }
     }
 
+    // A redirect's address may carry a token in its query, which the log never shows.
     void endlessRedirectsEndTheDownload()
     {
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
-        fixture.service().addSwitch(Switch::redirect("/downloadSdk?id=pkg").onPath("/downloadSdk"));
+        fixture.service().addSwitch(Switch::redirect("/downloadSdk?id=pkg&token=t0ken-123").onPath("/downloadSdk"));
         const QString path = fixture.workPath("pkg.zip.part");
         Fakes::LogCapture log;
         Outcome outcome;
@@ -337,6 +338,9 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome.ends, 1);
         QCOMPARE(outcome.end, End::NetworkError);
         QCOMPARE(fixture.service().requests().size(), 1 + Rest::Private::WorkerDownloader::MAX_REDIRECTS);
+        QVERIFY(!log.messages().isEmpty());
+        for (const Fakes::LogCapture::Message &message : log.messages())
+            QVERIFY2(!message.text.contains("t0ken-123"), qPrintable(message.text));
     }
 
     // The file never grows past the size that the package's catalogue record declares, however

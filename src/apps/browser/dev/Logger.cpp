@@ -12,6 +12,7 @@
 #include <network/Logging.h>
 #include <network/Request.h>
 #include <network/Response.h>
+#include <network/Utils.h>
 #include <package/Logging.h>
 #include <package/PackageService.h>
 #include <rest/IRestService.h>
@@ -185,16 +186,11 @@ void Logger::clear()
     insideHandler = false;
 }
 
-QString Logger::loggedUrl(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-}
-
 void Logger::onNetRequestSent(const Net::Request &request, Net::HttpMethod method)
 {
     qCInfo(Net::log_cat).noquote() << QStringLiteral("Sending request id: %1, method: %2, url: %3")
                                           .arg(request.id)
-                                          .arg(Net::methodName(method), loggedUrl(request.url));
+                                          .arg(Net::methodName(method), Net::loggedUrl(request.url));
 }
 
 void Logger::onNetRequestDone(const Net::Response &response)
@@ -218,7 +214,7 @@ void Logger::onDownloadStart(qulonglong id, const Rest::Resource &resource, cons
 {
     qCInfo(Net::log_cat).noquote() << QStringLiteral("Starting download id: %1, from: %2, to: %3")
                                           .arg(id)
-                                          .arg(loggedUrl(QUrl(url)), resource.dstPath);
+                                          .arg(Net::loggedUrl(QUrl(url)), resource.dstPath);
 }
 
 void Logger::onPackageInstalled(const QByteArray &id, const QString &path)
@@ -236,7 +232,7 @@ void Logger::onPackageUninstalled(const QByteArray &id, const QString &path)
 void Logger::onNetRedirected(qulonglong id, const QUrl &location)
 {
     qCInfo(Net::log_cat).noquote()
-        << QStringLiteral("Request redirected id: %1, location: %2").arg(id).arg(loggedUrl(location));
+        << QStringLiteral("Request redirected id: %1, location: %2").arg(id).arg(Net::loggedUrl(location));
 }
 
 } // namespace App::Dev

@@ -60,9 +60,6 @@ public:
     QString filePath() const { return m_filePath; }
     Q_INVOKABLE void clear();
 
-    // A URL as the log shows it: without user info, query and fragment, which may carry secrets.
-    static QString loggedUrl(const QUrl &url);
-
 public Q_SLOTS:
     void onNetRequestSent(const Net::Request &request, Net::HttpMethod method);
     void onNetRequestDone(const Net::Response &response);

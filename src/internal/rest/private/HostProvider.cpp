@@ -2,6 +2,8 @@
 
 #include <rest/Logging.h>
 
+#include <network/Utils.h>
+
 #include <QHostAddress>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ HostProvider::HostProvider(std::chrono::milliseconds pause, Clock clock)
 void HostProvider::addHost(QUrl url, int priority)
 {
     if (!isTrustedHost(url)) {
-        qCWarning(log_cat).noquote() << "Refusing host" << url.toDisplayString()
+        qCWarning(log_cat).noquote() << "Refusing host" << Net::loggedUrl(url)
                                      << ": only https hosts, or http on the loopback interface, "
                                         "are given credentials";
         return;

@@ -116,14 +116,13 @@ bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)
 {
     if (!Net::Private::isRedirectStatus(head.httpCode))
         return false;
-    const QByteArray rawLocation = headerValue(head.headers, "Location");
-    const QUrl location = QUrl::fromEncoded(rawLocation);
+    const QUrl location = QUrl::fromEncoded(headerValue(head.headers, "Location"));
     tl::optional<Net::Request> next;
     if (redirectsLeft > 0 && location.isValid() && !location.isEmpty())
         next = Net::Private::redirectedRequest(current, location);
     if (!next) {
         qCWarning(log_cat, "Download of %s refused a redirect to %s", qUtf8Printable(dstPath),
-                  rawLocation.constData());
+                  qUtf8Printable(Net::loggedUrl(location)));
         endWithNetworkError(Error(Error::NetworkError, {}), false);
         return true;
     }

@@ -70,6 +70,12 @@ void UnzipTask::run()
         setState(State::Failed);
         return;
     }
+    startJob();
+    setState(State::Running);
+}
+
+void UnzipTask::startJob()
+{
     // The entries counted as written went with their folder.
     if (!hasExtractionFolder())
         m_extractedEntries = 0;
@@ -78,7 +84,6 @@ void UnzipTask::run()
     connect(m_job.get(), &UnzipJob::progressChanged, this, &UnzipTask::onProgressChanged);
     connect(m_job.get(), &UnzipJob::done, this, &UnzipTask::onDone);
     Tbb::Queue::instance()->enqueue(m_job);
-    setState(State::Running);
 }
 
 void UnzipTask::stop()
@@ -94,7 +99,7 @@ void UnzipTask::stop()
             endWithoutWaiting();
             return;
         }
-        if (state() != State::Suspended)
+        if (state() != State::Suspended && state() != State::Paused)
             return;
     }
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
@@ -112,15 +117,24 @@ void UnzipTask::removeFiles()
 void UnzipTask::pause()
 {
     BASE_ASSERT(state() == State::Running, return);
+    m_resumeAtEnd = false;
     setState(State::Paused);
-    waitForStop();
+    if (!m_job)
+        return;
+    m_job->requestStop();
+    endWithoutWaiting();
 }
 
 void UnzipTask::resume()
 {
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
     setError(Error::None);
-    run();
+    if (!m_job) {
+        run();
+        return;
+    }
+    m_resumeAtEnd = true;
+    setState(State::Running);
 }
 
 void UnzipTask::waitForStop()
@@ -181,8 +195,15 @@ void UnzipTask::end(const UnzipJob &ended, Tbb::JobInterface::JobStatus status)
     // A stop asked for while the job ran wins over a pause, a full disk or a last entry written
     // meanwhile: what the user cancelled is never installed.
     const bool stopping = std::exchange(m_stopping, false);
+    const bool resuming = std::exchange(m_resumeAtEnd, false);
     if (!stopping && state() == State::Paused) {
         m_extractedEntries = ended.count();
+        Q_EMIT settled();
+        return;
+    }
+    if (!stopping && resuming && status == Tbb::JobInterface::Aborted && ended.error() == Error::None) {
+        m_extractedEntries = ended.count();
+        startJob();
         return;
     }
     if (!stopping && ended.error() == Error::NoDiskSpace) {

@@ -41,17 +41,21 @@ public:
     // never started or has already ended. A job still queued or running ends stopped, whatever it
     // writes meanwhile.
     void stop() override;
-    // Returns once the task has reached its next state.
+    // Returns at once, paused: a job that is writing an entry ends after it, and its end then
+    // keeps the entries written (settled). A resume meanwhile goes on once that job has ended, so
+    // that no two jobs write one folder.
     void pause() override;
     void resume() override;
     bool isStopping() const override { return m_stopping; }
+    // Whether a job still writes, the task paused or stopping meanwhile.
+    bool isSettling() const { return m_job && state() != State::Running; }
 
     const QString &archivePath() const { return zip_fpath_; }
     const QString &destination() const { return m_destination; }
     quint64 extractedEntries() const { return m_extractedEntries; }
 
     // Asks the running job to stop after its current entry and handles its end before returning;
-    // returns at once when no job runs.
+    // returns at once when no job runs. Only for the program's quit, which waits for the job.
     void waitForStop();
     // Handles the end of a job that has already ended, as its queued call would; false while the
     // job runs, or when none does.
@@ -66,6 +70,10 @@ protected:
     virtual std::shared_ptr<UnzipJob> createJob(const Fs::IFileSystem &fs, int downloads, const QString &archive,
                                                 const QString &extractionFolder, quint64 extractedEntries) const;
 
+Q_SIGNALS:
+    // The job of a paused task has ended: extractedEntries() counts what it wrote.
+    void settled();
+
 private Q_SLOTS:
     void onProgressChanged(qlonglong cur);
     void onDone(Tbb::JobPtr job);
@@ -76,6 +84,8 @@ private:
     // Handles the job's end here when no worker has taken it yet or when it has already ended;
     // false while it runs.
     bool endWithoutWaiting();
+    // Queues a job that goes on from the entries written.
+    void startJob();
     void moveIntoPlace();
     void removeArchive();
     void removeExtractionFolder();
@@ -90,6 +100,8 @@ private:
     std::shared_ptr<UnzipJob> m_job;
     // A stop asked for while the job runs, done when it ends.
     bool m_stopping = false;
+    // A resume asked for while the paused job still ran: a new job goes on from where it ended.
+    bool m_resumeAtEnd = false;
 };
 
 } // namespace Pk::Private
