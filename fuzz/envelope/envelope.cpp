@@ -6,9 +6,7 @@
 #include <rest/private/DownloadReply.h>
 #include <rest/private/HostProvider.h>
 
-#include <network/DownloadService.h>
-
-#include <QNetworkAccessManager>
+#include <network/ThreadedDownloadService.h>
 
 #include <functional>
 
@@ -70,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
 
-    static QNetworkAccessManager manager;
-    static Net::DownloadService downloads(manager);
+    static Net::ThreadedDownloadService downloads;
     Fakes::NetworkService network;
     network.setDefaultReply(Fakes::NetworkService::reply(body));
     Rest::Private::HostProvider hosts;

@@ -30,8 +30,9 @@ std::unique_ptr<Stream> ThreadedDownloadService::post(Request request)
 std::unique_ptr<Stream> ThreadedDownloadService::start(Request request, QNetworkAccessManager::Operation operation)
 {
     auto stream = std::make_unique<Private::CurlStream>(request, operation, m_limits);
-    connect(stream.get(), &Private::CurlStream::redirected, this,
-            [this, id = request.id](const QUrl &location) { Q_EMIT redirected(id, location); });
+    if (operation == QNetworkAccessManager::GetOperation)
+        connect(stream.get(), &Private::CurlStream::redirected, this,
+                [this, id = request.id](const QUrl &location) { Q_EMIT redirected(id, location); });
     Q_EMIT queued(request, stream.get(),
                   operation == QNetworkAccessManager::PostOperation ? HttpMethod::POST : HttpMethod::GET);
     return stream;

@@ -12,12 +12,12 @@ namespace Net {
 
 class CurlLoop;
 
-// Streams each reply from the process's one network thread, under the bounds of a
-// DownloadService (size limit of the body, time limit across all hops, redirects within the
-// origin); the defaults are those of card pictures, its one use in the program. No host holds the
-// caller's thread, nor a thread or a connection past its stream's end; dropping a stream ends its
-// transfer at once. The stream holds what arrived until it is read, never more than the size
-// limit. The caller's thread needs an event loop; the streams' signals arrive there.
+// Streams each reply from the process's one network thread, under its bounds (size limit of the
+// body, time limit across all hops, redirects within the origin); the defaults are those of card
+// pictures, its one use in the program. No host holds the caller's thread, nor a thread or a
+// connection past its stream's end; dropping a stream ends its transfer at once. The stream holds
+// what arrived until it is read, never more than the size limit. The caller's thread needs an event
+// loop; the streams' signals arrive there.
 class ThreadedDownloadService : public IDownloadService
 {
     Q_OBJECT

@@ -39,6 +39,7 @@ ResponseFuture ThreadedNetworkService::start(Request request, QNetworkAccessMana
     auto *transfer = new Private::CurlTransfer(request, operation, m_limits, this);
     auto response = std::make_shared<Response>();
     response->requestId = request.id;
+    auto answered = std::make_shared<bool>(false);
     connect(transfer, &Private::CurlTransfer::headersArrived, this,
             [response](int httpCode, const HttpHeaders &headers) {
                 response->httpCode = static_cast<qint16>(httpCode);
@@ -47,7 +48,9 @@ ResponseFuture ThreadedNetworkService::start(Request request, QNetworkAccessMana
     connect(transfer, &Private::CurlTransfer::bodyArrived, this,
             [response](const QByteArray &piece) { response->body += piece; });
     connect(transfer, &Private::CurlTransfer::ended, this,
-            [this, transfer, response, promise = promise](quint16 error, const QString &message, bool cutOff) {
+            [this, transfer, response, answered, promise = promise](quint16 error, const QString &message,
+                                                                     bool cutOff) {
+                *answered = true;
                 response->errorCode = error;
                 response->errorMessage = message;
                 if (cutOff)
@@ -56,10 +59,16 @@ ResponseFuture ThreadedNetworkService::start(Request request, QNetworkAccessMana
                 if (promise.setValue(*response))
                     Q_EMIT finished(*response);
             });
-    // Releasing the future ends the request at once.
-    connect(future.get(), &QObject::destroyed, transfer, [transfer] {
+    // Releasing the future ends the request at once; its listeners still hear that it ended.
+    connect(future.get(), &QObject::destroyed, transfer, [this, transfer, response, answered] {
         transfer->cancel();
         transfer->deleteLater();
+        if (*answered)
+            return;
+        response->errorCode = QNetworkReply::OperationCanceledError;
+        response->errorMessage = QStringLiteral("Operation canceled");
+        response->body.clear();
+        Q_EMIT finished(*response);
     });
     transfer->start();
     return future;

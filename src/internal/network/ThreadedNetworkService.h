@@ -10,13 +10,13 @@ namespace Net {
 
 class CurlLoop;
 
-// Sends each request on the process's one network thread, through a client that can end a
-// transfer at any byte, under the bounds of a NetworkService (size limit, time limit across all
-// hops, redirects within the origin): no host holds the caller's thread, nor a thread or a
-// connection past its request's end, and requests to one host use its connections again. A
-// request released by its caller ends at once. One refused by the network thread's bound on the
-// requests to one host ends with NOT_SENT_ERROR, which is no failure of the host. The caller's thread needs an event loop; the signals and the futures' values arrive
-// there.
+// Sends each request on the process's one network thread, through a client that can end a transfer
+// at any byte, under its bounds (size limit, time limit across all hops, at most MAX_REDIRECTS
+// redirects and only within the origin): no host holds the caller's thread, nor a thread or a
+// connection past its request's end, and requests to one host use its connections again. A request
+// released by its caller ends at once. One refused by the network thread's bound on the requests to
+// one host ends with NOT_SENT_ERROR, which is no failure of the host. The caller's thread needs an
+// event loop; the signals and the futures' values arrive there.
 class ThreadedNetworkService : public INetworkService
 {
     Q_OBJECT

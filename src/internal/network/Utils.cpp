@@ -38,17 +38,6 @@ QByteArray knownHeaderToByteArray(KnownHeader header)
     return {};
 }
 
-QNetworkRequest convertRequest(const Request &request, std::chrono::milliseconds transferTimeout)
-{
-    QNetworkRequest converted(request.url);
-    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
-        converted.setRawHeader(it.key(), it.value());
-    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::SameOriginRedirectPolicy);
-    converted.setTransferTimeout(static_cast<int>(transferTimeout.count()));
-    return converted;
-}
-
 bool isSameOrigin(const QUrl &lhs, const QUrl &rhs)
 {
     const auto defaultPort = [](const QUrl &url) {
@@ -98,28 +87,6 @@ tl::optional<Request> redirectedRequest(const Request &original, const QUrl &loc
         }
     }
     return redirected;
-}
-
-QNetworkReply *sendHop(QNetworkAccessManager &manager, const Request &request,
-                       QNetworkAccessManager::Operation operation,
-                       std::chrono::milliseconds transferTimeout)
-{
-    QNetworkRequest converted = convertRequest(request, transferTimeout);
-    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    converted.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply *reply = operation == QNetworkAccessManager::PostOperation
-                               ? manager.post(converted, request.body)
-                               : manager.get(converted);
-    if (reply)
-        reply->setReadBufferSize(READ_BUFFER_SIZE);
-    return reply;
-}
-
-tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
-                                  QNetworkAccessManager::Operation operation, int redirectsLeft)
-{
-    return redirectOf(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.rawHeader("Location"),
-                      current, operation, redirectsLeft);
 }
 
 tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, const Request &current,

@@ -50,12 +50,6 @@ struct TransferLimits
 // The header's name; empty, after a soft assertion, for a value outside the enumeration.
 QByteArray knownHeaderToByteArray(KnownHeader header);
 
-// Qt's form of a request: the URL, every raw header unchanged and the transfer time-out.
-// Redirects are followed only within the request's origin (scheme, host and port), so the
-// credentials that a request carries never reach another host.
-QNetworkRequest convertRequest(const Request &request,
-                               std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT);
-
 bool isSameOrigin(const QUrl &lhs, const QUrl &rhs);
 
 // Whether an answer with this HTTP status sends the client on to its "Location".
@@ -67,13 +61,6 @@ bool isRedirectStatus(int httpCode);
 // from https to http, nor for one to a scheme other than http and https.
 tl::optional<Request> redirectedRequest(const Request &original, const QUrl &location);
 
-// Sends one hop of a request whose redirects the sender follows itself: Qt's own following drops
-// the bound on the read buffer of the reply it makes. The answer is asked for as it is, so that
-// Qt never unpacks one on its own past a limit.
-QNetworkReply *sendHop(QNetworkAccessManager &manager, const Request &request,
-                       QNetworkAccessManager::Operation operation,
-                       std::chrono::milliseconds transferTimeout);
-
 // What a redirect answer asks for: the next hop, or a refusal with the error Qt itself would have
 // ended the reply with.
 struct Redirect
@@ -84,12 +71,9 @@ struct Redirect
     QString message;
 };
 
-// Nothing when the reply's status and headers are no redirect. Only a hop within the request's
+// Nothing when the status and "Location" make no redirect. Only a hop within the request's
 // origin is followed (InsecureRedirectError otherwise), none once `redirectsLeft` is 0
 // (TooManyRedirectsError). 307 and 308 keep the method and its body; the others go on as GET.
-tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
-                                  QNetworkAccessManager::Operation operation, int redirectsLeft);
-// The same, for an answer of this status and "Location".
 tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, const Request &current,
                                   QNetworkAccessManager::Operation operation, int redirectsLeft);
 

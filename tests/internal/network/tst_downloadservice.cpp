@@ -1,10 +1,9 @@
-#include <network/DownloadService.h>
+#include <network/ThreadedDownloadService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
 #include <fakes/network/TalkingServer.h>
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,8 +91,7 @@ private Q_SLOTS:
 
     void streamsHeadersThenBody()
     {
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         QSignalSpy queued(&downloads, &Net::IDownloadService::queued);
         const Net::Request request = packageRequest(*m_service, m_authId);
 
@@ -134,8 +132,7 @@ private Q_SLOTS:
         QFETCH(int, errorCode);
         for (const Switch &item : switches)
             m_service->addSwitch(item);
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         Net::Request request = packageRequest(*m_service, m_authId);
         if (refused)
             request.url = Fakes::refusingUrl();
@@ -155,8 +152,7 @@ private Q_SLOTS:
 
     void bodyLeftUnreadCanBeReadAfterTheEnd()
     {
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId));
         Observed observed;
         observe(stream.get(), observed, false);
@@ -178,8 +174,7 @@ private Q_SLOTS:
         QFETCH(Net::HttpMethod, method);
         QFETCH(bool, reported);
         m_service->addSwitch(Switch::redirect("/downloadSdk?id=pkg", 307).onPath("/old"));
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         QSignalSpy redirected(&downloads, &Net::IDownloadService::redirected);
         const Net::Request request = packageRequest(*m_service, m_authId, "/old");
 
@@ -198,9 +193,8 @@ private Q_SLOTS:
         }
     }
 
-    // Every hop is read under the same bounds: Qt, following a redirect itself, drops the one on
-    // its read buffer. A reader that keeps up gets no more than the limit; one that reads nothing
-    // leaves no more than the buffer waiting, until the time limit ends the stream.
+    // Every hop is read under the same bounds. A reader that keeps up gets no more than the limit;
+    // one that reads nothing leaves no more than the limit waiting.
     void answersWithoutEndStopAtTheLimits_data()
     {
         QTest::addColumn<int>("redirects");
@@ -210,11 +204,10 @@ private Q_SLOTS:
         const qint64 small = 256 * 1024;
         const qint64 large = 8 * 1024 * 1024;
         const int tooLong = QNetworkReply::UnknownContentError;
-        const int timedOut = QNetworkReply::OperationCanceledError;
         QTest::newRow("read") << 0 << true << small << tooLong;
         QTest::newRow("read behind redirects") << 3 << true << small << tooLong;
-        QTest::newRow("unread") << 0 << false << large << timedOut;
-        QTest::newRow("unread behind a redirect") << 1 << false << large << timedOut;
+        QTest::newRow("unread") << 0 << false << large << tooLong;
+        QTest::newRow("unread behind a redirect") << 1 << false << large << tooLong;
     }
 
     void answersWithoutEndStopAtTheLimits()
@@ -225,11 +218,10 @@ private Q_SLOTS:
         QFETCH(int, errorCode);
         const qint64 cap = qint64(64) * 1024 * 1024;
         // What loopback and the two socket buffers may take in on top of what the reply held.
-        const qint64 sentBound = 2 * Net::READ_BUFFER_SIZE + 48 * 1024 * 1024;
+        const qint64 sentBound = limit + 2 * Net::READ_BUFFER_SIZE + 48 * 1024 * 1024;
         TalkingServer server("Content-Type: image/png\r\n", {}, QByteArray(64 * 1024, 'p'), cap, redirects);
         QVERIFY(server.isListening());
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager, Net::DEFAULT_TRANSFER_TIMEOUT, limit, 1s);
+        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, limit, 1s);
 
         const std::unique_ptr<Net::Stream> stream = downloads.get(Net::Request(server.url()));
         Observed observed;
@@ -246,7 +238,7 @@ private Q_SLOTS:
                                    .arg(observed.body.size()).arg(unread).arg(observed.lastReceived)
                                    .arg(server.bytesSent());
         QVERIFY2(observed.body.size() + leftOver.size() <= limit, qPrintable(counts));
-        QVERIFY2(observed.lastReceived <= (reading ? limit : 0) + 2 * Net::READ_BUFFER_SIZE, qPrintable(counts));
+        QVERIFY2(observed.lastReceived <= limit + 2 * Net::READ_BUFFER_SIZE, qPrintable(counts));
         QVERIFY2(server.bytesSent() <= sentBound, qPrintable(counts));
     }
 
@@ -264,8 +256,7 @@ private Q_SLOTS:
         // Ten seconds of drip at most, so that a stream without a limit still ends.
         TalkingServer server("Content-Type: image/png\r\n", {}, "x", 50, redirects, 200ms);
         QVERIFY(server.isListening());
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager, Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, 1s);
+        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, 1s);
 
         auto stream = downloads.get(Net::Request(server.url()));
         Observed observed;
@@ -274,9 +265,6 @@ private Q_SLOTS:
 
         QCOMPARE(stream->getErrorCode(), ushort(QNetworkReply::OperationCanceledError));
         QCOMPARE(stream->getErrorMessage(), QString("No complete answer within 1000 ms"));
-        stream.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
     }
 
     void refusedRedirectsEndTheStream_data()
@@ -300,8 +288,7 @@ private Q_SLOTS:
         QFETCH(int, requests);
         m_service->addSwitch(Switch::redirect(location).onPath("/old"));
         m_service->server().log().clear();
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
 
         const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId, "/old"));
         Observed observed;
@@ -314,34 +301,27 @@ private Q_SLOTS:
         QCOMPARE(m_service->requests().size(), requests);
     }
 
+    // The host hears of the end at once: it stops sending long before the answer it was giving ends.
     void droppingTheStreamAbortsTheTransfer()
     {
-        m_service->addSwitch(Switch::throttle(4096, std::chrono::milliseconds(5)));
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
-        QPointer<QNetworkReply> reply;
-        QNetworkReply::NetworkError replyError = QNetworkReply::NoError;
-        connect(&manager, &QNetworkAccessManager::finished, this, [&](QNetworkReply *r) {
-            reply = r;
-            replyError = r->error();
-        });
-        auto stream = downloads.get(packageRequest(*m_service, m_authId));
+        const qint64 cap = 16 * 1024 * 1024;
+        TalkingServer server("Content-Type: image/png\r\n", {}, QByteArray(4096, 'p'), cap, 0, 5ms);
+        QVERIFY(server.isListening());
+        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, cap);
+        auto stream = downloads.get(Net::Request(server.url()));
         Observed observed;
         observe(stream.get(), observed, false);
         QTRY_VERIFY(observed.lastReceived > 0);
 
         stream.reset();
+        server.wait();
 
-        QCOMPARE(replyError, QNetworkReply::OperationCanceledError);
-        QVERIFY(reply);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!reply);
+        QVERIFY2(server.bytesSent() < cap / 4, qPrintable(QString("sent %1").arg(server.bytesSent())));
     }
 
     void writingFails()
     {
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ReadOnly device"));
         QCOMPARE(stream->write("x"), qint64(-1));

@@ -173,22 +173,6 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(debugForm(request)), expected);
     }
 
-    void convertedRequestKeepsHeadersAndSafeTransferSettings()
-    {
-        const Request request = requestWith("https://h/sdks", headersOf({{"Auth-Id", "a"}, {"X-Mirror", "m"}}), "");
-        for (const auto timeout : {Net::DEFAULT_TRANSFER_TIMEOUT, std::chrono::milliseconds(250)}) {
-            const QNetworkRequest converted = Net::Private::convertRequest(request, timeout);
-            QCOMPARE(converted.url(), request.url);
-            QCOMPARE(converted.rawHeaderList().size(), 2);
-            QCOMPARE(converted.rawHeader("Auth-Id"), QByteArray("a"));
-            QCOMPARE(converted.rawHeader("X-Mirror"), QByteArray("m"));
-            QCOMPARE(converted.transferTimeout(), int(timeout.count()));
-            QCOMPARE(converted.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
-                     int(QNetworkRequest::SameOriginRedirectPolicy));
-        }
-        QCOMPARE(Net::DEFAULT_TRANSFER_TIMEOUT, std::chrono::milliseconds(30000));
-    }
-
     void redirectedRequest_data()
     {
         QTest::addColumn<QString>("location");

@@ -5,8 +5,8 @@
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
 #include <fs/Place.h>
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 #include <rest/RestService.h>
 #include <tbb/Queue.h>
 
@@ -18,7 +18,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,9 +87,8 @@ struct Session
         fs.setDataLocation(dataLocation);
     }
 
-    QNetworkAccessManager manager;
-    Net::NetworkService network{manager};
-    Net::DownloadService downloads{manager};
+    Net::ThreadedNetworkService network;
+    Net::ThreadedDownloadService downloads;
     std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
     Rest::RestService rest{network, downloads, *hosts, "MACHINE", "2.1.5"};
     Cf::ConfigFile config;

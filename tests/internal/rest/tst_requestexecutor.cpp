@@ -1,7 +1,7 @@
 #include <rest/RequestExecutor.h>
 #include <rest/private/HostProvider.h>
 
-#include <network/NetworkService.h>
+#include <network/ThreadedNetworkService.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 using namespace std::chrono_literals;
@@ -38,8 +37,7 @@ class tst_RequestExecutor : public QObject
 {
     Q_OBJECT
 
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
+    Net::ThreadedNetworkService m_network;
     std::chrono::steady_clock::time_point m_now;
     std::unique_ptr<Rest::Private::HostProvider> m_provider;
     std::unique_ptr<Rest::RequestExecutor> m_executor;

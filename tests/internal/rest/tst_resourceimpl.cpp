@@ -2,13 +2,12 @@
 
 #include <rest/private/ResourceImpl.h>
 
-#include <network/DownloadService.h>
+#include <network/ThreadedDownloadService.h>
 
 #include <fakes/base/LogCapture.h>
 
 #include <QTest>
 
-#include <QNetworkAccessManager>
 
 using Initial = DownloadFixture::Initial;
 using After = DownloadFixture::After;
@@ -60,8 +59,7 @@ private Q_SLOTS:
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
         const QString path = row.prepare(fixture);
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         Fakes::LogCapture log;
         Outcome outcome;
 
@@ -84,8 +82,7 @@ private Q_SLOTS:
         QVERIFY(fixture.isReady());
         const QString path = fixture.workPath("picture.png");
         fixture.prepare(path, Initial::ShortPrefix);
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         Fakes::LogCapture log;
         Outcome outcome;
 
@@ -104,8 +101,7 @@ private Q_SLOTS:
         QVERIFY(fixture.isReady());
         fixture.service().addSwitch(Switch::throttle(8192, std::chrono::milliseconds(10)));
         const QString path = fixture.workPath("picture.png");
-        QNetworkAccessManager manager;
-        Net::DownloadService downloads(manager);
+        Net::ThreadedDownloadService downloads;
         Outcome outcome;
 
         auto resource = std::make_unique<ResourceImpl>(downloads.get(fixture.packageRequest(0)), path, 0);

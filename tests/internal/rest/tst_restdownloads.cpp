@@ -2,7 +2,7 @@
 #include <rest/RestServiceOffline.h>
 
 #include <base/Version.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedNetworkService.h>
 #include <network/ThreadedDownloadService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QNetworkAccessManager>
 
 #include <memory>
 
@@ -75,8 +74,7 @@ class tst_RestDownloads : public QObject
     QByteArray m_archive;
     std::unique_ptr<LocalServiceRunner> m_service;
     QByteArray m_authId;
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
+    Net::ThreadedNetworkService m_network;
     Net::ThreadedDownloadService m_downloads;
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<Rest::IHostProvider> m_hosts;

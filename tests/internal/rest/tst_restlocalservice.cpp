@@ -1,15 +1,14 @@
 #include <rest/RestService.h>
 
 #include <base/Version.h>
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QNetworkAccessManager>
 
 using Rest::Error;
 using Rest::RestService;
@@ -32,9 +31,8 @@ class tst_RestLocalService : public QObject
 {
     Q_OBJECT
 
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedNetworkService m_network;
+    Net::ThreadedDownloadService m_downloads;
     std::unique_ptr<LocalServiceRunner> m_service;
     std::unique_ptr<Rest::IHostProvider> m_hosts;
     std::unique_ptr<RestService> m_rest;

@@ -2,7 +2,7 @@
 #include <rest/private/HostProvider.h>
 
 #include <base/Version.h>
-#include <network/DownloadService.h>
+#include <network/ThreadedDownloadService.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/network/NetworkService.h>
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QNetworkAccessManager>
 
 #include <functional>
 
@@ -40,8 +39,7 @@ class tst_RestResponses : public QObject
     Q_OBJECT
 
     std::unique_ptr<Fakes::NetworkService> m_network;
-    QNetworkAccessManager m_manager;
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedDownloadService m_downloads;
     std::chrono::steady_clock::time_point m_now;
     std::unique_ptr<Rest::Private::HostProvider> m_hosts;
     std::unique_ptr<RestService> m_rest;

@@ -1,7 +1,7 @@
 #include <rest/RestService.h>
 
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 #include <utils/MachineId.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include <QNetworkAccessManager>
 
 #include <functional>
 
@@ -38,9 +37,8 @@ class tst_RestWire : public QObject
 {
     Q_OBJECT
 
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedNetworkService m_network;
+    Net::ThreadedDownloadService m_downloads;
     LocalServiceRunner m_service;
     std::unique_ptr<Rest::IHostProvider> m_hosts = Rest::IHostProvider::create();
     std::unique_ptr<RestService> m_rest;

@@ -5,8 +5,8 @@
 #include <rest/RestServiceOffline.h>
 #include <rest/private/HostProvider.h>
 
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include <QNetworkAccessManager>
 
 using Cr::Session;
 using Fakes::NetworkService;
@@ -51,8 +50,7 @@ class tst_Session : public QObject
     Q_OBJECT
 
     std::unique_ptr<NetworkService> m_network;
-    QNetworkAccessManager m_manager;
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedDownloadService m_downloads;
     std::unique_ptr<Rest::Private::HostProvider> m_hosts;
     std::unique_ptr<Rest::RestService> m_rest;
     std::unique_ptr<Fakes::ConfigFile> m_config;
@@ -360,9 +358,8 @@ private Q_SLOTS:
 
     void restoreWithRejectedAuthId()
     {
-        QNetworkAccessManager manager;
-        Net::NetworkService network(manager);
-        Net::DownloadService downloads(manager);
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
         Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         auto hosts = Rest::IHostProvider::create();

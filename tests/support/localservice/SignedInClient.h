@@ -2,11 +2,10 @@
 
 #include "LocalServiceRunner.h"
 
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 #include <rest/RestService.h>
 
-#include <QNetworkAccessManager>
 
 #include <memory>
 
@@ -32,9 +31,8 @@ public:
     Rest::RestService &rest() { return *m_rest; }
 
 private:
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
+    Net::ThreadedNetworkService m_network;
+    Net::ThreadedDownloadService m_downloads;
     LocalServiceRunner m_service;
     std::unique_ptr<Rest::IHostProvider> m_hosts;
     std::unique_ptr<Rest::RestService> m_rest;

@@ -7,12 +7,11 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/session/TokenStore.h>
 #include <fakes/utils/NotifyService.h>
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
+#include <network/ThreadedDownloadService.h>
+#include <network/ThreadedNetworkService.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <rest/RestService.h>
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,9 +25,7 @@ class tst_SessionLocalService : public QObject
     struct Client
     {
         explicit Client(const QUrl &url, Fakes::ConfigFile &config, QString storedToken = {})
-            : network(manager)
-            , downloads(manager)
-            , hosts(Rest::IHostProvider::create())
+            : hosts(Rest::IHostProvider::create())
             , rest(network, downloads, *hosts, "MACHINE", Base::Version::text)
         {
             auto store = std::make_unique<Fakes::TokenStore>();
@@ -39,9 +36,8 @@ class tst_SessionLocalService : public QObject
                 std::make_unique<Cr::Session>(rest, config, std::move(store)), mirrors, notify, rest, *hosts);
         }
 
-        QNetworkAccessManager manager;
-        Net::NetworkService network;
-        Net::DownloadService downloads;
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
         std::unique_ptr<Rest::IHostProvider> hosts;
         Rest::RestService rest;
         Fakes::NotifyService notify;
