@@ -2720,7 +2720,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2801,7 +2801,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2826,7 +2826,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
@@ -2842,7 +2842,7 @@
         <translation>هذا الموقع داخل مجلد المشروع %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>هذا الموقع يحتوي على مجلد المشروع %1.</translation>
     </message>
@@ -2932,7 +2932,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

@@ -2704,7 +2704,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2810,7 +2810,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
@@ -2826,7 +2826,7 @@
         <translation>Dieser Ort liegt im Ordner des Projekts %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>Dieser Ort enthält den Ordner des Projekts %1.</translation>
     </message>
@@ -2916,7 +2916,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

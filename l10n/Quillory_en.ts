@@ -2704,7 +2704,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2810,7 +2810,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
@@ -2826,7 +2826,7 @@
         <translation>This location is inside the folder of project %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>This location holds the folder of project %1.</translation>
     </message>
@@ -2916,7 +2916,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

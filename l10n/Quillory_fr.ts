@@ -2704,7 +2704,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2810,7 +2810,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2826,7 +2826,7 @@
         <translation>Cet emplacement se trouve dans le dossier du projet %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>Cet emplacement contient le dossier du projet %1.</translation>
     </message>
@@ -2916,7 +2916,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>

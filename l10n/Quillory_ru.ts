@@ -2708,7 +2708,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2789,7 +2789,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2814,7 +2814,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2830,7 +2830,7 @@
         <translation>Это расположение находится внутри папки проекта %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>Это расположение содержит папку проекта %1.</translation>
     </message>
@@ -2920,7 +2920,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>

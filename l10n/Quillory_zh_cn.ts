@@ -2700,7 +2700,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2781,7 +2781,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-645"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2806,7 +2806,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+523"/>
+        <location line="+524"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2822,7 +2822,7 @@
         <translation>此位置位于项目 %1 的文件夹内。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This location holds the folder of project %1.</source>
         <translation>此位置包含项目 %1 的文件夹。</translation>
     </message>
@@ -2912,7 +2912,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-25"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>

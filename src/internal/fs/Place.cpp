@@ -10,6 +10,7 @@
 #include <tl/optional.hpp>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <dirent.h>
@@ -174,9 +175,14 @@ QVector<PlaceCheck::Mount> readMountTable()
     return found;
 }
 
-tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor, const struct stat &status)
+tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor,
+                                      const struct stat &status)
 {
-    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
+    char target[PATH_MAX];
+    const ssize_t size =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), target, sizeof target);
+    const QString shown = size > 0 && size < ssize_t(sizeof target) ? QFile::decodeName(QByteArray(target, int(size)))
+                                                                     : QString();
     if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
@@ -286,20 +292,19 @@ const PlaceCheck::Walk &PlaceCheck::walked(const QString &path)
     Descriptor opened = deepestFolder(path, &tail, &walk.openError);
     // Up through "..", which leaves a mount for the folder it is mounted on; nothing is looked up
     // by name, so no link is followed and no automount is set off.
-    while (opened.get() >= 0) {
-        struct stat status {};
-        if (::fstat(opened.get(), &status) != 0)
-            break;
+    struct stat status {};
+    bool met = opened.get() >= 0 && ::fstat(opened.get(), &status) == 0;
+    while (met) {
         walk.up.append(Met{status.st_dev, status.st_ino, withinFileSystem(mounts(), opened.get(), status)});
         Descriptor above(::openat(opened.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat aboveStatus {};
-        if (above.get() < 0 || ::fstat(above.get(), &aboveStatus) != 0)
-            break;
-        if (isSameFolder(aboveStatus, status)) {
+        met = above.get() >= 0 && ::fstat(above.get(), &aboveStatus) == 0;
+        if (met && isSameFolder(aboveStatus, status)) {
             walk.whole = true;
             break;
         }
         opened = std::move(above);
+        status = aboveStatus;
     }
     return *m_walks.insert(path, walk);
 }
@@ -312,6 +317,9 @@ Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
     if (outer.openError != 0) {
         if (!isMissing(outer.openError))
             return Nesting::Unknown;
+        // Nothing that is there lies in a folder that is not.
+        if (walked(path).openError == 0)
+            return Nesting::Elsewhere;
         return isSameOrBelow(resolvedPath(path), resolvedPath(folder)) ? Nesting::Inside : Nesting::Elsewhere;
     }
     if (outer.up.isEmpty())

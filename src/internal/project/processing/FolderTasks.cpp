@@ -123,7 +123,8 @@ void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
         if (!opened) {
             if (failure != ENOENT) {
                 qCWarning(log_cat).noquote()
-                    << QStringLiteral("Folder removal failed, %1 (%2)").arg(QString::fromLocal8Bit(::strerror(failure)), m_folder);
+                    << QStringLiteral("Folder removal failed, %1 (%2)")
+                           .arg(QString::fromLocal8Bit(::strerror(failure)), m_folder);
                 setStatus(Failed);
             }
             return;

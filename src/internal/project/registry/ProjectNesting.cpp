@@ -62,9 +62,9 @@ FolderNesting folderNesting(const ProjectManager &projects, const QString &folde
     });
     if (!around.isEmpty())
         return {FolderNesting::InsideListed, around.first()};
-    // A listed project whose folder is gone holds nothing there.
+    // Compared by where it was, for a listed project whose folder is gone: it may come back.
     const QVector<ListedFolder> inside = listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && QFileInfo::exists(listed) && found(places.nesting(listed, folder));
+        return id != except && found(places.nesting(listed, folder));
     });
     if (!inside.isEmpty())
         return {FolderNesting::AroundListed, inside.first()};

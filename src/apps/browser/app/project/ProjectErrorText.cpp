@@ -199,7 +199,8 @@ QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
     // A removal of either project would take the other with it.
     switch (nesting.kind) {
     case Pr::FolderNesting::InsideListed:
-        return QObject::tr("This location is inside the folder of project %1.").arg(nesting.listed.name.toHtmlEscaped());
+        return QObject::tr("This location is inside the folder of project %1.")
+            .arg(nesting.listed.name.toHtmlEscaped());
     case Pr::FolderNesting::AroundListed:
         return QObject::tr("This location holds the folder of project %1.").arg(nesting.listed.name.toHtmlEscaped());
     case Pr::FolderNesting::Unknown:

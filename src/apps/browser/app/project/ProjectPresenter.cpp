@@ -726,7 +726,8 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason, Q
     // The registry names a project listed in the folder itself.
     const QString folder = Fs::getPath(Fs::resolvedPath(path));
     if (!m_projects.findByPath(folder)) {
-        if (const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder)); !nested.isEmpty()) {
+        const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder));
+        if (!nested.isEmpty()) {
             *reason = nested;
             return false;
         }
