@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>خطأ في تثبيت الأمثلة</translation>
@@ -456,12 +456,12 @@
         <translation>الأمثلة مثبّتة بالفعل.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>لم يُحذف المشروع &lt;b&gt;%1&lt;/b&gt;، لذلك لن يُعاد تثبيت حزمة الأمثلة الخاصة به: هناك مهمة أخرى للمشروع قيد التشغيل. أعد المحاولة بعد انتهائها.</translation>
     </message>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -2720,7 +2720,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2771,7 +2771,7 @@
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
@@ -2781,7 +2781,7 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>حُذفت مشاريع الأمثلة هذه مع مجلداتها:%1</translation>
     </message>
@@ -2801,7 +2801,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2826,8 +2826,8 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
@@ -2837,7 +2837,7 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>هذا الموقع داخل مجلد المشروع %1.</translation>
     </message>
@@ -2847,7 +2847,12 @@
         <translation>هذا الموقع يحتوي على مجلد المشروع %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>لا يستطيع Quillory معرفة ما إذا كان هذا الموقع داخل مجلد مشروع آخر أو يحتوي على مجلد مشروع: تعذّر فحص أحد المجلدات في مساره.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2877,17 +2882,17 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى وألا يحتوي على أي منها.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>موقع النسخة الاحتياطية رابط</translation>
     </message>
@@ -2927,7 +2932,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Fehler bei der Installation der Beispiele</translation>
@@ -456,12 +456,12 @@
         <translation>Die Beispiele sind bereits installiert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde nicht gelöscht, daher wird sein Beispielpaket nicht erneut installiert: Eine andere Aufgabe des Projekts läuft. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
@@ -2692,7 +2692,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
@@ -2704,7 +2704,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2755,7 +2755,7 @@
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
@@ -2765,7 +2765,7 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Diese Beispielprojekte wurden mit ihren Ordnern gelöscht:%1</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
@@ -2821,7 +2821,7 @@
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>Dieser Ort liegt im Ordner des Projekts %1.</translation>
     </message>
@@ -2831,7 +2831,12 @@
         <translation>Dieser Ort enthält den Ordner des Projekts %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>Quillory kann nicht feststellen, ob dieser Ort im Ordner eines anderen Projekts liegt oder einen solchen enthält: Ein Ordner auf seinem Pfad kann nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
@@ -2861,17 +2866,17 @@
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen und darf keinen davon enthalten.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>Der Speicherort der Sicherung ist eine Verknüpfung</translation>
     </message>
@@ -2911,7 +2916,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Samples Installation Error</translation>
@@ -456,12 +456,12 @@
         <translation>Samples are already installed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>The project %1 could not be queued for creation.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2692,7 +2692,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
@@ -2704,7 +2704,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2755,7 +2755,7 @@
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
@@ -2765,7 +2765,7 @@
         <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>These sample projects were deleted with their folders:%1</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
@@ -2821,7 +2821,7 @@
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>This location is inside the folder of project %1.</translation>
     </message>
@@ -2831,7 +2831,12 @@
         <translation>This location holds the folder of project %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2861,17 +2866,17 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>The backup folder must be outside the folders of other projects and must not hold any.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>Backup location is a link</translation>
     </message>
@@ -2911,7 +2916,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

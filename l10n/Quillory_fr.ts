@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Erreur d&apos;installation des exemples</translation>
@@ -456,12 +456,12 @@
         <translation>Les exemples sont déjà installés.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas été supprimé, son pack d’exemples n’est donc pas réinstallé : une autre tâche du projet est en cours. Réessayez une fois qu’elle est terminée.</translation>
     </message>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2692,7 +2692,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -2704,7 +2704,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2755,7 +2755,7 @@
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
@@ -2765,7 +2765,7 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Ces projets d’exemple ont été supprimés avec leurs dossiers :%1</translation>
     </message>
@@ -2785,7 +2785,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2810,8 +2810,8 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
@@ -2821,7 +2821,7 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>Cet emplacement se trouve dans le dossier du projet %1.</translation>
     </message>
@@ -2831,7 +2831,12 @@
         <translation>Cet emplacement contient le dossier du projet %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>Quillory ne peut pas déterminer si cet emplacement se trouve dans le dossier d’un autre projet ou en contient un : un dossier de son chemin ne peut pas être examiné.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2861,17 +2866,17 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets et ne doit en contenir aucun.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>L’emplacement de la sauvegarde est un lien</translation>
     </message>
@@ -2911,7 +2916,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>

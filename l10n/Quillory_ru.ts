@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Ошибка установки примеров</translation>
@@ -456,12 +456,12 @@
         <translation>Примеры уже установлены.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>Проект &lt;b&gt;%1&lt;/b&gt; не удалён, поэтому его пакет примеров не устанавливается заново: выполняется другая задача проекта. Повторите попытку, когда она завершится.</translation>
     </message>
@@ -2479,7 +2479,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2696,7 +2696,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -2708,7 +2708,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2759,7 +2759,7 @@
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
@@ -2769,7 +2769,7 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Эти проекты из примеров удалены вместе с их папками:%1</translation>
     </message>
@@ -2789,7 +2789,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2814,8 +2814,8 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
@@ -2825,7 +2825,7 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>Это расположение находится внутри папки проекта %1.</translation>
     </message>
@@ -2835,7 +2835,12 @@
         <translation>Это расположение содержит папку проекта %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>Quillory не может определить, находится ли это расположение в папке другого проекта или содержит её: одну из папок на его пути невозможно просмотреть.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2865,17 +2870,17 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>Папка резервной копии должна находиться вне папок других проектов и не должна содержать их.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>Расположение резервной копии является ссылкой</translation>
     </message>
@@ -2915,7 +2920,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>

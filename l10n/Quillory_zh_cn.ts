@@ -383,8 +383,8 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+166"/>
-        <location line="+70"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>示例安装错误</translation>
@@ -456,12 +456,12 @@
         <translation>示例已安装。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-84"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-83"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>无法将项目 %1 加入创建队列。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
         <translation>项目 &lt;b&gt;%1&lt;/b&gt; 未被删除，因此不会重新安装其示例包：该项目的另一个任务正在运行。请在它结束后重试。</translation>
     </message>
@@ -2475,7 +2475,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -2688,7 +2688,7 @@
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+97"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -2700,7 +2700,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2751,7 +2751,7 @@
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
@@ -2761,7 +2761,7 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>以下示例项目已连同其文件夹一起删除：%1</translation>
     </message>
@@ -2781,7 +2781,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2806,8 +2806,8 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+523"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-189"/>
+        <location line="+524"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
@@ -2817,7 +2817,7 @@
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>This location is inside the folder of project %1.</source>
         <translation>此位置位于项目 %1 的文件夹内。</translation>
     </message>
@@ -2827,7 +2827,12 @@
         <translation>此位置包含项目 %1 的文件夹。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-154"/>
+        <location line="+2"/>
+        <source>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</source>
+        <translation>Quillory 无法判断此位置是否位于另一个项目的文件夹内或包含另一个项目的文件夹：无法查看其路径上的某个文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2857,17 +2862,17 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+188"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>备份文件夹必须位于其他项目的文件夹之外，且不得包含其他项目的文件夹。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>Backup location is a link</source>
         <translation>备份位置是一个链接</translation>
     </message>
@@ -2907,7 +2912,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-23"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>

@@ -9,6 +9,8 @@
 
 #include <tl/optional.hpp>
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <dirent.h>
@@ -129,37 +131,64 @@ bool isSameOrBelow(const QString &path, const QString &folder)
     return path == folder || folder == QLatin1String("/") || path.startsWith(folder + QLatin1Char('/'));
 }
 
-struct Mount
+} // namespace
+
+struct PlaceCheck::Mount
 {
     QByteArray device;
     QString root;
     QString point;
 };
 
-QVector<Mount> mountTable()
+// One folder met on the way up.
+struct PlaceCheck::Met
 {
-    QVector<Mount> found;
+    dev_t device = 0;
+    ino_t inode = 0;
+    tl::optional<Within> within;
+};
+
+// A path walked up through "..", from the deepest of its folders that exists to the root.
+struct PlaceCheck::Walk
+{
+    // Why the path itself could not be opened as a folder; 0 when it was.
+    int openError = 0;
+    QVector<Met> up;
+    // Whether the walk reached the root: a folder on the way that could not be left leaves it
+    // unknown where the path lies.
+    bool whole = false;
+};
+
+namespace {
+
+QVector<PlaceCheck::Mount> readMountTable()
+{
+    QVector<PlaceCheck::Mount> found;
     QFile table(QStringLiteral("/proc/self/mountinfo"));
     if (!table.open(QIODevice::ReadOnly))
         return found;
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() >= 5)
-            found.append(Mount{fields[2], unescapedMountField(fields[3]), unescapedMountField(fields[4])});
+            found.append(PlaceCheck::Mount{fields[2], unescapedMountField(fields[3]), unescapedMountField(fields[4])});
     }
     return found;
 }
 
-tl::optional<Within> withinFileSystem(const QVector<Mount> &table, int descriptor)
+tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor,
+                                      const struct stat &status)
 {
-    struct stat status {};
-    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
-    if (::fstat(descriptor, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
+    char target[PATH_MAX];
+    const ssize_t size =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), target, sizeof target);
+    const QString shown = size > 0 && size < ssize_t(sizeof target) ? QFile::decodeName(QByteArray(target, int(size)))
+                                                                     : QString();
+    if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
     tl::optional<Within> found;
     int longest = -1;
-    for (const Mount &mount : table) {
+    for (const PlaceCheck::Mount &mount : table) {
         if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest)
             continue;
         longest = mount.point.size();
@@ -169,28 +198,52 @@ tl::optional<Within> withinFileSystem(const QVector<Mount> &table, int descripto
     return found;
 }
 
-// The name under which the folder `holder` holds the open folder; empty when none does.
-QString nameOfFolderIn(int holder, int folder)
+int openedFolder(const QString &path)
 {
-    struct stat wanted {};
+    return ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A folder that is not there is known by its path only.
+bool isMissing(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
+bool isSameFolder(const struct stat &first, const struct stat &second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The name under which the folder `holder` holds the folder `wanted`, looked at as entries, never
+// through a link or an automount; empty when none does or the holder cannot be listed.
+QString nameOfFolderIn(int holder, const struct stat &wanted)
+{
     const int listed = ::openat(holder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!dir || ::fstat(folder, &wanted) != 0) {
-        if (dir)
-            ::closedir(dir);
-        else if (listed >= 0)
+    if (!dir) {
+        if (listed >= 0)
             ::close(listed);
         return {};
     }
+    // An entry names the inode of its folder, unless a mount covers it: then each folder is
+    // looked at.
     QString found;
-    while (const dirent *entry = ::readdir(dir)) {
-        struct stat status {};
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0
-            && ::fstatat(::dirfd(dir), entry->d_name, &status, 0) == 0 && status.st_dev == wanted.st_dev
-            && status.st_ino == wanted.st_ino) {
-            found = QFile::decodeName(entry->d_name);
-            break;
+    for (const bool byInode : {true, false}) {
+        ::rewinddir(dir);
+        while (const dirent *entry = ::readdir(dir)) {
+            const bool sameInode = entry->d_ino == wanted.st_ino;
+            if (sameInode != byInode || std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0
+                || (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN))
+                continue;
+            struct stat status {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) == 0
+                && S_ISDIR(status.st_mode) && isSameFolder(status, wanted)) {
+                found = QFile::decodeName(entry->d_name);
+                break;
+            }
         }
+        if (!found.isEmpty())
+            break;
     }
     ::closedir(dir);
     return found;
@@ -200,21 +253,35 @@ QString joinedRelative(const QString &head, const QString &tail)
 {
     if (head.isEmpty() || head == QLatin1String("."))
         return tail.isEmpty() ? QStringLiteral(".") : tail;
-    return tail.isEmpty() ? head : head + QLatin1Char('/') + tail;
+    return tail.isEmpty() || tail == QLatin1String(".") ? head : head + QLatin1Char('/') + tail;
+}
+
+// The deepest folder of the path that exists, opened, and the rest of the path below it.
+Descriptor deepestFolder(const QString &path, QString *tail, int *openError)
+{
+    QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    Descriptor opened(openedFolder(at));
+    *openError = opened.get() < 0 ? errno : 0;
+    while (opened.get() < 0 && at != QLatin1String("/")) {
+        *tail = joinedRelative(QFileInfo(at).fileName(), *tail);
+        at = QFileInfo(at).path();
+        opened.reset(openedFolder(at));
+    }
+    return opened;
 }
 
 // Where a mount at a point below the open folder, which `folderPath` names, shows the open
 // `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same.
-tl::optional<QString> shownByAMountBelow(const QVector<Mount> &table, int folder, int place)
+tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place)
 {
     const QString folderPath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
     struct stat status {};
     const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
     if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
-    const tl::optional<Within> within = withinFileSystem(table, place);
+    const tl::optional<Within> within = withinFileSystem(table, place, status);
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    for (const Mount &mount : table) {
+    for (const PlaceCheck::Mount &mount : table) {
         if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath)
             || !isSameOrBelow(within->path, mount.root))
             continue;
@@ -225,65 +292,137 @@ tl::optional<QString> shownByAMountBelow(const QVector<Mount> &table, int folder
     return tl::nullopt;
 }
 
+// Whether the folder at the path is shown below the other folder by a mount there.
+bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder)
+{
+    const Descriptor folderOpened(openedFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
+    const Descriptor place(openedFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+    return folderOpened.get() >= 0 && place.get() >= 0
+           && shownByAMountBelow(table, folderOpened.get(), place.get()).has_value();
+}
+
 } // namespace
+
+PlaceCheck::PlaceCheck() = default;
+PlaceCheck::~PlaceCheck() = default;
+
+const QVector<PlaceCheck::Mount> &PlaceCheck::mounts()
+{
+    if (!m_mounts)
+        m_mounts = readMountTable();
+    return *m_mounts;
+}
+
+const PlaceCheck::Walk &PlaceCheck::walked(const QString &path)
+{
+    const auto known = m_walks.constFind(path);
+    if (known != m_walks.cend())
+        return *known;
+    Walk walk;
+    QString tail;
+    Descriptor opened = deepestFolder(path, &tail, &walk.openError);
+    // Up through "..", which leaves a mount for the folder it is mounted on; nothing is looked up
+    // by name, so no link is followed and no automount is set off.
+    struct stat status {};
+    bool met = opened.get() >= 0 && ::fstat(opened.get(), &status) == 0;
+    while (met) {
+        walk.up.append(Met{status.st_dev, status.st_ino, withinFileSystem(mounts(), opened.get(), status)});
+        Descriptor above(::openat(opened.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat aboveStatus {};
+        met = above.get() >= 0 && ::fstat(above.get(), &aboveStatus) == 0;
+        if (met && isSameFolder(aboveStatus, status)) {
+            walk.whole = true;
+            break;
+        }
+        opened = std::move(above);
+        status = aboveStatus;
+    }
+    return *m_walks.insert(path, walk);
+}
+
+Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return Nesting::Elsewhere;
+    const Walk &outer = walked(folder);
+    if (outer.openError != 0) {
+        if (!isMissing(outer.openError))
+            return Nesting::Unknown;
+        // Nothing that is there lies in a folder that is not.
+        if (walked(path).openError == 0)
+            return Nesting::Elsewhere;
+        return isSameOrBelow(resolvedPath(path), resolvedPath(folder)) ? Nesting::Inside : Nesting::Elsewhere;
+    }
+    if (outer.up.isEmpty())
+        return Nesting::Unknown;
+    const Met target = outer.up.first();
+    // Each folder met is compared by device and inode, and by where it lies in its file system,
+    // which finds a folder shown through a bind mount of one below.
+    for (const Met &met : walked(path).up) {
+        if (met.device == target.device && met.inode == target.inode)
+            return Nesting::Inside;
+        if (met.within && target.within && met.within->device == target.within->device
+            && isSameOrBelow(met.within->path, target.within->path))
+            return Nesting::Inside;
+    }
+    if (!walked(path).whole)
+        return Nesting::Unknown;
+    // A folder whose own path leads elsewhere may be bound inside all the same.
+    return isShownByAMountBelow(mounts(), path, folder) ? Nesting::Inside : Nesting::Elsewhere;
+}
+
+Nesting nesting(const QString &path, const QString &folder)
+{
+    return PlaceCheck().nesting(path, folder);
+}
 
 tl::optional<QString> placeBelow(const QString &path, const QString &folder)
 {
     if (path.isEmpty() || folder.isEmpty())
         return tl::nullopt;
-    const Descriptor folderOpened(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folderOpened(openedFolder(folder));
     if (folderOpened.get() < 0) {
-        // A folder that is not there is known by its path only.
         const QString resolved = resolvedPath(path);
         const QString folderPath = resolvedPath(folder);
-        if (!isSameOrBelow(resolved, folderPath))
+        if (!isMissing(errno) || !isSameOrBelow(resolved, folderPath))
             return tl::nullopt;
         return joinedRelative(QString(), resolved.mid(folderPath.size() + 1));
     }
-    const QVector<Mount> table = mountTable();
-    const tl::optional<Within> outer = withinFileSystem(table, folderOpened.get());
-    const QString folderKey = placeKeyOf(folderOpened.get());
-    // Up from the deepest existing folder of the path through "..", which leaves a mount for the
-    // folder it is mounted on; each folder met is compared by device and inode, and by where it
-    // lies in its file system, which finds a folder shown through a bind mount of one below.
+    const QVector<PlaceCheck::Mount> table = readMountTable();
+    struct stat target {};
+    if (::fstat(folderOpened.get(), &target) != 0)
+        return tl::nullopt;
+    const tl::optional<Within> outer = withinFileSystem(table, folderOpened.get(), target);
     QString tail;
-    QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    Descriptor opened(::open(QFile::encodeName(at).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    while (opened.get() < 0 && at != QLatin1String("/")) {
-        tail = joinedRelative(QFileInfo(at).fileName(), tail == QLatin1String(".") ? QString() : tail);
-        at = QFileInfo(at).path();
-        opened.reset(::open(QFile::encodeName(at).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    }
-    if (tail.isEmpty())
-        tail = QStringLiteral(".");
+    int openError = 0;
+    Descriptor opened = deepestFolder(path, &tail, &openError);
     // A path that exists may also be shown below the folder by a mount there.
-    const Descriptor place(tail == QLatin1String(".") ? ::dup(opened.get()) : -1);
+    const Descriptor place(tail.isEmpty() && opened.get() >= 0 ? ::dup(opened.get()) : -1);
     const auto byAMount = [&]() -> tl::optional<QString> {
         return place.get() < 0 ? tl::nullopt : shownByAMountBelow(table, folderOpened.get(), place.get());
     };
+    // Named on the way up only here, where the caller needs the path below the folder.
     while (opened.get() >= 0) {
-        const QString key = placeKeyOf(opened.get());
-        if (key == folderKey)
-            return tail;
-        const tl::optional<Within> within = outer ? withinFileSystem(table, opened.get()) : tl::nullopt;
+        struct stat status {};
+        if (::fstat(opened.get(), &status) != 0)
+            return tl::nullopt;
+        if (isSameFolder(status, target))
+            return joinedRelative(QString(), tail);
+        const tl::optional<Within> within = outer ? withinFileSystem(table, opened.get(), status) : tl::nullopt;
         if (within && within->device == outer->device && isSameOrBelow(within->path, outer->path))
             return joinedRelative(within->path == outer->path ? QString() : within->path.mid(outer->path.size() + 1),
-                          tail == QLatin1String(".") ? QString() : tail);
+                                  tail);
         Descriptor above(::openat(opened.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (above.get() < 0 || placeKeyOf(above.get()) == key)
+        struct stat aboveStatus {};
+        if (above.get() < 0 || ::fstat(above.get(), &aboveStatus) != 0 || isSameFolder(aboveStatus, status))
             return byAMount();
-        const QString name = nameOfFolderIn(above.get(), opened.get());
+        const QString name = nameOfFolderIn(above.get(), status);
         if (name.isEmpty())
             return byAMount();
-        tail = joinedRelative(name, tail == QLatin1String(".") ? QString() : tail);
+        tail = joinedRelative(name, tail);
         opened = std::move(above);
     }
     return byAMount();
-}
-
-bool isSameOrInside(const QString &path, const QString &folder)
-{
-    return placeBelow(path, folder).has_value();
 }
 
 } // namespace Fs

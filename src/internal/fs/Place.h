@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <tl/optional.hpp>
 
@@ -27,12 +29,47 @@ QString identityKeyOf(int descriptor);
 // Whether the two paths name one place.
 bool isSamePlace(const QString &first, const QString &second);
 
-// Whether the path is the folder or lies below it, under any names of the two and wherever a mount
-// shows them.
-bool isSameOrInside(const QString &path, const QString &folder);
+// Whether a path is a folder or lies below it, as far as can be told.
+enum class Nesting {
+    Inside,
+    Elsewhere,
+    // A folder on the way could not be looked at: the path may lie inside.
+    Unknown,
+};
+
+// Paths compared by place for one check: the mount table is read once, and each path is walked up
+// once however many others it is compared with. Nothing is looked up by name on the way, so no
+// link is followed and no automount set off.
+class PlaceCheck
+{
+public:
+    PlaceCheck();
+    ~PlaceCheck();
+    PlaceCheck(const PlaceCheck &) = delete;
+    PlaceCheck &operator=(const PlaceCheck &) = delete;
+
+    // Whether the path is the folder or lies below it, under any names of the two and wherever a
+    // mount shows them. A folder that is not there is known by its path.
+    Nesting nesting(const QString &path, const QString &folder);
+
+    struct Mount;
+    struct Met;
+    struct Walk;
+
+private:
+    const QVector<Mount> &mounts();
+    const Walk &walked(const QString &path);
+
+    tl::optional<QVector<Mount>> m_mounts;
+    QHash<QString, Walk> m_walks;
+};
+
+// The same for one pair.
+Nesting nesting(const QString &path, const QString &folder);
 // Where the path lies below the folder, by place: its path relative to the folder, "." for the
-// folder itself; none when it lies elsewhere. A folder that exists and is shown below the folder
-// by a mount there (bound inside) lies where that mount shows it.
+// folder itself; none when it lies elsewhere or a folder on the way cannot be listed. A folder
+// that exists and is shown below the folder by a mount there (bound inside) lies where that mount
+// shows it.
 tl::optional<QString> placeBelow(const QString &path, const QString &folder);
 
 } // namespace Fs

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -276,24 +277,31 @@ bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString
 } // namespace
 } // namespace Private
 
-tl::optional<OpenedFolder> openForRemoval(const QString &path)
+tl::optional<OpenedFolder> openForRemoval(const QString &path, int *failure)
 {
+    const auto failed = [failure](int error) {
+        if (failure)
+            *failure = error;
+        return tl::nullopt;
+    };
+    if (path.isEmpty())
+        return failed(EINVAL);
     // "link/" names the folder the link points to: the link itself is what goes.
     const QFileInfo entry(QDir::cleanPath(path));
-    OpenedFolder opened{Descriptor(::open(QFile::encodeName(entry.path()).constData(),
-                                          O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-                        entry.fileName(), Descriptor()};
+    const int holder = ::open(QFile::encodeName(entry.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (holder < 0)
+        return failed(errno);
+    OpenedFolder opened{Descriptor(holder), entry.fileName(), Descriptor()};
     const QByteArray name = QFile::encodeName(opened.name);
     struct stat status {};
-    if (path.isEmpty() || opened.holder.get() < 0
-        || ::fstatat(opened.holder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return tl::nullopt;
+    if (::fstatat(opened.holder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errno);
     if (S_ISLNK(status.st_mode))
         return opened;
     opened.folder.reset(::openat(opened.holder.get(), name.constData(),
                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (opened.folder.get() < 0)
-        return tl::nullopt;
+        return failed(errno);
     return opened;
 }
 

@@ -42,8 +42,9 @@ struct OpenedFolder
 };
 
 // The folder at the path, its last component not followed; no value when nothing is there or the
-// entry is neither a folder nor a link. The folders on the way are followed.
-tl::optional<OpenedFolder> openForRemoval(const QString &path);
+// entry is neither a folder nor a link. The folders on the way are followed. With no value,
+// `failure` gets why: ENOENT alone says that nothing is there.
+tl::optional<OpenedFolder> openForRemoval(const QString &path, int *failure = nullptr);
 
 // Removes the opened folder and everything below it as removeTreeBelowWithProgress does, through
 // its descriptor: the folder itself goes from its holder only while the entry of its name there

@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -114,10 +117,20 @@ RmDirJob::RmDirJob(QString folder, const Fs::IFileSystem &fs, QStringList kept)
 void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
 {
     if (!m_kept.isEmpty()) {
-        const auto opened = Fs::openForRemoval(m_folder);
+        int failure = 0;
+        const auto opened = Fs::openForRemoval(m_folder, &failure);
+        // Only a folder that is not there is removed already.
+        if (!opened) {
+            if (failure != ENOENT) {
+                qCWarning(log_cat).noquote()
+                    << QStringLiteral("Folder removal failed, %1 (%2)")
+                           .arg(QString::fromLocal8Bit(::strerror(failure)), m_folder);
+                setStatus(Failed);
+            }
+            return;
+        }
         // A link at the folder's place goes as the link, and holds no folder of another project.
-        const bool removed = !opened
-                             || (opened->folder.get() < 0
+        const bool removed = (opened->folder.get() < 0
                                      ? m_fs.removeFileBelow(opened->holder.get(), opened->name)
                                      : Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, m_folder,
                                                                     m_kept));

@@ -33,9 +33,10 @@ QVector<ListedFolder> listedWhere(const ProjectManager &projects, Test test)
 
 QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const QString &folder, const QString &except)
 {
+    Fs::PlaceCheck places;
     // A listed project whose folder is gone holds nothing there.
     return listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && QFileInfo::exists(listed) && Fs::isSameOrInside(listed, folder);
+        return id != except && QFileInfo::exists(listed) && places.nesting(listed, folder) != Fs::Nesting::Elsewhere;
     });
 }
 
@@ -48,11 +49,26 @@ QStringList otherListedFolders(const ProjectManager &projects, const QString &ex
     return folders;
 }
 
-tl::optional<ListedFolder> listedProjectAround(const ProjectManager &projects, const QString &folder)
+FolderNesting folderNesting(const ProjectManager &projects, const QString &folder, const QString &except)
 {
-    const QVector<ListedFolder> around =
-        listedWhere(projects, [&](const QString &, const QString &listed) { return Fs::isSameOrInside(folder, listed); });
-    return around.isEmpty() ? tl::nullopt : tl::make_optional(around.first());
+    Fs::PlaceCheck places;
+    bool unknown = false;
+    const auto found = [&](const Fs::Nesting nesting) {
+        unknown = unknown || nesting == Fs::Nesting::Unknown;
+        return nesting == Fs::Nesting::Inside;
+    };
+    const QVector<ListedFolder> around = listedWhere(projects, [&](const QString &id, const QString &listed) {
+        return id != except && found(places.nesting(folder, listed));
+    });
+    if (!around.isEmpty())
+        return {FolderNesting::InsideListed, around.first()};
+    // Compared by where it was, for a listed project whose folder is gone: it may come back.
+    const QVector<ListedFolder> inside = listedWhere(projects, [&](const QString &id, const QString &listed) {
+        return id != except && found(places.nesting(listed, folder));
+    });
+    if (!inside.isEmpty())
+        return {FolderNesting::AroundListed, inside.first()};
+    return {unknown ? FolderNesting::Unknown : FolderNesting::Apart, {}};
 }
 
 } // namespace Pr

@@ -22,7 +22,8 @@ struct ListedFolder
 // link, "..", a bind mount. A removal of one project's folder must leave another's, which an
 // earlier version may have let the user make inside it.
 
-// The listed projects but `except` whose folders exist and are the folder or lie inside it.
+// The listed projects but `except` whose folders exist and are the folder or lie inside it, or may:
+// a removal keeps what it cannot tell apart.
 QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const QString &folder,
                                            const QString &except = QString());
 
@@ -30,7 +31,24 @@ QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const
 // mounted inside included.
 QStringList otherListedFolders(const ProjectManager &projects, const QString &except);
 
-// A listed project whose folder is the folder or holds it.
-tl::optional<ListedFolder> listedProjectAround(const ProjectManager &projects, const QString &folder);
+// Where a folder stands to the folders of the listed projects.
+struct FolderNesting
+{
+    enum Kind {
+        Apart,
+        // A listed project's folder is the folder or holds it.
+        InsideListed,
+        // The folder holds a listed project's folder.
+        AroundListed,
+        // A folder on the way could not be looked at: the folder may be either.
+        Unknown,
+    };
+    Kind kind = Apart;
+    ListedFolder listed;
+};
+
+// The one check of one project per folder, for every new project, import and backup; the listed
+// project `except` is left out.
+FolderNesting folderNesting(const ProjectManager &projects, const QString &folder, const QString &except = QString());
 
 } // namespace Pr

@@ -737,6 +737,39 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"out/", "out/keep"}));
     }
 
+    // A removal that keeps other projects' folders counts as done only when nothing is there; a
+    // folder it could not open stays, and the removal fails.
+    void aFolderThatCannotBeOpenedIsNotRemoved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("nothing there") << "gone/p" << false;
+        QTest::newRow("a loop of links on the way") << "loop/p" << true;
+        QTest::newRow("a holder that cannot be entered") << "locked/p" << true;
+    }
+
+    void aFolderThatCannotBeOpenedIsNotRemoved()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, fails);
+        if (folder.startsWith("locked") && Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"gone/", "loop -> loop", "locked/p/f", "kept/f"}));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0600), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("locked")).constData(), 0755); });
+
+        Pr::Private::RmDirAsyncTask task(path(folder), m_fs, {path("kept")});
+        QVERIFY(runToEnd(task));
+        unlock.dismiss();
+        QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0755), 0);
+
+        QCOMPARE(task.hasFailed(), fails);
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+    }
+
     void folderRemovalRefusals_data()
     {
         QTest::addColumn<QString>("folder");

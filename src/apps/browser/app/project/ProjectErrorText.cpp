@@ -194,14 +194,21 @@ QString protectedFolderRefusal(const QString &folder)
         .arg(folder.toHtmlEscaped());
 }
 
-QString nestedFolderRefusal(const Pr::ProjectManager &projects, const QString &folder)
+QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
 {
     // A removal of either project would take the other with it.
-    if (const auto around = Pr::listedProjectAround(projects, folder))
-        return QObject::tr("This location is inside the folder of project %1.").arg(around->name.toHtmlEscaped());
-    const QVector<Pr::ListedFolder> inside = Pr::listedProjectsInside(projects, folder);
-    if (!inside.isEmpty())
-        return QObject::tr("This location holds the folder of project %1.").arg(inside.first().name.toHtmlEscaped());
+    switch (nesting.kind) {
+    case Pr::FolderNesting::InsideListed:
+        return QObject::tr("This location is inside the folder of project %1.")
+            .arg(nesting.listed.name.toHtmlEscaped());
+    case Pr::FolderNesting::AroundListed:
+        return QObject::tr("This location holds the folder of project %1.").arg(nesting.listed.name.toHtmlEscaped());
+    case Pr::FolderNesting::Unknown:
+        return QObject::tr("Quillory cannot tell whether this location is inside the folder of another project or "
+                           "holds one: a folder on its path cannot be looked at.");
+    case Pr::FolderNesting::Apart:
+        break;
+    }
     return {};
 }
 

@@ -10,7 +10,7 @@
 #include <QString>
 
 namespace Pr {
-class ProjectManager;
+struct FolderNesting;
 }
 
 namespace App::Private {
@@ -26,8 +26,8 @@ QString mapFilePathError(Pr::Error error);
 QString typedNameRefusal(const QString &name);
 // Why a project folder is not deleted: one of the folders that no removal takes.
 QString protectedFolderRefusal(const QString &folder);
-// Why a new or imported project may not have the folder: a listed project's folder holds it or
-// lies inside it. Empty when none does.
-QString nestedFolderRefusal(const Pr::ProjectManager &projects, const QString &folder);
+// Why a new or imported project, or a backup, may not have the folder: a listed project's folder
+// holds it or lies inside it, or which of the two cannot be told. Empty when neither.
+QString nestedFolderRefusal(const Pr::FolderNesting &nesting);
 
 } // namespace App::Private

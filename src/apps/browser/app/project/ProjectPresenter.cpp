@@ -726,7 +726,8 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason, Q
     // The registry names a project listed in the folder itself.
     const QString folder = Fs::getPath(Fs::resolvedPath(path));
     if (!m_projects.findByPath(folder)) {
-        if (const QString nested = Private::nestedFolderRefusal(m_projects, folder); !nested.isEmpty()) {
+        const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder));
+        if (!nested.isEmpty()) {
             *reason = nested;
             return false;
         }
@@ -974,7 +975,7 @@ QString ProjectPresenter::checkImportPath(const QString &filepath) const
         return QObject::tr("This project is being created.");
     const auto listed = m_projects.findByPath(folder);
     if (!listed)
-        return Private::nestedFolderRefusal(m_projects, folder);
+        return Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder));
     const QString name = listed->settings.displayName.isEmpty() ? listed->settings.name
                                                                 : listed->settings.displayName;
     return QObject::tr("This project is already in your list as <b>%1</b>.").arg(name.toHtmlEscaped());

@@ -264,7 +264,6 @@ private:
     // Why a backup cannot go into the folder as it is now: something of the user's is there.
     QString backup_folder_refusal(const QString &backup_path) const;
     // Whether the folder is, holds or lies in the folder of a listed project other than this one.
-    bool shares_folder_with_other_project(const QString &project_id, const QString &folder) const;
     // A removal that ended with files left: the project stays listed while its file is there.
     void finish_incomplete_removal(const QString &id, const Pr::ProjectTaskData &data,
                                    const QStringList &undeleted, bool keptData);

@@ -16,6 +16,7 @@
 #include <project/Rules.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
+#include <project/registry/ProjectNesting.h>
 #include <utils/OsType.h>
 #include <utils/UniqueString.h>
 #include <utils/notify/INotifyService.h>
@@ -107,7 +108,7 @@ QString ProjectPresenter::folder_refusal(const QString &name, const QString &fol
     if (const QString creation = creation_holding(folder); !creation.isEmpty())
         return QObject::tr("This location is inside project %1, which is being created.")
             .arg(creation.toHtmlEscaped());
-    if (const QString nested = Private::nestedFolderRefusal(m_projects, folder); !nested.isEmpty())
+    if (const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder)); !nested.isEmpty())
         return nested;
     // A creation takes only an empty folder: one that holds anything is the user's.
     if (m_fs.isDir(folder))
@@ -145,8 +146,10 @@ QString ProjectPresenter::creation_holding(const QString &folder) const
 {
     const QVector<ProjectCreator::CreateRequest> requests =
         m_creator.pendingCreates() + m_savedRequests.heldBackCreates();
+    Fs::PlaceCheck places;
     for (const ProjectCreator::CreateRequest &request : requests) {
-        if (Fs::isSameOrInside(folder, request.configuration.path))
+        // One that cannot be told apart is taken as holding it.
+        if (places.nesting(folder, request.configuration.path) != Fs::Nesting::Elsewhere)
             return request.configuration.name;
     }
     return {};
@@ -292,23 +295,18 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
     // a bind mount into the project still leads into it. The folder backup refuses such a
     // destination, and "Delete All" would take it along.
     const QString target = QDir::cleanPath(backup_path);
-    if (Fs::isSameOrInside(target, *folder))
+    const Fs::Nesting own = Fs::nesting(target, *folder);
+    if (own == Fs::Nesting::Inside)
         return QObject::tr("The backup folder must be outside the project folder.");
     // One project per folder: a removal of either would take the other's files.
-    if (shares_folder_with_other_project(project_id, target))
+    const Pr::FolderNesting others = own == Fs::Nesting::Unknown
+                                         ? Pr::FolderNesting{Pr::FolderNesting::Unknown, {}}
+                                         : Pr::folderNesting(m_projects, target, project_id);
+    if (others.kind == Pr::FolderNesting::Unknown)
+        return Private::nestedFolderRefusal(others);
+    if (others.kind != Pr::FolderNesting::Apart)
         return QObject::tr("The backup folder must be outside the folders of other projects and must not hold any.");
     return backup_folder_refusal(backup_path);
-}
-
-bool ProjectPresenter::shares_folder_with_other_project(const QString &project_id, const QString &folder) const
-{
-    const auto projects = m_projects.projects();
-    BASE_ASSERT(projects, return false);
-    return std::any_of(projects->cbegin(), projects->cend(), [&](const Pr::IdProjectPair &pair) {
-        const QString other = m_projects.findPath(pair.id).value_or(QString());
-        return pair.id != project_id && !other.isEmpty()
-               && (Fs::isSameOrInside(folder, other) || Fs::isSameOrInside(other, folder));
-    });
 }
 
 QString ProjectPresenter::backup_folder_refusal(const QString &backup_path) const

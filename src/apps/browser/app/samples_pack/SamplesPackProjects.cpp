@@ -159,7 +159,7 @@ void SamplesPackPresenter::create_project(const InstallData &data, const Pk::Sam
 
     const QString project_id = config.id;
     // One project per folder: none is made inside another listed project's folder, nor around one.
-    const QString nested = Private::nestedFolderRefusal(projects_, config.path);
+    const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(projects_, config.path));
     creations_.insert(project_id, makeInternalId(sdk.id, pack.id));
     const QString file = Pr::makeNewProjectFilepath(config);
     if (!nested.isEmpty() || !creator_.create({std::move(config), file, std::move(demo)})) {
@@ -231,11 +231,9 @@ bool SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
         notify_.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*path));
         return false;
     }
-    // Another project made inside its folder stays.
-    QStringList kept;
-    for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(projects_, *path, project_id))
-        kept << inside.folder;
-    if (!tasks_.createRemoveProjectTask(project_id, project->settings.name, *path, kept)) {
+    // Each other project's folder the removal meets stays, one mounted inside too.
+    if (!tasks_.createRemoveProjectTask(project_id, project->settings.name, *path,
+                                        Pr::otherListedFolders(projects_, project_id))) {
         notify_.warning(tr("Samples Installation Error"),
                         tr("The project <b>%1</b> was not deleted, so its samples pack is not installed again: "
                            "another task of the project is running. Try again once it has ended.")

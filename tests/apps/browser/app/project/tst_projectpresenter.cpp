@@ -1812,6 +1812,53 @@ private Q_SLOTS:
                                                         + "</b>: " + refusal});
     }
 
+    // Where the way up from a location cannot be walked, whether it lies in a listed project's
+    // folder is unknown, and a new project or a backup there is refused; a folder that can be
+    // entered but not listed is walked through.
+    void aLocationThatCannotBeToldApartIsRefused_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("below a folder that cannot be entered")
+            << "elsewhere/shut/deep"
+            << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
+               "a folder on its path cannot be looked at.";
+        QTest::newRow("below a folder that cannot be listed")
+            << "projects/Basics/listless/deep" << "This location is inside the folder of project Basics.";
+    }
+
+    void aLocationThatCannotBeToldApartIsRefused()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, refusal);
+        // Root passes where its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        PresenterFixture &f = *m_fixture;
+        const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
+        QVERIFY(f.installSdk(sdk));
+        QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
+        const QString other = f.addProject(f.path("projects/Other"), "Other", {{HOST, sdk}});
+        QVERIFY(!other.isEmpty());
+        QVERIFY(Fakes::makeTree(f.path(""), {"elsewhere/shut/deep/", "projects/Basics/listless/deep/"}));
+        const QByteArray shut = QFile::encodeName(f.path("elsewhere/shut"));
+        const QByteArray listless = QFile::encodeName(f.path("projects/Basics/listless"));
+        QCOMPARE(::chmod(shut.constData(), 0600), 0);
+        QCOMPARE(::chmod(listless.constData(), 0711), 0);
+        const auto open = qScopeGuard([&] {
+            ::chmod(shut.constData(), 0755);
+            ::chmod(listless.constData(), 0755);
+        });
+
+        const QString folder = f.path(location);
+        QCOMPARE(f.presenter->projectFolderWarning(folder, "MyGame"), refusal);
+        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("MyGame", folder, "sdk-1")), refusal);
+        if (location.startsWith("elsewhere"))
+            QCOMPARE(f.presenter->checkBackupPath(other, folder + "/backup"), refusal);
+    }
+
     // A ".." after a link: the summary, the check and the import all take the file that the
     // path's text names, never the one the system would climb to.
     void theImportTakesTheFileItSummarised()

@@ -5,6 +5,7 @@
 
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
@@ -184,6 +185,7 @@ private slots:
     void removedProjectMakesTheRowInstallableAgain();
     void reinstall_data();
     void reinstall();
+    void aReinstallKeepsAListedProjectShownInsideTheOldFolder();
     void aPackIsNotMadeInsideAnotherProject_data();
     void aPackIsNotMadeInsideAnotherProject();
     void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data();
@@ -957,6 +959,25 @@ void tst_SamplesPackPresenter::reinstall()
     QCOMPARE(t.tasks.calls.first().projectId, old);
     QVERIFY(t.projects->remove(old));
     QTRY_COMPARE(t.creations().size(), 1);
+}
+
+// A project listed elsewhere but shown inside the old pack's folder by a bind mount is kept: its
+// files would go through the mount.
+void tst_SamplesPackPresenter::aReinstallKeepsAListedProjectShownInsideTheOldFolder()
+{
+    QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    const QString old = t.addProject(t.path("p/basic"), "basic", sdk, pack.id());
+    QVERIFY(!t.addProject(t.path("elsewhere/Game"), "Game", sdk, {}).isEmpty());
+    QVERIFY(QDir().mkpath(t.path("p/basic/shown")));
+    QVERIFY(Fakes::bindMount(t.path("elsewhere/Game"), t.path("p/basic/shown")));
+    t.installPackFolder(pack);
+    t.presenter->reinstall(internalId(sdk), sdk, t.path("again"), false);
+    QCOMPARE(t.tasks.calls.size(), 1);
+    QCOMPARE(t.tasks.calls.first().projectId, old);
+    QCOMPARE(t.tasks.calls.first().kept, QStringList{t.path("elsewhere/Game")});
 }
 
 void tst_SamplesPackPresenter::aPackIsNotMadeInsideAnotherProject_data()

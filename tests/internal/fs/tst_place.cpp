@@ -1,0 +1,36 @@
+#include <fs/Place.h>
+
+#include <fakes/base/MountNamespace.h>
+#include <fakes/fs/FileTree.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Place : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The way down to a folder shown through a bind mount is named by the folders on it, never by
+    // a link beside one that leads to the same folder.
+    void theWayBelowAFolderNamesNoLink()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QTemporaryDir tmp;
+        QStringList tree{"outer/shown/", "elsewhere/Inner/f"};
+        // Many, so that one of them comes before the folder in the listing.
+        for (int i = 0; i < 12; ++i)
+            tree << QStringLiteral("elsewhere/link%1 -> Inner").arg(i);
+        QVERIFY(Fakes::makeTree(tmp.path(), tree));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/elsewhere", tmp.path() + "/outer/shown"));
+
+        QCOMPARE(Fs::placeBelow(tmp.path() + "/outer/shown/Inner", tmp.path() + "/outer"),
+                 tl::make_optional(QStringLiteral("shown/Inner")));
+        QCOMPARE(Fs::nesting(tmp.path() + "/outer/shown/Inner", tmp.path() + "/outer"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere/Inner", tmp.path() + "/outer"), Fs::Nesting::Elsewhere);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Place)
+
+#include "tst_place.moc"
