@@ -55,6 +55,8 @@ struct CurlLoop::Exchange
     bool headerTooLong = false;
     HopEvents::Head head;
     char errorText[CURL_ERROR_SIZE] = {};
+    // A background hop not handed to the library yet.
+    bool waiting = false;
 };
 
 namespace {
@@ -309,15 +311,15 @@ void CurlLoop::takeCommands()
     }
     for (std::unique_ptr<Exchange> &exchange : toAdd) {
         setUp(*exchange);
-        curl_multi_add_handle(m_multi, exchange->easy);
-        const quint64 id = exchange->id;
-        m_running.emplace(id, std::move(exchange));
+        Exchange &added = *exchange;
+        m_running.emplace(added.id, std::move(exchange));
+        begin(added);
     }
     for (const quint64 id : toCancel)
         finish(id, nullptr);
     for (const quint64 id : toResume) {
         const auto found = m_running.find(id);
-        if (found != m_running.end())
+        if (found != m_running.end() && !found->second->waiting)
             curl_easy_pause(found->second->easy, CURLPAUSE_CONT);
     }
 }
@@ -342,12 +344,51 @@ void CurlLoop::finish(quint64 id, const HopEvents::End *end)
         return;
     const std::unique_ptr<Exchange> exchange = std::move(found->second);
     m_running.erase(found);
-    // Removed before it ended, the transfer's connection is closed, never used again.
-    curl_multi_remove_handle(m_multi, exchange->easy);
+    if (exchange->waiting) {
+        const auto waiting = m_backgroundWaiting.find(exchange->host);
+        waiting->second.erase(std::find(waiting->second.begin(), waiting->second.end(), id));
+        if (waiting->second.empty())
+            m_backgroundWaiting.erase(waiting);
+    } else {
+        // Removed before it ended, the transfer's connection is closed, never used again.
+        curl_multi_remove_handle(m_multi, exchange->easy);
+        if (exchange->hop.background)
+            beginWaiting(exchange->host);
+    }
     if (end)
         exchange->events->addEnd(*end);
     const std::lock_guard<std::mutex> held(m_lock);
     uncount(id);
+}
+
+void CurlLoop::begin(Exchange &exchange)
+{
+    if (exchange.hop.background) {
+        int &begun = m_backgroundBegun[exchange.host];
+        exchange.waiting = begun >= MAX_BACKGROUND_CONNECTIONS_PER_HOST;
+        if (exchange.waiting) {
+            m_backgroundWaiting[exchange.host].push_back(exchange.id);
+            return;
+        }
+        ++begun;
+    }
+    curl_multi_add_handle(m_multi, exchange.easy);
+}
+
+void CurlLoop::beginWaiting(const QString &host)
+{
+    if (--m_backgroundBegun[host] <= 0)
+        m_backgroundBegun.erase(host);
+    const auto waiting = m_backgroundWaiting.find(host);
+    if (waiting == m_backgroundWaiting.end())
+        return;
+    const quint64 next = waiting->second.front();
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        m_backgroundWaiting.erase(waiting);
+    Exchange &exchange = *m_running.at(next);
+    exchange.waiting = false;
+    begin(exchange);
 }
 
 void CurlLoop::uncount(quint64 id)
