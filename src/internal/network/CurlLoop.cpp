@@ -134,6 +134,10 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         return {QNetworkReply::ProtocolFailure,
                 QStringLiteral("The answer's header block is longer than %1 bytes").arg(CurlLoop::MAX_HEADER_SIZE),
                 true};
+    // The library's words for its idle limit name its own switches: said as the program says
+    // every time-out.
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return {QNetworkReply::OperationCanceledError, Private::timedOutMessage(exchange.hop.transferTimeout)};
     if (code != CURLE_OK) {
         const QString text = QString::fromUtf8(exchange.errorText);
         return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
