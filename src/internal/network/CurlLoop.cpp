@@ -247,17 +247,20 @@ CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
     exchange->host = hostOf(hop.request.url);
     exchange->events = std::move(events);
     exchange->hop = hop;
+    // Background hops are counted apart, so that pictures piling up refuse no request of the
+    // service on the same host.
+    const QString counted = hop.background ? QLatin1String("background ") + exchange->host : exchange->host;
     Sent sent;
     {
         const std::lock_guard<std::mutex> held(m_lock);
-        int &underWay = m_underWay[exchange->host];
+        int &underWay = m_underWay[counted];
         if (underWay >= MAX_UNDER_WAY_PER_HOST) {
             sent.refusal = QStringLiteral("Not sent: %1 requests to %2 are still under way").arg(underWay).arg(exchange->host);
             return sent;
         }
         ++underWay;
         sent.id = exchange->id = ++m_lastId;
-        m_counted.emplace(sent.id, exchange->host);
+        m_counted.emplace(sent.id, counted);
         m_toAdd.push_back(std::move(exchange));
     }
     curl_multi_wakeup(m_multi);

@@ -45,7 +45,8 @@ struct Hop
 // more until some end: those are refused at once with NOT_SENT_ERROR, and the refusal names the
 // host. Background hops hold at most MAX_BACKGROUND_CONNECTIONS_PER_HOST of a host's connections:
 // the rest of them wait here, each still ending at its own limit, so that the host's other
-// requests never queue behind pictures that hang. An answer whose
+// requests never queue behind pictures that hang; they are under way apart from those requests,
+// at most MAX_UNDER_WAY_PER_HOST of them too. An answer whose
 // header block is longer than MAX_HEADER_SIZE ends with ProtocolFailure, one whose body is longer
 // than the hop's limit with UnknownContentError. The thread goes with the last holder of the loop.
 class CurlLoop
@@ -99,7 +100,8 @@ private:
     std::vector<quint64> m_toCancel;
     std::vector<quint64> m_toResume;
     std::map<QString, int> m_underWay;
-    // The host of each hop counted in m_underWay: a hop stops counting as soon as it is let go.
+    // Where each hop counts in m_underWay (its host, or its host's background): a hop stops counting
+    // as soon as it is let go.
     std::map<quint64, QString> m_counted;
     quint64 m_lastId = 0;
     bool m_stopping = false;

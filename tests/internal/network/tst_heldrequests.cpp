@@ -252,15 +252,16 @@ private Q_SLOTS:
         QVERIFY2(loopWasFree(probe), qPrintable(stallText(probe)));
     }
 
-    // Pictures from the service's own host hang, more of them than the host gives connections,
-    // those of a page and those of the thumbnails' warm-up alike: the sign-in is answered while
-    // they still hang, each until its own limit.
+    // Pictures from the service's own host hang, more of them than the host gives connections, up
+    // to as many as may be under way to it, those of a page and those of the thumbnails' warm-up alike: the
+    // sign-in is sent and answered while they still hang, each until its own limit.
     void hangingPicturesHoldNoRequestToTheService_data()
     {
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("warmed");
         QTest::newRow("cards of a page") << 8 << 0;
         QTest::newRow("cards and the warm-up") << 4 << 4;
+        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0;
     }
 
     void hangingPicturesHoldNoRequestToTheService()
