@@ -12,7 +12,7 @@ BoundedAccessManager::BoundedAccessManager(qint64 maxBodySize, std::chrono::mill
     : QNetworkAccessManager(parent)
     , m_answerCache(makeCache ? makeCache() : nullptr)
     , m_maxBodySize(maxBodySize)
-    , m_network(DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
+    , m_network(DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout, nullptr, Traffic::Background)
 {
     if (m_answerCache)
         m_answerCache->setParent(this);

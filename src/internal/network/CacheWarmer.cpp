@@ -9,7 +9,7 @@ namespace Net {
 CacheWarmer::CacheWarmer(QAbstractNetworkCache *cache, qint64 maxBodySize,
                          std::chrono::milliseconds requestTimeout)
     : m_cache(cache)
-    , m_network(DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
+    , m_network(DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout, nullptr, Traffic::Background)
 {}
 
 // The futures go before the service that completes them.

@@ -55,6 +55,8 @@ struct CurlLoop::Exchange
     bool headerTooLong = false;
     HopEvents::Head head;
     char errorText[CURL_ERROR_SIZE] = {};
+    // A background hop not handed to the library yet.
+    bool waiting = false;
 };
 
 namespace {
@@ -132,6 +134,10 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         return {QNetworkReply::ProtocolFailure,
                 QStringLiteral("The answer's header block is longer than %1 bytes").arg(CurlLoop::MAX_HEADER_SIZE),
                 true};
+    // The library's words for its idle limit name its own switches: said as the program says
+    // every time-out.
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return {QNetworkReply::OperationCanceledError, Private::timedOutMessage(exchange.hop.transferTimeout)};
     if (code != CURLE_OK) {
         const QString text = QString::fromUtf8(exchange.errorText);
         return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
@@ -240,17 +246,20 @@ CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
     exchange->host = hostOf(hop.request.url);
     exchange->events = std::move(events);
     exchange->hop = hop;
+    // Background hops are counted apart, so that pictures piling up refuse no request of the
+    // service on the same host.
+    const QString counted = hop.background ? QLatin1String("background ") + exchange->host : exchange->host;
     Sent sent;
     {
         const std::lock_guard<std::mutex> held(m_lock);
-        int &underWay = m_underWay[exchange->host];
+        int &underWay = m_underWay[counted];
         if (underWay >= MAX_UNDER_WAY_PER_HOST) {
             sent.refusal = QStringLiteral("Not sent: %1 requests to %2 are still under way").arg(underWay).arg(exchange->host);
             return sent;
         }
         ++underWay;
         sent.id = exchange->id = ++m_lastId;
-        m_counted.emplace(sent.id, exchange->host);
+        m_counted.emplace(sent.id, counted);
         m_toAdd.push_back(std::move(exchange));
     }
     curl_multi_wakeup(m_multi);
@@ -308,15 +317,15 @@ void CurlLoop::takeCommands()
     }
     for (std::unique_ptr<Exchange> &exchange : toAdd) {
         setUp(*exchange);
-        curl_multi_add_handle(m_multi, exchange->easy);
-        const quint64 id = exchange->id;
-        m_running.emplace(id, std::move(exchange));
+        Exchange &added = *exchange;
+        m_running.emplace(added.id, std::move(exchange));
+        begin(added);
     }
     for (const quint64 id : toCancel)
         finish(id, nullptr);
     for (const quint64 id : toResume) {
         const auto found = m_running.find(id);
-        if (found != m_running.end())
+        if (found != m_running.end() && !found->second->waiting)
             curl_easy_pause(found->second->easy, CURLPAUSE_CONT);
     }
 }
@@ -341,12 +350,60 @@ void CurlLoop::finish(quint64 id, const HopEvents::End *end)
         return;
     const std::unique_ptr<Exchange> exchange = std::move(found->second);
     m_running.erase(found);
-    // Removed before it ended, the transfer's connection is closed, never used again.
-    curl_multi_remove_handle(m_multi, exchange->easy);
+    if (exchange->waiting) {
+        const auto waiting = m_backgroundWaiting.find(exchange->host);
+        waiting->second.erase(std::find(waiting->second.begin(), waiting->second.end(), id));
+        if (waiting->second.empty())
+            m_backgroundWaiting.erase(waiting);
+    } else {
+        // Removed before it ended, the transfer's connection is closed, never used again.
+        curl_multi_remove_handle(m_multi, exchange->easy);
+        if (exchange->hop.background)
+            beginWaiting(exchange->host);
+    }
     if (end)
         exchange->events->addEnd(*end);
     const std::lock_guard<std::mutex> held(m_lock);
     uncount(id);
+}
+
+void CurlLoop::begin(Exchange &exchange)
+{
+    if (exchange.hop.background) {
+        const auto begun = m_backgroundBegun.find(exchange.host);
+        exchange.waiting = (begun != m_backgroundBegun.end() && begun->second >= MAX_BACKGROUND_CONNECTIONS_PER_HOST)
+                           || m_backgroundTotal >= MAX_BACKGROUND_CONNECTIONS;
+        if (exchange.waiting) {
+            m_backgroundWaiting[exchange.host].push_back(exchange.id);
+            return;
+        }
+        ++m_backgroundBegun[exchange.host];
+        ++m_backgroundTotal;
+    }
+    curl_multi_add_handle(m_multi, exchange.easy);
+}
+
+void CurlLoop::beginWaiting(const QString &host)
+{
+    if (--m_backgroundBegun[host] <= 0)
+        m_backgroundBegun.erase(host);
+    --m_backgroundTotal;
+    // The ended hop's own host first, then any host with a place left.
+    auto waiting = m_backgroundWaiting.find(host);
+    if (waiting == m_backgroundWaiting.end())
+        waiting = std::find_if(m_backgroundWaiting.begin(), m_backgroundWaiting.end(), [this](const auto &queued) {
+            const auto begun = m_backgroundBegun.find(queued.first);
+            return begun == m_backgroundBegun.end() || begun->second < MAX_BACKGROUND_CONNECTIONS_PER_HOST;
+        });
+    if (waiting == m_backgroundWaiting.end())
+        return;
+    const quint64 next = waiting->second.front();
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        m_backgroundWaiting.erase(waiting);
+    Exchange &exchange = *m_running.at(next);
+    exchange.waiting = false;
+    begin(exchange);
 }
 
 void CurlLoop::uncount(quint64 id)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,8 @@ struct Hop
     // The most the system holds for the hop before the library reads it, on a connection of the
     // hop's own; 0 for the system's own, which grows to many mebibytes while a body streams in.
     int receiveWindow = 0;
+    // A picture or the like, which gives way to the host's other requests (see CurlLoop).
+    bool background = false;
 };
 
 // The process's one network thread: every hop of every request is a transfer on it, through a
@@ -41,13 +44,20 @@ struct Hop
 // at once to all hosts together, so that many slow hosts hold no more: further hops wait for one
 // of them, each still ending at its caller's limit. A host to which MAX_UNDER_WAY_PER_HOST hops are
 // under way or waiting gets no more until some end: those are refused at once with NOT_SENT_ERROR,
-// and the refusal names the host. An answer whose header block is longer than MAX_HEADER_SIZE ends
-// with ProtocolFailure, one whose body is longer than the hop's limit with UnknownContentError. The thread goes with the last holder of the loop.
+// and the refusal names the host. Background hops hold at most MAX_BACKGROUND_CONNECTIONS_PER_HOST
+// of a host's connections and MAX_BACKGROUND_CONNECTIONS of all: the rest of them wait here, each
+// still ending at its own limit, so that the service's requests never queue behind pictures that
+// hang; they are under way apart from those requests, at most MAX_UNDER_WAY_PER_HOST of them too.
+// An answer whose header block is longer than MAX_HEADER_SIZE ends with ProtocolFailure, one whose
+// body is longer than the hop's limit with UnknownContentError. The thread goes with the last
+// holder of the loop.
 class CurlLoop
 {
 public:
     static constexpr long MAX_CONNECTIONS_PER_HOST = 6;
     static constexpr long MAX_CONNECTIONS = 16;
+    static constexpr int MAX_BACKGROUND_CONNECTIONS_PER_HOST = 4;
+    static constexpr int MAX_BACKGROUND_CONNECTIONS = 8;
     static constexpr long MAX_KEPT_CONNECTIONS = 16;
     static constexpr int MAX_UNDER_WAY_PER_HOST = 128;
     static constexpr qint64 MAX_HEADER_SIZE = 256 * 1024;
@@ -82,6 +92,10 @@ private:
     void finish(quint64 id, const HopEvents::End *end);
     // With the lock held.
     void uncount(quint64 id);
+    // Hands the exchange to the library, or has it wait for a background place at its host.
+    void begin(Exchange &exchange);
+    // After a background exchange ended: the next one waiting for its host's place begins.
+    void beginWaiting(const QString &host);
 
     CURLM *const m_multi;
     std::mutex m_lock;
@@ -90,12 +104,16 @@ private:
     std::vector<quint64> m_toCancel;
     std::vector<quint64> m_toResume;
     std::map<QString, int> m_underWay;
-    // The host of each hop counted in m_underWay: a hop stops counting as soon as it is let go.
+    // Where each hop counts in m_underWay (its host, or its host's background): a hop stops counting
+    // as soon as it is let go.
     std::map<quint64, QString> m_counted;
     quint64 m_lastId = 0;
     bool m_stopping = false;
     // The network thread's own.
     std::map<quint64, std::unique_ptr<Exchange>> m_running;
+    std::map<QString, int> m_backgroundBegun;
+    int m_backgroundTotal = 0;
+    std::map<QString, std::deque<quint64>> m_backgroundWaiting;
     std::thread m_thread;
 };
 

@@ -8,9 +8,10 @@
 namespace Net {
 
 ThreadedNetworkService::ThreadedNetworkService(std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
-                                               std::chrono::milliseconds requestTimeout, QObject *parent)
+                                               std::chrono::milliseconds requestTimeout, QObject *parent,
+                                               Traffic traffic)
     : INetworkService(parent)
-    , m_limits{transferTimeout, maxBodySize, requestTimeout}
+    , m_limits{transferTimeout, maxBodySize, requestTimeout, traffic}
     , m_loop(CurlLoop::shared())
 {
     qRegisterMetaType<Request>();

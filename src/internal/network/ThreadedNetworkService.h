@@ -25,7 +25,7 @@ public:
     explicit ThreadedNetworkService(std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
                                     qint64 maxBodySize = DEFAULT_MAX_BODY_SIZE,
                                     std::chrono::milliseconds requestTimeout = DEFAULT_REQUEST_TIMEOUT,
-                                    QObject *parent = nullptr);
+                                    QObject *parent = nullptr, Traffic traffic = Traffic::Service);
     // Cancels the requests under way.
     ~ThreadedNetworkService() override;
 

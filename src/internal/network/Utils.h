@@ -36,6 +36,11 @@ constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 // fragment, which may carry credentials, tokens and signatures.
 QString loggedUrl(const QUrl &url);
 
+// Whose a request is. Pictures and the thumbnails' warm-up come from the service's own host too,
+// and a host gives few connections: they take only some of them, so that a sign-in never waits
+// behind pictures that hang.
+enum class Traffic { Service, Background };
+
 namespace Private {
 
 // The bounds of one request: Qt's transfer time-out, the most of its answer, and its time limit
@@ -45,6 +50,7 @@ struct TransferLimits
     std::chrono::milliseconds transferTimeout;
     qint64 maxBodySize;
     std::chrono::milliseconds requestTimeout;
+    Traffic traffic = Traffic::Service;
 };
 
 // The header's name; empty, after a soft assertion, for a value outside the enumeration.

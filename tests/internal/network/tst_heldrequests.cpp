@@ -301,6 +301,90 @@ private Q_SLOTS:
         QVERIFY2(loopWasFree(probe), qPrintable(stallText(probe)));
     }
 
+    // Pictures from the service's own host hang, more of them than the host gives connections, up
+    // to as many as may be under way to it, those of a page and those of the thumbnails' warm-up alike: the
+    // sign-in is sent and answered while they still hang, each until its own limit.
+    void hangingPicturesHoldNoRequestToTheService_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("warmed");
+        QTest::newRow("cards of a page") << 8 << 0;
+        QTest::newRow("cards and the warm-up") << 4 << 4;
+        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0;
+    }
+
+    void hangingPicturesHoldNoRequestToTheService()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, warmed);
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        const auto card = [](int i) { return QStringLiteral("/static/card%1.png").arg(i); };
+        for (int i = 0; i < shown + warmed; ++i)
+            service.addSwitch(LocalService::Switch::hang().onPath(card(i).toUtf8()));
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
+        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+        hosts->addHost(service.url(), 0);
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
+        rest.setMirrorId("local");
+        // Far longer than the sign-in takes.
+        const std::chrono::milliseconds limit = 20s;
+        Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, limit);
+        Net::CacheWarmer warmUp(nullptr, Net::MAX_PICTURE_SIZE, limit);
+        std::vector<std::unique_ptr<QNetworkReply>> cards;
+        for (int i = 0; i < shown; ++i)
+            cards.emplace_back(pages.get(QNetworkRequest(service.url(card(i)))));
+        for (int i = shown; i < shown + warmed; ++i)
+            warmUp.warm(service.url(card(i)));
+        QTRY_COMPARE(service.requests().size(), Net::CurlLoop::MAX_BACKGROUND_CONNECTIONS_PER_HOST);
+
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+
+        QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
+        QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);
+        QCOMPARE(warmUp.pending(), warmed);
+    }
+
+    // Pictures hang on several hosts of their own, more of them than all connections together:
+    // the sign-in to the service is answered while every one of them still waits.
+    void picturesHangingOnManyHostsHoldNoRequestToTheService()
+    {
+        std::vector<std::unique_ptr<ThreadedHeadServer>> pictureHosts;
+        for (int i = 0; i < 5; ++i) {
+            pictureHosts.push_back(std::make_unique<ThreadedHeadServer>(ThreadedHeadServer::Talk::Silent));
+            QVERIFY(pictureHosts.back()->isListening());
+        }
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        Net::ThreadedNetworkService network;
+        Net::ThreadedDownloadService downloads;
+        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+        hosts->addHost(service.url(), 0);
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
+        rest.setMirrorId("local");
+        // Far longer than the sign-in takes.
+        Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, 20s);
+        std::vector<std::unique_ptr<QNetworkReply>> cards;
+        for (const auto &host : pictureHosts) {
+            for (int i = 0; i < int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST); ++i)
+                cards.emplace_back(pages.get(QNetworkRequest(host->url(QStringLiteral("/card%1.png").arg(i)))));
+        }
+        const auto connected = [&] {
+            int count = 0;
+            for (const auto &host : pictureHosts)
+                count += host->connections();
+            return count;
+        };
+        // Connected to the picture hosts, as many as a place on them lets.
+        QTRY_VERIFY(connected() >= 8);
+
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+
+        QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
+        QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);
+    }
+
     // The first of the service's hosts answers with one header line longer than the client takes:
     // that is a failure of the host like any other, so the sign-in goes on to the next host and
     // the first is paused.

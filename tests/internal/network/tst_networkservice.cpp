@@ -412,6 +412,33 @@ private Q_SLOTS:
         QCOMPARE(response.httpCode, qint16(0));
     }
 
+    // A host that keeps silent past the idle limit, before its answer or within it: the request
+    // ends as every time-out of the program does, in the program's words.
+    void idleLimitEndsAsATimeOut_data()
+    {
+        QTest::addColumn<bool>("midBody");
+        QTest::newRow("before the answer") << false;
+        QTest::newRow("within the body") << true;
+    }
+
+    void idleLimitEndsAsATimeOut()
+    {
+        QFETCH(bool, midBody);
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        service.addSwitch(Switch::hang());
+        TalkingServer dripping({}, {"["}, "1,", 10, 0, std::chrono::seconds(20));
+        QVERIFY(dripping.isListening());
+        Net::ThreadedNetworkService network(std::chrono::milliseconds(1000), Net::DEFAULT_MAX_BODY_SIZE,
+                                            std::chrono::seconds(60));
+
+        const Net::Response response = Base::waitResult(
+            network.get(midBody ? Net::Request(dripping.url()) : protocolRequest(service.url("/healthCheck"))));
+
+        QCOMPARE(response.errorCode, quint16(QNetworkReply::OperationCanceledError));
+        QCOMPARE(response.errorMessage, QString("No complete answer within 1000 ms"));
+    }
+
     // Each byte restarts Qt's transfer time-out: only the request's own limit ends a drip.
     void dripIsCutOffAtTheTimeLimit_data()
     {

@@ -216,7 +216,8 @@ private Q_SLOTS:
         QTest::newRow("broken transfer") << QList<Switch>{Switch::status(503)} << "" << "network" << 1 << ""
                                          << true << 503;
         QTest::newRow("connection closed in mid-body")
-            << QList<Switch>{Switch::closeAfter(10)} << "" << "network" << 1 << "" << true << 0;
+            << QList<Switch>{Switch::closeAfter(10)} << "" << "network" << 1
+            << "The download stopped after 10 of 100000 bytes" << false << 0;
         QTest::newRow("HTML error page with HTTP 404")
             << QList<Switch>{Switch::nonJson(404)} << "" << "network" << 1 << "" << false << 404;
         QTest::newRow("disk full") << QList<Switch>() << "/dev/full" << "disk full" << 3 << "" << false << 0;
@@ -224,7 +225,8 @@ private Q_SLOTS:
     }
 
     // A failure of the transfer or a 5xx answer takes the host out of service; an answer that
-    // refuses this download, and a failure of the local file, say nothing about the host.
+    // refuses this download, a file whose transfer broke off, and a failure of the local file, say
+    // nothing about the host, which stays in service for the sign-in and every other request.
     void failures()
     {
         QFETCH(QList<Switch>, switches);

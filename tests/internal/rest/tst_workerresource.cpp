@@ -103,12 +103,14 @@ private Q_SLOTS:
         QTest::newRow("empty body over an existing file") << fresh(Initial::Junk).ofPackage("empty").endsOk(After::Empty)
                                                           << true << qint64(0);
         QTest::newRow("connection closed in mid-body")
-            << fresh(Initial::Missing).serving(Switch::closeAfter(100000)).endsWithNetworkError(1, "", After::ArchivePrefix)
+            << fresh(Initial::Missing)
+                   .serving(Switch::closeAfter(100000))
+                   .endsWithNetworkError(1, "The download stopped after 100000 of 300000 bytes", After::ArchivePrefix)
             << true << qint64(-1);
         QTest::newRow("connection closed in mid-body on resume")
             << DownloadCase::resuming(resume, Initial::Prefix)
                    .serving(Switch::closeAfter(100000))
-                   .endsWithNetworkError(1, "", After::ArchivePrefix)
+                   .endsWithNetworkError(1, "The download stopped after 100000 of 299000 bytes", After::ArchivePrefix)
             << true << qint64(-1);
     }
 

@@ -62,8 +62,9 @@ void CurlTransfer::sendHop()
     // The limit is kept here; the hop's own, a little later, only frees the network thread of a
     // hop whose waiter is gone.
     const qint64 left = std::max<qint64>(0, m_limits.requestTimeout.count() - m_clock.elapsed());
-    const Hop hop{m_request, m_operation == QNetworkAccessManager::PostOperation, m_limits.maxBodySize,
-                  m_limits.transferTimeout, std::chrono::milliseconds(left + 1000)};
+    Hop hop{m_request, m_operation == QNetworkAccessManager::PostOperation, m_limits.maxBodySize,
+            m_limits.transferTimeout, std::chrono::milliseconds(left + 1000)};
+    hop.background = m_limits.traffic == Traffic::Background;
     const CurlLoop::Sent sent = m_loop->send(hop, m_events);
     m_hop = sent.id;
     if (!sent.id) {

@@ -203,6 +203,10 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         // Ended by a bound of the program's, such as a header block without end.
         if (end.cutOff)
             qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
+        if (verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) {
+            endBrokenOff(end.message);
+            return;
+        }
         // A 4xx status is an answer about this download; anything else is the host's failure.
         shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
         endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
@@ -221,9 +225,7 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
     if (shared->pastDeclaredSize || endIfPastBound(0))
         return;
     if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
-        qCWarning(log_cat, "Download of %s ended early: %lld of %lld bytes", qUtf8Printable(dstPath),
-                  static_cast<long long>(shared->bytesWritten), static_cast<long long>(expectedBytes));
-        endWithNetworkError(Error(Error::NetworkError, {}), true);
+        endBrokenOff(QStringLiteral("the answer ended early"));
         return;
     }
     if (const auto closed = file.finish(); !closed) {
@@ -273,6 +275,16 @@ void WorkerDownloader::endPastBound()
     qCWarning(log_cat, "Download of %s refused: larger than its bound of %lld bytes", qUtf8Printable(dstPath),
               static_cast<long long>(maxBytes));
     endWithNetworkError(Error(Error::FormatError, {}), false);
+}
+
+void WorkerDownloader::endBrokenOff(const QString &reason)
+{
+    const QString stopped = expectedBytes >= 0
+                                ? QStringLiteral("The download stopped after %1 of %2 bytes").arg(received).arg(expectedBytes)
+                                : QStringLiteral("The download stopped after %1 bytes").arg(received);
+    qCWarning(log_cat, "Download of %s: %s: %s", qUtf8Printable(dstPath), qUtf8Printable(stopped),
+              qUtf8Printable(reason));
+    endWithNetworkError(Error(Error::NetworkError, stopped), false);
 }
 
 void WorkerDownloader::endWithIOError(IOError error)

@@ -102,6 +102,9 @@ private:
     // Whether `more` bytes would take the file past its bound: the download then ends.
     bool endIfPastBound(qint64 more);
     void endPastBound();
+    // The file was coming when its transfer stopped (`reason`, the network's): the host answered,
+    // so it stays in service, and the download goes on later from where it stopped.
+    void endBrokenOff(const QString &reason);
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
     // `hostFailure`: whether the host is to blame rather than its answer.
