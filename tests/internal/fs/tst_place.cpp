@@ -27,7 +27,9 @@ private slots:
         QCOMPARE(Fs::placeBelow(tmp.path() + "/outer/shown/Inner", tmp.path() + "/outer"),
                  tl::make_optional(QStringLiteral("shown/Inner")));
         QCOMPARE(Fs::nesting(tmp.path() + "/outer/shown/Inner", tmp.path() + "/outer"), Fs::Nesting::Inside);
-        QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere/Inner", tmp.path() + "/outer"), Fs::Nesting::Elsewhere);
+        // Under its own path too: a removal of the outer folder would reach it through the mount.
+        QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere/Inner", tmp.path() + "/outer"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere", tmp.path() + "/outer/shown/Inner"), Fs::Nesting::Elsewhere);
     }
 };
 
