@@ -230,8 +230,8 @@ class tst_FolderTasks : public QObject
 
     // Makes the entries as Fakes::makeTree does, and besides "f:<s>" (or "<t>"), a file naming
     // the folder s (or t) as a backup's mark does, and "f = g", a second name of the file g; then
-    // gives the entry othersOwn, with what it holds, to another account.
-    bool makeMarkedTree(const QStringList &entries, const QString &othersOwn) const
+    // gives the entries othersOwn to another account.
+    bool makeMarkedTree(const QStringList &entries, const QStringList &othersOwn) const
     {
         for (const QString &entry : entries) {
             const bool made =
@@ -245,10 +245,10 @@ class tst_FolderTasks : public QObject
             if (!made)
                 return false;
         }
-        return othersOwn.isEmpty()
-               || QProcess::execute("chown", {"-R", QStringLiteral("%1:%1").arg(Fakes::UNPRIVILEGED_ID),
-                                              path(othersOwn)})
-                      == 0;
+        QStringList arguments{QStringLiteral("%1:%1").arg(Fakes::UNPRIVILEGED_ID)};
+        for (const QString &entry : othersOwn)
+            arguments << path(entry);
+        return othersOwn.isEmpty() || QProcess::execute("chown", arguments) == 0;
     }
 
 private Q_SLOTS:
@@ -303,34 +303,34 @@ private Q_SLOTS:
     void aFinishedBackupIsNotMadeAgain_data()
     {
         QTest::addColumn<QStringList>("destination");
-        QTest::addColumn<QString>("othersOwn");
+        QTest::addColumn<QStringList>("othersOwn");
         QTest::addColumn<QString>("warning");
 
         const QString filled = QStringLiteral("Destination directory isn't empty (%1/b)");
-        QTest::newRow("its own finished backup") << QStringList{"b/old", "b/.quillory-backup:<s>"} << QString()
-                                                 << QString();
-        QTest::newRow("the backup of another folder") << QStringList{"b/old", "b/.quillory-backup:<t>"} << QString()
-                                                      << filled;
+        const QStringList marked{"b/old", "b/.quillory-backup:<s>"};
+        QTest::newRow("its own finished backup") << marked << QStringList() << QString();
+        QTest::newRow("the backup of another folder") << QStringList{"b/old", "b/.quillory-backup:<t>"}
+                                                      << QStringList() << filled;
         QTest::newRow("a link in place of the mark")
-            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup -> ../mark"} << QString() << filled;
-        QTest::newRow("a pipe in place of the mark") << QStringList{"b/old", "b/.quillory-backup |"} << QString()
-                                                     << filled;
+            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup -> ../mark"} << QStringList() << filled;
+        QTest::newRow("a pipe in place of the mark") << QStringList{"b/old", "b/.quillory-backup |"}
+                                                     << QStringList() << filled;
         QTest::newRow("a second name of a file elsewhere as the mark")
-            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup = mark"} << QString() << filled;
-        QTest::newRow("a folder without mark") << QStringList{"b/old"} << QString() << filled;
-        QTest::newRow("another account's mark")
-            << QStringList{"b/old", "b/.quillory-backup:<s>"} << "b/.quillory-backup" << filled;
+            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup = mark"} << QStringList() << filled;
+        QTest::newRow("a folder without mark") << QStringList{"b/old"} << QStringList() << filled;
+        QTest::newRow("another account's mark") << marked << QStringList{"b/.quillory-backup"} << filled;
         QTest::newRow("another account's folder holding the mark")
-            << QStringList{"b/old", "b/.quillory-backup:<s>"} << "b" << filled;
+            << marked << QStringList{"b", "b/old", "b/.quillory-backup"} << filled;
+        QTest::newRow("another account's folder holding this user's mark") << marked << QStringList{"b"} << filled;
         QTest::newRow("a link in place of the destination")
-            << QStringList{"elsewhere/old", "elsewhere/.quillory-backup:<s>", "b -> elsewhere"} << QString()
+            << QStringList{"elsewhere/old", "elsewhere/.quillory-backup:<s>", "b -> elsewhere"} << QStringList()
             << QStringLiteral("Destination directory is a link (%1/b)");
     }
 
     void aFinishedBackupIsNotMadeAgain()
     {
         QFETCH(QStringList, destination);
-        QFETCH(QString, othersOwn);
+        QFETCH(QStringList, othersOwn);
         QFETCH(QString, warning);
         if (!othersOwn.isEmpty() && !Fakes::runsAsRoot())
             QSKIP("Another account's entries are made as root.");
@@ -664,27 +664,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QString>("backup");
-        QTest::addColumn<QString>("othersOwn");
+        QTest::addColumn<QStringList>("othersOwn");
         QTest::addColumn<bool>("removed");
 
-        QTest::newRow("the mark of this backup") << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b" << QString()
-                                                 << true;
+        QTest::newRow("the mark of this backup") << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b"
+                                                 << QStringList() << true;
         QTest::newRow("the mark of another folder's backup")
-            << QStringList{"b/f", "b/.quillory-backup:<t>"} << "b" << QString() << false;
+            << QStringList{"b/f", "b/.quillory-backup:<t>"} << "b" << QStringList() << false;
         QTest::newRow("another account's file of that name")
-            << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b" << "b/.quillory-backup" << false;
+            << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b" << QStringList{"b/.quillory-backup"} << false;
         QTest::newRow("a link of that name")
-            << QStringList{"b/f", "mark:<s>", "b/.quillory-backup -> ../mark"} << "b" << QString() << false;
+            << QStringList{"b/f", "mark:<s>", "b/.quillory-backup -> ../mark"} << "b" << QStringList() << false;
         QTest::newRow("a folder on the way swapped for a link")
             << QStringList{"elsewhere/b/f", "elsewhere/b/.quillory-backup:<t>", "on/way -> elsewhere"} << "on/way/b"
-            << QString() << false;
+            << QStringList() << false;
     }
 
     void onlyTheMarkOfThisBackupIsRemoved()
     {
         QFETCH(QStringList, tree);
         QFETCH(QString, backup);
-        QFETCH(QString, othersOwn);
+        QFETCH(QStringList, othersOwn);
         QFETCH(bool, removed);
         if (!othersOwn.isEmpty() && !Fakes::runsAsRoot())
             QSKIP("Another account's entries are made as root.");
