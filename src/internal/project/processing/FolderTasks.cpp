@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -60,13 +61,19 @@ void warnRefused(const QString &folder)
 
 } // namespace
 
-void removeBackupMark(const QString &backupFolder)
+void removeBackupMark(const QString &backupFolder, const QString &source)
 {
-    // From the folder opened without following a link: a link swapped in after a look would lead
-    // the removal to a file of that name elsewhere.
+    // From the folder opened without following a link, and only the finished mark of this
+    // source's backup: a folder on the way swapped for a link since may lead elsewhere, where
+    // nothing else goes.
     const Fs::Descriptor folder(::open(QFile::encodeName(QDir::cleanPath(backupFolder)).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.get() >= 0)
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Fs::Descriptor mark = folder.get() < 0 ? Fs::Descriptor() : finishedBackupMark(folder.get(), source);
+    struct stat opened {}, named {};
+    // Only while its name still leads to the mark that was looked at.
+    if (mark.get() >= 0 && ::fstat(mark.get(), &opened) == 0
+        && ::fstatat(folder.get(), BACKUP_MARK, &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino)
         ::unlinkat(folder.get(), BACKUP_MARK, 0);
 }
 
