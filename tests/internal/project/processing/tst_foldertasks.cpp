@@ -892,7 +892,7 @@ private Q_SLOTS:
                                            "XDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
                                                + "\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"));
         const auto forget = qScopeGuard([&userDirs] { QFile::remove(userDirs); });
-        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+        for (const QString own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
             QVERIFY(Fakes::writeFile(QDir::homePath() + "/" + own, "mine"));
         m_fs.setDataLocation(path("appdata"));
         m_fs.setDocumentsLocation(path("docs/parent/documents"));
@@ -912,7 +912,7 @@ private Q_SLOTS:
         QVERIFY(step.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QVERIFY(QFile::exists(QDir::homePath() + "/keep"));
-        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+        for (const QString own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
             QVERIFY2(QFile::exists(QDir::homePath() + "/" + own), qPrintable(own));
         const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));

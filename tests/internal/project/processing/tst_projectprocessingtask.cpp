@@ -1197,7 +1197,6 @@ private Q_SLOTS:
         // The script rewrites the file, unless it only runs after the user's edit.
         const bool allTouched = meanwhile == Meanwhile::ScriptThenAllTouched;
         const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit || allTouched;
-        const bool scriptRuns = script || meanwhile == Meanwhile::EditThenScript;
         bool changed = false;
         const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
             auto task = makeTask(m_fs, std::move(list));
