@@ -359,8 +359,9 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
         const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
         if (!top.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String("../")))
             keeping.spelled.insert(relative);
-        // A kept folder that is a link is no folder: the link goes as a link.
-        const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // A kept folder listed through a link is the folder it leads to, as its project takes it:
+        // the link itself goes as a link, the folder stays wherever the walk meets it.
+        const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC));
         struct stat status {};
         if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
             keeping.keys.insert(removalKeyOf(status));

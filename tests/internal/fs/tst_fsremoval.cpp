@@ -193,6 +193,21 @@ private Q_SLOTS:
         }
     }
 
+    // A kept folder named by a link that leads to it inside the removed folder stays whole: the
+    // link names the folder it leads to, as the link's own project lists it.
+    void keptFolderNamedByALinkStays()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/K/k0", "t/K/sub/k1", "t/KL -> t/K"}));
+        const QStringList kept = Fakes::snapshotTree(path("t/K"));
+        {
+            const auto opened = Fs::openForRemoval(path("t"));
+            QVERIFY(opened);
+            QVERIFY(Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("t/KL")}));
+        }
+        QCOMPARE(Fakes::snapshotTree(path("t/K")), kept);
+        QVERIFY(!QFileInfo::exists(path("t/x")));
+    }
+
     void progressCountsFilesThenFoldersDeepestFirst()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/a", "t/b", "t/c/"}));

@@ -1503,6 +1503,9 @@ private Q_SLOTS:
         QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
         QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
         QTest::newRow("folder gone; Delete All") << "gone" << "all";
+        // Its folder moved deeper inside and a link left where it was listed.
+        QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
+        QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
@@ -1543,6 +1546,12 @@ private Q_SLOTS:
             QSKIP("Bind mounts are not permitted here");
         if (shape == "gone")
             QVERIFY(QDir(real).removeRecursively());
+        if (shape == "link inside") {
+            real = f.path("projects/Basics/games/MyGame");
+            QVERIFY(QDir().mkpath(f.path("projects/Basics/games")));
+            QVERIFY(QDir().rename(listed, real));
+            QVERIFY(QFile::link("games/MyGame", listed));
+        }
         QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
         if (removal == "samples") {
             QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
