@@ -9,6 +9,7 @@
 
 #include <tl/optional.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -135,6 +136,7 @@ bool isSameOrBelow(const QString &path, const QString &folder)
 
 struct PlaceCheck::Mount
 {
+    QByteArray id;
     QByteArray device;
     QString root;
     QString point;
@@ -170,9 +172,23 @@ QVector<PlaceCheck::Mount> readMountTable()
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() >= 5)
-            found.append(PlaceCheck::Mount{fields[2], unescapedMountField(fields[3]), unescapedMountField(fields[4])});
+            found.append(PlaceCheck::Mount{fields[0], fields[2], unescapedMountField(fields[3]),
+                                           unescapedMountField(fields[4])});
     }
     return found;
+}
+
+// The mount that shows the open descriptor, as the table names it; empty when it cannot be told.
+QByteArray mountIdOf(int descriptor)
+{
+    QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(descriptor));
+    if (!info.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        if (line.startsWith("mnt_id:"))
+            return line.mid(int(sizeof "mnt_id:") - 1).trimmed();
+    }
+    return {};
 }
 
 tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor,
@@ -186,10 +202,17 @@ tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, i
     if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
+    // Of folders mounted one over another at a point, the one that shows the descriptor is told by
+    // its mount; the longest point is a guess where the mount cannot be told.
+    const QByteArray id = mountIdOf(descriptor);
+    const bool known = std::any_of(table.cbegin(), table.cend(), [&](const PlaceCheck::Mount &mount) {
+        return mount.id == id && mount.device == device && isSameOrBelow(shown, mount.point);
+    });
     tl::optional<Within> found;
     int longest = -1;
     for (const PlaceCheck::Mount &mount : table) {
-        if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest)
+        if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest
+            || (known && mount.id != id))
             continue;
         longest = mount.point.size();
         const QString rest = mount.point == QLatin1String("/") ? shown : shown.mid(mount.point.size());

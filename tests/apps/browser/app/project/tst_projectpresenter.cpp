@@ -1780,6 +1780,9 @@ private Q_SLOTS:
         // "mnt" shows Basics's folder "source" through a bind mount.
         QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
         QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
+        // "over" shows a folder elsewhere, and over it Basics's folder "source".
+        QTest::newRow("new inside through a bind over another") << "over" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("import inside through a bind over another") << "over/MyGame" << "" << inside.arg("Basics");
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1794,6 +1797,10 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(f.path(""), {"links/Basics -> projects/Basics", "projects/Basics/source/"}));
         BindMounts mounts;
         if (location.startsWith("mnt") && !mounts.bind(f.path("projects/Basics/source"), f.path("mnt")))
+            QSKIP("Bind mounts are not permitted here");
+        if (location.startsWith("over")
+            && (!mounts.bind(f.path("apart"), f.path("over"))
+                || !mounts.bind(f.path("projects/Basics/source"), f.path("over"))))
             QSKIP("Bind mounts are not permitted here");
 
         if (!name.isEmpty()) {
