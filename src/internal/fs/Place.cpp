@@ -293,35 +293,49 @@ Descriptor deepestFolder(const QString &path, QString *tail, int *openError)
     return opened;
 }
 
+// What of the open `place` a mount below a folder may show.
+enum class Shown {
+    Itself,
+    ItOrAFolderOfIt,
+};
+
 // Where a mount at a point below the open folder, which `folderPath` names, shows the open
-// `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same.
-tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place)
+// `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same. With
+// ItOrAFolderOfIt, a mount that shows a folder inside `place` counts too, at its point.
+tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place,
+                                         Shown shown = Shown::Itself)
 {
     const QString folderPath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
     struct stat status {};
-    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
-    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
+    const QString placePath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
+    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !placePath.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const tl::optional<Within> within = withinFileSystem(table, place, status);
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
     for (const PlaceCheck::Mount &mount : table) {
-        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath)
-            || !isSameOrBelow(within->path, mount.root))
+        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath))
             continue;
+        const QString point = mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1));
+        if (!isSameOrBelow(within->path, mount.root)) {
+            if (shown == Shown::ItOrAFolderOfIt && isSameOrBelow(mount.root, within->path))
+                return point;
+            continue;
+        }
         const QString rest = mount.root == QLatin1String("/") ? within->path : within->path.mid(mount.root.size());
-        return joinedRelative(mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1)),
-                              QDir::cleanPath(rest).mid(1));
+        return joinedRelative(point, QDir::cleanPath(rest).mid(1));
     }
     return tl::nullopt;
 }
 
-// Whether the folder at the path is shown below the other folder by a mount there.
-bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder)
+// Whether the folder at the path, or as asked one inside it, is shown below the other folder by a
+// mount there.
+bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder,
+                          Shown shown = Shown::Itself)
 {
     const Descriptor folderOpened(openedFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
     const Descriptor place(openedFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
     return folderOpened.get() >= 0 && place.get() >= 0
-           && shownByAMountBelow(table, folderOpened.get(), place.get()).has_value();
+           && shownByAMountBelow(table, folderOpened.get(), place.get(), shown).has_value();
 }
 
 } // namespace
@@ -394,9 +408,21 @@ Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
     return isShownByAMountBelow(mounts(), path, folder) ? Nesting::Inside : Nesting::Elsewhere;
 }
 
+bool PlaceCheck::isPartShownBelow(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && !folder.isEmpty()
+           && isShownByAMountBelow(mounts(), path, folder, Shown::ItOrAFolderOfIt);
+}
+
 Nesting nesting(const QString &path, const QString &folder)
 {
     return PlaceCheck().nesting(path, folder);
+}
+
+Nesting nestingOf(int descriptor, const QString &folder)
+{
+    // The system's own name of the open folder, which leads to it whatever its path is by now.
+    return descriptor < 0 ? Nesting::Unknown : nesting(QStringLiteral("/proc/self/fd/%1").arg(descriptor), folder);
 }
 
 tl::optional<QString> placeBelow(const QString &path, const QString &folder)
@@ -422,7 +448,8 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
     // A path that exists may also be shown below the folder by a mount there.
     const Descriptor place(tail.isEmpty() && opened.get() >= 0 ? ::dup(opened.get()) : -1);
     const auto byAMount = [&]() -> tl::optional<QString> {
-        return place.get() < 0 ? tl::nullopt : shownByAMountBelow(table, folderOpened.get(), place.get());
+        return place.get() < 0 ? tl::nullopt
+                               : shownByAMountBelow(table, folderOpened.get(), place.get(), Shown::ItOrAFolderOfIt);
     };
     // Named on the way up only here, where the caller needs the path below the folder.
     while (opened.get() >= 0) {

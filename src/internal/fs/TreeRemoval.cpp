@@ -344,6 +344,7 @@ struct Keeping
 {
     QSet<QString> keys;
     QSet<QString> spelled;
+    QStringList paths;
 };
 
 QString removalKeyOf(const struct stat &status)
@@ -353,7 +354,7 @@ QString removalKeyOf(const struct stat &status)
 
 Keeping keepingOf(const QString &top, const QStringList &kept)
 {
-    Keeping keeping;
+    Keeping keeping{{}, {}, kept};
     const QDir spelledTop(QDir::cleanPath(top));
     for (const QString &folder : kept) {
         const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
@@ -367,6 +368,20 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
             keeping.keys.insert(removalKeyOf(status));
     }
     return keeping;
+}
+
+// Whether the open folder, which a mount shows here, holds files of a kept folder: a folder of it
+// bound inside is met at the mount's point, never where the kept folder is. One that cannot be
+// told apart stays too.
+bool isBoundPartOfKept(int folder, const Keeping &keeping)
+{
+    struct statx status {};
+    const bool known = ::statx(folder, "", AT_EMPTY_PATH, 0, &status) == 0
+                       && (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
+    if (known && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) == 0)
+        return false;
+    return std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
+                       [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
 }
 
 struct Walked
@@ -406,6 +421,10 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
             qCWarning(log_cat).noquote()
                 << QStringLiteral("Directory deleting failed (%1)").arg(shownPathBelow(folder, name));
             walked.removed = false;
+            continue;
+        }
+        if (isBoundPartOfKept(sub.get(), keeping)) {
+            walked.holdsKept = true;
             continue;
         }
         const Walked inside = removeAllBut(fs, sub.get(), below, keeping);

@@ -2,6 +2,7 @@
 #include <fs/TreeRemoval.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -206,6 +207,22 @@ private Q_SLOTS:
         }
         QCOMPARE(Fakes::snapshotTree(path("t/K")), kept);
         QVERIFY(!QFileInfo::exists(path("t/x")));
+    }
+
+    // A folder of a kept one bound inside the removed folder: the removal would reach the kept
+    // folder's files through the mount.
+    void aPartOfAKeptFolderBoundInsideStays()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/point/", "K/part/f", "K/g"}));
+        QVERIFY(Fakes::bindMount(path("K/part"), path("t/point")));
+        const QStringList kept = Fakes::snapshotTree(path("K"));
+        {
+            const auto opened = Fs::openForRemoval(path("t"));
+            QVERIFY(opened);
+            Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("K")});
+        }
+        QCOMPARE(Fakes::snapshotTree(path("K")), kept);
     }
 
     void progressCountsFilesThenFoldersDeepestFirst()

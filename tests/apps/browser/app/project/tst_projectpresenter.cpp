@@ -1506,6 +1506,10 @@ private Q_SLOTS:
         // Its folder moved deeper inside and a link left where it was listed.
         QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
         QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        // Its folder "source" bound inside: the removal would reach MyGame's files there.
+        QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
+        QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
+        QTest::newRow("a folder of it bound inside; samples of an uninstall") << "part bound inside" << "samples";
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
@@ -1535,7 +1539,7 @@ private Q_SLOTS:
             listed = f.path("mnt/MyGame");
             if (!mounts.bind(f.path("projects/Basics/sub"), f.path("mnt")))
                 QSKIP("Bind mounts are not permitted here");
-        } else if (shape == "bound inside") {
+        } else if (shape == "bound inside" || shape == "part bound inside") {
             real = f.path("elsewhere/MyGame");
             listed = real;
         }
@@ -1544,6 +1548,11 @@ private Q_SLOTS:
         QVERIFY(!myGame.isEmpty());
         if (shape == "bound inside" && !mounts.bind(real, f.path("projects/Basics/m")))
             QSKIP("Bind mounts are not permitted here");
+        if (shape == "part bound inside" && !mounts.bind(real + "/source", f.path("projects/Basics/m")))
+            QSKIP("Bind mounts are not permitted here");
+        // A file of the user's beside it, which the uninstall's question counts.
+        if (shape == "part bound inside")
+            QVERIFY(Fakes::writeFile(Fs::join(basics, "notes.txt"), "mine"));
         if (shape == "gone")
             QVERIFY(QDir(real).removeRecursively());
         if (shape == "link inside") {
@@ -1558,6 +1567,8 @@ private Q_SLOTS:
             r.presenter.findSampleProjects("sdk-1");
             QTRY_COMPARE(found.size(), 1);
             QCOMPARE(found[0][1].toList().value(0).toMap().value("keptProjects").toStringList(), QStringList{"MyGame"});
+            if (shape == "part bound inside")
+                QCOMPARE(found[0][1].toList().value(0).toMap().value("usersEntries").toInt(), 1);
         }
         const QStringList before = Fakes::snapshotTree(real);
 
