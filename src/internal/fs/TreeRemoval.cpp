@@ -361,7 +361,7 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
         if (!top.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String("../")))
             keeping.spelled.insert(relative);
         // A kept folder listed through a link is the folder it leads to, as its project takes it:
-        // the link itself goes as a link, the folder stays wherever the walk meets it.
+        // the folder stays wherever the walk meets it, and the link while it leads there.
         const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC));
         struct stat status {};
         if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
@@ -382,6 +382,16 @@ bool isBoundPartOfKept(int folder, const Keeping &keeping)
         return false;
     return std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
                        [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
+}
+
+// Whether the entry, a link, is where a kept folder is listed and leads to it: its project is known
+// by that path.
+bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, const QString &below,
+                 const Keeping &keeping)
+{
+    struct stat led {};
+    return S_ISLNK(seen.st_mode) && keeping.spelled.contains(below) && ::fstatat(folder, name.constData(), &led, 0) == 0
+           && keeping.keys.contains(removalKeyOf(led));
 }
 
 struct Walked
@@ -405,11 +415,15 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
         struct stat seen {};
         if (::fstatat(folder, encoded.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
+        const QString below = belowFolder(relative, name);
+        if (isWayToKept(folder, encoded, seen, below, keeping)) {
+            walked.holdsKept = true;
+            continue;
+        }
         if (!S_ISDIR(seen.st_mode)) {
             walked.removed = fs.removeFileBelow(folder, name) && walked.removed;
             continue;
         }
-        const QString below = belowFolder(relative, name);
         if (keeping.keys.contains(removalKeyOf(seen)) || keeping.spelled.contains(below)) {
             walked.holdsKept = true;
             continue;

@@ -207,6 +207,8 @@ private Q_SLOTS:
         }
         QCOMPARE(Fakes::snapshotTree(path("t/K")), kept);
         QVERIFY(!QFileInfo::exists(path("t/x")));
+        // The link its project is listed by leads there still.
+        QCOMPARE(QFileInfo(path("t/KL")).symLinkTarget(), path("t/K"));
     }
 
     // A folder of a kept one bound inside the removed folder: the removal would reach the kept

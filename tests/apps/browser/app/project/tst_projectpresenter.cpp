@@ -13,6 +13,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/ContentDigest.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
@@ -1582,6 +1583,7 @@ private Q_SLOTS:
 
         QCOMPARE(Fakes::snapshotTree(real), before);
         QVERIFY(f.projects->find(myGame));
+        QVERIFY(Fs::isSamePlace(listed, real));
         QStringList shown;
         for (const auto &note : f.notes.messages)
             shown << note.title + "|" + note.text;
