@@ -9,7 +9,6 @@
 
 #include <tl/optional.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -202,23 +201,30 @@ tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, i
     if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    // Of folders mounted one over another at a point, the one that shows the descriptor is told by
-    // its mount; the longest point is a guess where the mount cannot be told.
-    const QByteArray id = mountIdOf(descriptor);
-    const bool known = std::any_of(table.cbegin(), table.cend(), [&](const PlaceCheck::Mount &mount) {
-        return mount.id == id && mount.device == device && isSameOrBelow(shown, mount.point);
-    });
-    tl::optional<Within> found;
-    int longest = -1;
+    // The mounts at the longest point that holds the path.
+    QVector<const PlaceCheck::Mount *> longest;
     for (const PlaceCheck::Mount &mount : table) {
-        if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest
-            || (known && mount.id != id))
+        if (mount.device != device || !isSameOrBelow(shown, mount.point)
+            || (!longest.isEmpty() && mount.point.size() < longest.first()->point.size()))
             continue;
-        longest = mount.point.size();
-        const QString rest = mount.point == QLatin1String("/") ? shown : shown.mid(mount.point.size());
-        found = Within{status.st_dev, QDir::cleanPath(mount.root + QLatin1Char('/') + rest)};
+        if (!longest.isEmpty() && mount.point.size() > longest.first()->point.size())
+            longest.clear();
+        longest.append(&mount);
     }
-    return found;
+    if (longest.isEmpty())
+        return tl::nullopt;
+    // Of folders mounted one over another there, the one that shows the descriptor is told by its
+    // mount, else taken as the last one mounted.
+    const PlaceCheck::Mount *shownBy = longest.last();
+    if (longest.size() > 1) {
+        const QByteArray id = mountIdOf(descriptor);
+        for (const PlaceCheck::Mount *mount : qAsConst(longest)) {
+            if (mount->id == id)
+                shownBy = mount;
+        }
+    }
+    const QString rest = shownBy->point == QLatin1String("/") ? shown : shown.mid(shownBy->point.size());
+    return Within{status.st_dev, QDir::cleanPath(shownBy->root + QLatin1Char('/') + rest)};
 }
 
 int openedFolder(const QString &path)
