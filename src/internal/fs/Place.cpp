@@ -431,6 +431,17 @@ Nesting nestingOf(int descriptor, const QString &folder)
     return descriptor < 0 ? Nesting::Unknown : nesting(QStringLiteral("/proc/self/fd/%1").arg(descriptor), folder);
 }
 
+bool isMountRoot(int descriptor)
+{
+    struct statx status {};
+    if (::statx(descriptor, "", AT_EMPTY_PATH, 0, &status) == 0 && (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    // An older system tells it by the mount of the folder above, which ".." leaves it for.
+    const Descriptor above(::openat(descriptor, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray mount = mountIdOf(descriptor);
+    return mount.isEmpty() || above.get() < 0 || mountIdOf(above.get()) != mount;
+}
+
 tl::optional<QString> placeBelow(const QString &path, const QString &folder)
 {
     if (path.isEmpty() || folder.isEmpty())

@@ -71,6 +71,8 @@ private:
 Nesting nesting(const QString &path, const QString &folder);
 // The same for the open folder, wherever a mount shows it.
 Nesting nestingOf(int descriptor, const QString &folder);
+// Whether a mount shows the open folder where it is met, or may.
+bool isMountRoot(int descriptor);
 // Where the path lies below the folder, by place: its path relative to the folder, "." for the
 // folder itself; none when it lies elsewhere or a folder on the way cannot be listed. A folder
 // that exists and is shown below the folder by a mount there (bound inside) lies where that mount

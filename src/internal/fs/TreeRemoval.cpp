@@ -375,13 +375,9 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
 // told apart stays too.
 bool isBoundPartOfKept(int folder, const Keeping &keeping)
 {
-    struct statx status {};
-    const bool known = ::statx(folder, "", AT_EMPTY_PATH, 0, &status) == 0
-                       && (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
-    if (known && (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) == 0)
-        return false;
-    return std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
-                       [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
+    return isMountRoot(folder)
+           && std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
+                          [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
 }
 
 // Whether the entry, a link, is where a kept folder is listed and leads to it: its project is known
