@@ -342,6 +342,7 @@ namespace {
 // them: a folder on the way to one may be a link at the instant it is looked at.
 struct Keeping
 {
+    QString top;
     QSet<QString> keys;
     QSet<QString> spelled;
     QStringList paths;
@@ -354,14 +355,14 @@ QString removalKeyOf(const struct stat &status)
 
 Keeping keepingOf(const QString &top, const QStringList &kept)
 {
-    Keeping keeping{{}, {}, kept};
+    Keeping keeping{top, {}, {}, kept};
     const QDir spelledTop(QDir::cleanPath(top));
     for (const QString &folder : kept) {
         const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
         if (!top.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String("../")))
             keeping.spelled.insert(relative);
         // A kept folder listed through a link is the folder it leads to, as its project takes it:
-        // the folder stays wherever the walk meets it, and the link while it leads there.
+        // the folder stays wherever the walk meets it, and the link while it leads there inside.
         const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC));
         struct stat status {};
         if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
@@ -380,14 +381,17 @@ bool isBoundPartOfKept(int folder, const Keeping &keeping)
                           [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
 }
 
-// Whether the entry, a link, is where a kept folder is listed and leads to it: its project is known
-// by that path.
+// Whether the entry, a link, is where a kept folder is listed and leads to it inside the removed
+// folder: its project is known by that path, and named as one inside.
 bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, const QString &below,
                  const Keeping &keeping)
 {
-    struct stat led {};
-    return S_ISLNK(seen.st_mode) && keeping.spelled.contains(below) && ::fstatat(folder, name.constData(), &led, 0) == 0
-           && keeping.keys.contains(removalKeyOf(led));
+    if (!S_ISLNK(seen.st_mode) || !keeping.spelled.contains(below))
+        return false;
+    const Descriptor led(::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    return led.get() >= 0 && ::fstat(led.get(), &status) == 0 && keeping.keys.contains(removalKeyOf(status))
+           && nestingOf(led.get(), keeping.top) == Nesting::Inside;
 }
 
 struct Walked

@@ -194,21 +194,31 @@ private Q_SLOTS:
         }
     }
 
-    // A kept folder named by a link that leads to it inside the removed folder stays whole: the
-    // link names the folder it leads to, as the link's own project lists it.
+    // A kept folder named by a link that leads to it stays whole: the link names the folder it
+    // leads to, as the link's own project lists it. The link stays while it leads inside the
+    // removed folder; one that leads out goes as a link, and only the removed folder is touched.
+    void keptFolderNamedByALinkStays_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("leading inside") << "t/K" << QStringList{"out/", "out/o", "t/", "t/K/", "t/K/k0", "t/K/sub/",
+                                                                  "t/K/sub/k1", "t/KL"};
+        QTest::newRow("leading out") << "out" << QStringList{"out/", "out/o"};
+    }
+
     void keptFolderNamedByALinkStays()
     {
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/K/k0", "t/K/sub/k1", "t/KL -> t/K"}));
-        const QStringList kept = Fakes::snapshotTree(path("t/K"));
+        QFETCH(QString, kept);
+        QFETCH(QStringList, left);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/K/k0", "t/K/sub/k1", "out/o", "t/KL -> " + kept}));
+        const QStringList keptBefore = Fakes::snapshotTree(path(kept));
         {
             const auto opened = Fs::openForRemoval(path("t"));
             QVERIFY(opened);
             QVERIFY(Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("t/KL")}));
         }
-        QCOMPARE(Fakes::snapshotTree(path("t/K")), kept);
-        QVERIFY(!QFileInfo::exists(path("t/x")));
-        // The link its project is listed by leads there still.
-        QCOMPARE(QFileInfo(path("t/KL")).symLinkTarget(), path("t/K"));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), left);
+        QCOMPARE(Fakes::snapshotTree(path(kept)), keptBefore);
     }
 
     // A folder of a kept one bound inside the removed folder: the removal would reach the kept
