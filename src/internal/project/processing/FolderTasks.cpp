@@ -59,6 +59,14 @@ void warnRefused(const QString &folder)
     qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(folder);
 }
 
+// Whether nothing is at the path: a folder that could not be looked at (a loop of links on the
+// way, a folder that may not be entered) is there still.
+bool isGone(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) != 0 && errno == ENOENT;
+}
+
 } // namespace
 
 void removeBackupMark(const QString &backupFolder, const QString &source)
@@ -145,8 +153,8 @@ void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
             setStatus(Failed);
         return;
     }
-    // A folder that is already gone counts as removed.
-    if (!m_fs.removeDirRecursively(m_folder) && m_fs.isFile(m_folder))
+    // Only a folder that is not there is removed already.
+    if (!m_fs.removeDirRecursively(m_folder) && !isGone(m_folder))
         setStatus(Failed);
 }
 

@@ -818,21 +818,26 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"out/", "out/keep"}));
     }
 
-    // A removal that keeps other projects' folders counts as done only when nothing is there; a
-    // folder it could not open stays, and the removal fails.
+    // A removal, keeping other projects' folders or with none to keep, counts as done only when
+    // nothing is there; a folder it could not open stays, and the removal fails.
     void aFolderThatCannotBeOpenedIsNotRemoved_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("nothing there") << "gone/p" << false;
-        QTest::newRow("a loop of links on the way") << "loop/p" << true;
-        QTest::newRow("a holder that cannot be entered") << "locked/p" << true;
+        QTest::addColumn<bool>("keeping");
+        for (const bool keeping : {true, false}) {
+            const char *kept = keeping ? "keeping another" : "none to keep";
+            QTest::addRow("nothing there, %s", kept) << "gone/p" << false << keeping;
+            QTest::addRow("a loop of links on the way, %s", kept) << "loop/p" << true << keeping;
+            QTest::addRow("a holder that cannot be entered, %s", kept) << "locked/p" << true << keeping;
+        }
     }
 
     void aFolderThatCannotBeOpenedIsNotRemoved()
     {
         QFETCH(QString, folder);
         QFETCH(bool, fails);
+        QFETCH(bool, keeping);
         if (folder.startsWith("locked") && Fakes::runsAsRoot()) {
             QVERIFY(Fakes::passesAsUnprivilegedChild());
             return;
@@ -842,7 +847,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0600), 0);
         auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("locked")).constData(), 0755); });
 
-        Pr::Private::RmDirAsyncTask task(path(folder), m_fs, {path("kept")});
+        Pr::Private::RmDirAsyncTask task(path(folder), m_fs, keeping ? QStringList{path("kept")} : QStringList());
         QVERIFY(runToEnd(task));
         unlock.dismiss();
         QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0755), 0);
