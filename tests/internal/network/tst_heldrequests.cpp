@@ -99,6 +99,24 @@ QString stallText(const Fakes::StallProbe &probe)
     return QString("the window's loop was held for %1 ms").arg(probe.longestGapMs());
 }
 
+// The program's REST client of the service, on its one host, signed in.
+struct SignedInClient
+{
+    explicit SignedInClient(Fakes::LocalServiceRunner &service)
+        : hosts(Rest::IHostProvider::create())
+        , rest(network, downloads, *hosts, "MACHINE", Base::Version::text)
+    {
+        hosts->addHost(service.url(), 0);
+        rest.setMirrorId("local");
+        rest.setAuthId(service.signIn());
+    }
+
+    Net::ThreadedNetworkService network;
+    Net::ThreadedDownloadService downloads;
+    const std::unique_ptr<Rest::IHostProvider> hosts;
+    Rest::RestService rest;
+};
+
 } // namespace
 
 // A program of its own: the threads and connections counted belong to the whole process.
@@ -187,8 +205,9 @@ private Q_SLOTS:
         QVERIFY(host.isListening());
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // The network thread, kept as long as the program's services live.
+        // The network threads, kept as long as the program's services live.
         const auto network = Net::CurlLoop::shared();
+        const auto downloadNetwork = Net::CurlLoop::forDownloads();
         const auto attempt = [&] {
             Rest::Private::WorkerResourceImpl download(Net::Request(host.url(QStringLiteral("/sdk.zip"))),
                                                        folder.filePath(QStringLiteral("sdk.zip.part")), 0, -1,
@@ -453,6 +472,36 @@ private Q_SLOTS:
                                 "aLookupThatNeverEndsHoldsNoOtherRequest"});
         QVERIFY(child.waitForFinished(300000));
         QCOMPARE(child.exitCode(), 0);
+    }
+
+    // Packages download slowly from the service's own host, more of them at once than the host
+    // gives connections: the service's requests are answered meanwhile, and a download that waits
+    // for a connection is not taken for the host's failure.
+    void packageDownloadsUnderWayHoldNoRequestToTheService()
+    {
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        service.addSwitch(LocalService::Switch::throttle(100, 1s));
+        SignedInClient client(service);
+        Rest::RestService &rest = client.rest;
+        QSignalSpy failed(client.hosts.get(), &Rest::IHostProvider::hostFailed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::vector<std::shared_ptr<Rest::Resource>> packages;
+        std::vector<std::unique_ptr<QSignalSpy>> ends;
+        for (int i = 0; i <= int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST); ++i) {
+            packages.push_back(rest.downloadAddon("terrain_tools2.15.0cross",
+                                                  folder.filePath(QStringLiteral("addon%1.zip.part").arg(i)), 0, -1));
+            ends.push_back(std::make_unique<QSignalSpy>(packages.back().get(), &Rest::Resource::finishedNetworkError));
+        }
+        QTRY_VERIFY(service.requests().size() >= int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST));
+
+        const Rest::Result<Rest::UserInfo> user = Base::waitResult(rest.getUserInfo());
+
+        QVERIFY2(user, qPrintable(user ? QString() : user.error().message));
+        QCOMPARE(failed.size(), 0);
+        for (const auto &ended : ends)
+            QCOMPARE(ended->size(), 0);
     }
 
     // The service's host has as many requests under way as one host may: the next is not sent,

@@ -14,7 +14,7 @@ namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                                    std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
-    : loop(Net::CurlLoop::shared())
+    : loop(Net::CurlLoop::forDownloads())
     , current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
