@@ -321,25 +321,29 @@ private Q_SLOTS:
     }
 
     // Pictures from the service's own host hang, more of them than the host gives connections, up
-    // to as many as may be under way to it, those of a page and those of the thumbnails' warm-up alike: the
-    // sign-in is sent and answered while they still hang, each until its own limit.
+    // to as many as may be under way to it, those of a page, those of the thumbnails' warm-up and
+    // the card pictures fetched into installed packages alike: the sign-in is sent and answered
+    // while they still hang, each until its own limit.
     void hangingPicturesHoldNoRequestToTheService_data()
     {
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("warmed");
-        QTest::newRow("cards of a page") << 8 << 0;
-        QTest::newRow("cards and the warm-up") << 4 << 4;
-        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0;
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("cards of a page") << 8 << 0 << 0;
+        QTest::newRow("cards and the warm-up") << 4 << 4 << 0;
+        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0 << 0;
+        QTest::newRow("card pictures of installed packages") << 0 << 0 << 8;
     }
 
     void hangingPicturesHoldNoRequestToTheService()
     {
         QFETCH(int, shown);
         QFETCH(int, warmed);
+        QFETCH(int, fetched);
         Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         const auto card = [](int i) { return QStringLiteral("/static/card%1.png").arg(i); };
-        for (int i = 0; i < shown + warmed; ++i)
+        for (int i = 0; i < shown + warmed + fetched; ++i)
             service.addSwitch(LocalService::Switch::hang().onPath(card(i).toUtf8()));
         Net::ThreadedNetworkService network;
         Net::ThreadedDownloadService downloads;
@@ -356,6 +360,14 @@ private Q_SLOTS:
             cards.emplace_back(pages.get(QNetworkRequest(service.url(card(i)))));
         for (int i = shown; i < shown + warmed; ++i)
             warmUp.warm(service.url(card(i)));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::vector<std::shared_ptr<Rest::Resource>> pictures;
+        std::vector<std::unique_ptr<QSignalSpy>> pictureEnds;
+        for (int i = shown + warmed; i < shown + warmed + fetched; ++i) {
+            pictures.push_back(rest.downloadImage(service.url(card(i)), folder.filePath(card(i).section('/', -1))));
+            pictureEnds.push_back(std::make_unique<QSignalSpy>(pictures.back().get(), &Rest::Resource::finishedNetworkError));
+        }
         QTRY_COMPARE(service.requests().size(), Net::CurlLoop::MAX_BACKGROUND_CONNECTIONS_PER_HOST);
 
         const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
@@ -363,6 +375,8 @@ private Q_SLOTS:
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);
         QCOMPARE(warmUp.pending(), warmed);
+        for (const auto &ended : pictureEnds)
+            QCOMPARE(ended->size(), 0);
     }
 
     // Pictures hang on several hosts of their own, more of them than all connections together:
