@@ -207,26 +207,37 @@ void setUp(CurlLoop::Exchange &exchange)
 
 } // namespace
 
-std::shared_ptr<CurlLoop> CurlLoop::shared()
+std::shared_ptr<CurlLoop> CurlLoop::sharedLoop(std::weak_ptr<CurlLoop> &current, CurlLoop *(*make)())
 {
     static std::mutex lock;
-    static std::weak_ptr<CurlLoop> current;
     const std::lock_guard<std::mutex> held(lock);
     std::shared_ptr<CurlLoop> loop = current.lock();
     if (!loop) {
-        loop.reset(new CurlLoop);
+        loop.reset(make());
         current = loop;
     }
     return loop;
 }
 
-CurlLoop::CurlLoop()
+std::shared_ptr<CurlLoop> CurlLoop::shared()
+{
+    static std::weak_ptr<CurlLoop> current;
+    return sharedLoop(current, [] { return new CurlLoop(MAX_CONNECTIONS_PER_HOST, MAX_CONNECTIONS, "NetworkLoop"); });
+}
+
+std::shared_ptr<CurlLoop> CurlLoop::forDownloads()
+{
+    static std::weak_ptr<CurlLoop> current;
+    return sharedLoop(current, [] { return new CurlLoop(0, 0, "DownloadLoop"); });
+}
+
+CurlLoop::CurlLoop(long maxPerHost, long maxTotal, const char *threadName)
     : m_multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()))
 {
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, MAX_CONNECTIONS);
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxPerHost);
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxTotal);
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS);
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this, threadName] { run(threadName); });
 }
 
 CurlLoop::~CurlLoop()
@@ -285,9 +296,9 @@ void CurlLoop::resume(quint64 id)
     curl_multi_wakeup(m_multi);
 }
 
-void CurlLoop::run()
+void CurlLoop::run(const char *threadName)
 {
-    pthread_setname_np(pthread_self(), "NetworkLoop");
+    pthread_setname_np(pthread_self(), threadName);
     for (;;) {
         {
             const std::lock_guard<std::mutex> held(m_lock);

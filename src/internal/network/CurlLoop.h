@@ -37,9 +37,10 @@ struct Hop
     bool background = false;
 };
 
-// The process's one network thread: every hop of every request is a transfer on it, through a
-// client library whose transfers can be ended at any byte, so that no host can hold a thread or a
-// connection past the moment its request is let go. Connections to a host are kept and used again
+// The process's network thread: every hop of every request is a transfer on it, through a client
+// library whose transfers can be ended at any byte, so that no host can hold a thread or a
+// connection past the moment its request is let go. Package downloads have a loop of their own
+// (forDownloads). Connections to a host are kept and used again
 // by the hops that follow, at most MAX_CONNECTIONS_PER_HOST at once to one host and MAX_CONNECTIONS
 // at once to all hosts together, so that many slow hosts hold no more: further hops wait for one
 // of them, each still ending at its caller's limit. A host to which MAX_UNDER_WAY_PER_HOST hops are
@@ -63,6 +64,12 @@ public:
     static constexpr qint64 MAX_HEADER_SIZE = 256 * 1024;
 
     static std::shared_ptr<CurlLoop> shared();
+    // The loop of package downloads, apart from the requests' one. A download holds its connection
+    // for as long as its file takes, minutes or hours: among the requests, a few of them would
+    // hold every place of their host, or of all hosts, and the service's requests would wait
+    // for them until their limits. Each is a file the user asked for, on a connection of its own,
+    // and never waits for a place, so that no limit on its answer runs while it waits.
+    static std::shared_ptr<CurlLoop> forDownloads();
     ~CurlLoop();
     CurlLoop(const CurlLoop &) = delete;
     CurlLoop &operator=(const CurlLoop &) = delete;
@@ -84,8 +91,11 @@ public:
     struct Exchange;
 
 private:
-    CurlLoop();
-    void run();
+    // `maxPerHost` and `maxTotal`: the most connections at once, 0 for no bound.
+    CurlLoop(long maxPerHost, long maxTotal, const char *threadName);
+    // The loop that `current` names while anyone holds it, or a new one that `make` makes.
+    static std::shared_ptr<CurlLoop> sharedLoop(std::weak_ptr<CurlLoop> &current, CurlLoop *(*make)());
+    void run(const char *threadName);
     void takeCommands();
     void readEnds();
     // Ends the exchange on this thread; with `end`, tells it first.

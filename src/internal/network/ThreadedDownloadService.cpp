@@ -6,9 +6,10 @@
 namespace Net {
 
 ThreadedDownloadService::ThreadedDownloadService(std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
-                                                 std::chrono::milliseconds requestTimeout, QObject *parent)
+                                                 std::chrono::milliseconds requestTimeout, QObject *parent,
+                                                 Traffic traffic)
     : IDownloadService(parent)
-    , m_limits{transferTimeout, maxBodySize, requestTimeout}
+    , m_limits{transferTimeout, maxBodySize, requestTimeout, traffic}
     , m_loop(CurlLoop::shared())
 {
     qRegisterMetaType<Request>();

@@ -33,6 +33,9 @@ bool contains(const Container &container, const Value &value)
 
 } // namespace StdLib
 
+// The answer of a service that holds no such rest of the file as was asked for.
+constexpr int HTTP_RANGE_NOT_SATISFIABLE = 416;
+
 // The service answered that this package cannot be had (unknown, revoked, forbidden): asking
 // again would get the same answer. The client's own codes are failures on the way, and the
 // session codes clear once the session is renewed: those downloads wait for the retry.
@@ -248,6 +251,15 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
         setAnsweredWithError(m_resource->answeredStatus() > 0);
     else if (m_resource && m_retrySchedule)
         setRetryAt(m_retrySchedule(m_resource->hostBack()));
+    // The service cannot continue the part file: it holds the whole file, or more than the
+    // service's file has now. Asked for the same rest, it would answer the same for good: the
+    // next try starts from the first byte.
+    if (m_resource && m_resource->answeredStatus() == HTTP_RANGE_NOT_SATISFIABLE && m_offset > 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("The service cannot continue %1 from byte %2; starting again")
+                                            .arg(m_archivePath)
+                                            .arg(m_offset);
+        removePartFile();
+    }
     retry();
     dropResource();
 }

@@ -99,6 +99,24 @@ QString stallText(const Fakes::StallProbe &probe)
     return QString("the window's loop was held for %1 ms").arg(probe.longestGapMs());
 }
 
+// The program's REST client of the service, on its one host, signed in.
+struct SignedInClient
+{
+    explicit SignedInClient(Fakes::LocalServiceRunner &service)
+        : hosts(Rest::IHostProvider::create())
+        , rest(network, downloads, *hosts, "MACHINE", Base::Version::text)
+    {
+        hosts->addHost(service.url(), 0);
+        rest.setMirrorId("local");
+        rest.setAuthId(service.signIn());
+    }
+
+    Net::ThreadedNetworkService network;
+    Net::ThreadedDownloadService downloads;
+    const std::unique_ptr<Rest::IHostProvider> hosts;
+    Rest::RestService rest;
+};
+
 } // namespace
 
 // A program of its own: the threads and connections counted belong to the whole process.
@@ -187,8 +205,9 @@ private Q_SLOTS:
         QVERIFY(host.isListening());
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // The network thread, kept as long as the program's services live.
+        // The network threads, kept as long as the program's services live.
         const auto network = Net::CurlLoop::shared();
+        const auto downloadNetwork = Net::CurlLoop::forDownloads();
         const auto attempt = [&] {
             Rest::Private::WorkerResourceImpl download(Net::Request(host.url(QStringLiteral("/sdk.zip"))),
                                                        folder.filePath(QStringLiteral("sdk.zip.part")), 0, -1,
@@ -302,25 +321,29 @@ private Q_SLOTS:
     }
 
     // Pictures from the service's own host hang, more of them than the host gives connections, up
-    // to as many as may be under way to it, those of a page and those of the thumbnails' warm-up alike: the
-    // sign-in is sent and answered while they still hang, each until its own limit.
+    // to as many as may be under way to it, those of a page, those of the thumbnails' warm-up and
+    // the card pictures fetched into installed packages alike: the sign-in is sent and answered
+    // while they still hang, each until its own limit.
     void hangingPicturesHoldNoRequestToTheService_data()
     {
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("warmed");
-        QTest::newRow("cards of a page") << 8 << 0;
-        QTest::newRow("cards and the warm-up") << 4 << 4;
-        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0;
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("cards of a page") << 8 << 0 << 0;
+        QTest::newRow("cards and the warm-up") << 4 << 4 << 0;
+        QTest::newRow("as many cards as may be under way to a host") << Net::CurlLoop::MAX_UNDER_WAY_PER_HOST << 0 << 0;
+        QTest::newRow("card pictures of installed packages") << 0 << 0 << 8;
     }
 
     void hangingPicturesHoldNoRequestToTheService()
     {
         QFETCH(int, shown);
         QFETCH(int, warmed);
+        QFETCH(int, fetched);
         Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         const auto card = [](int i) { return QStringLiteral("/static/card%1.png").arg(i); };
-        for (int i = 0; i < shown + warmed; ++i)
+        for (int i = 0; i < shown + warmed + fetched; ++i)
             service.addSwitch(LocalService::Switch::hang().onPath(card(i).toUtf8()));
         Net::ThreadedNetworkService network;
         Net::ThreadedDownloadService downloads;
@@ -337,6 +360,14 @@ private Q_SLOTS:
             cards.emplace_back(pages.get(QNetworkRequest(service.url(card(i)))));
         for (int i = shown; i < shown + warmed; ++i)
             warmUp.warm(service.url(card(i)));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::vector<std::shared_ptr<Rest::Resource>> pictures;
+        std::vector<std::unique_ptr<QSignalSpy>> pictureEnds;
+        for (int i = shown + warmed; i < shown + warmed + fetched; ++i) {
+            pictures.push_back(rest.downloadImage(service.url(card(i)), folder.filePath(card(i).section('/', -1))));
+            pictureEnds.push_back(std::make_unique<QSignalSpy>(pictures.back().get(), &Rest::Resource::finishedNetworkError));
+        }
         QTRY_COMPARE(service.requests().size(), Net::CurlLoop::MAX_BACKGROUND_CONNECTIONS_PER_HOST);
 
         const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
@@ -344,6 +375,8 @@ private Q_SLOTS:
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);
         QCOMPARE(warmUp.pending(), warmed);
+        for (const auto &ended : pictureEnds)
+            QCOMPARE(ended->size(), 0);
     }
 
     // Pictures hang on several hosts of their own, more of them than all connections together:
@@ -453,6 +486,36 @@ private Q_SLOTS:
                                 "aLookupThatNeverEndsHoldsNoOtherRequest"});
         QVERIFY(child.waitForFinished(300000));
         QCOMPARE(child.exitCode(), 0);
+    }
+
+    // Packages download slowly from the service's own host, more of them at once than the host
+    // gives connections: the service's requests are answered meanwhile, and a download that waits
+    // for a connection is not taken for the host's failure.
+    void packageDownloadsUnderWayHoldNoRequestToTheService()
+    {
+        Fakes::LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        service.addSwitch(LocalService::Switch::throttle(100, 1s));
+        SignedInClient client(service);
+        Rest::RestService &rest = client.rest;
+        QSignalSpy failed(client.hosts.get(), &Rest::IHostProvider::hostFailed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::vector<std::shared_ptr<Rest::Resource>> packages;
+        std::vector<std::unique_ptr<QSignalSpy>> ends;
+        for (int i = 0; i <= int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST); ++i) {
+            packages.push_back(rest.downloadAddon("terrain_tools2.15.0cross",
+                                                  folder.filePath(QStringLiteral("addon%1.zip.part").arg(i)), 0, -1));
+            ends.push_back(std::make_unique<QSignalSpy>(packages.back().get(), &Rest::Resource::finishedNetworkError));
+        }
+        QTRY_VERIFY(service.requests().size() >= int(Net::CurlLoop::MAX_CONNECTIONS_PER_HOST));
+
+        const Rest::Result<Rest::UserInfo> user = Base::waitResult(rest.getUserInfo());
+
+        QVERIFY2(user, qPrintable(user ? QString() : user.error().message));
+        QCOMPARE(failed.size(), 0);
+        for (const auto &ended : ends)
+            QCOMPARE(ended->size(), 0);
     }
 
     // The service's host has as many requests under way as one host may: the next is not sent,

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void fileLargerThanItsBoundFails();
     void errorAnswerShowsWhatArrived_data();
     void errorAnswerShowsWhatArrived();
+    void aPartTheServiceCannotContinueStartsAgain();
     void networkErrorKeepsState_data();
     void networkErrorKeepsState();
     void ioErrors_data();
@@ -470,6 +471,31 @@ void tst_PkDownload::errorAnswerShowsWhatArrived()
     releaseDroppedHandles();
     QCOMPARE(task->state(), State::WaitingForRetry);
     QVERIFY(!task->answeredWithError());
+}
+
+// The service cannot continue the part file (HTTP 416): it holds the whole file, or more than the
+// service's file has now. Asked for the same rest again, the service would answer the same every
+// ten seconds for good: what the part holds goes, and the next try starts from the first byte.
+void tst_PkDownload::aPartTheServiceCannotContinueStartsAgain()
+{
+    Fixture fixture;
+    QVERIFY(fixture.writePart(300));
+    const auto task = fixture.makeTask(300, 9000);
+    const Handle handle = fixture.start(*task);
+    QCOMPARE(fixture.lastOffset(), 300);
+
+    handle.lock()->status = 416;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("The service cannot continue %1 from byte 300; starting again")
+                                                      .arg(fixture.archive)));
+    handle.lock()->finishNetworkError(Rest::Error(Rest::Error::NetworkError, {}));
+    releaseDroppedHandles();
+
+    QCOMPARE(task->state(), State::WaitingForRetry);
+    QVERIFY(!QFileInfo::exists(fixture.part));
+    QCOMPARE(task->current(), 0);
+    fixture.start(*task);
+    QCOMPARE(task->state(), State::Running);
+    QCOMPARE(fixture.lastOffset(), 0);
 }
 
 void tst_PkDownload::networkErrorKeepsState_data()

@@ -76,6 +76,14 @@ private Q_SLOTS:
         QTest::newRow("resume, whole file") << qint64(1000) << 200 << QByteArray() << BodyVerdict::Restart;
         QTest::newRow("resume, 500") << qint64(1000) << 500 << QByteArray() << BodyVerdict::Refuse;
         QTest::newRow("resume, 416") << qint64(1000) << 416 << QByteArray("bytes */1000") << BodyVerdict::Refuse;
+        QTest::newRow("resume, 206 ending before it starts") << qint64(1000) << 206 << QByteArray("bytes 1000-5/7")
+                                                             << BodyVerdict::Refuse;
+        QTest::newRow("resume, 206 past its file's end") << qint64(1000) << 206
+                                                         << QByteArray("bytes 1000-2999/2000") << BodyVerdict::Refuse;
+        QTest::newRow("resume, 206 without its file's length") << qint64(1000) << 206 << QByteArray("bytes 1000-1999")
+                                                               << BodyVerdict::Write;
+        QTest::newRow("resume, 206 without its last byte") << qint64(1000) << 206 << QByteArray("bytes 1000-/2000")
+                                                           << BodyVerdict::Refuse;
     }
 
     void verdicts()
@@ -117,23 +125,38 @@ private Q_SLOTS:
 
     void announcedLengths_data()
     {
+        QTest::addColumn<int>("httpCode");
         QTest::addColumn<QByteArray>("contentLength");
         QTest::addColumn<QByteArray>("contentEncoding");
+        QTest::addColumn<QByteArray>("contentRange");
         QTest::addColumn<qint64>("length");
-        QTest::newRow("plain") << QByteArray("300000") << QByteArray() << qint64(300000);
-        QTest::newRow("identity") << QByteArray("12") << QByteArray("identity") << qint64(12);
-        QTest::newRow("compressed") << QByteArray("12") << QByteArray("gzip") << qint64(-1);
-        QTest::newRow("none") << QByteArray() << QByteArray() << qint64(-1);
-        QTest::newRow("garbage") << QByteArray("12a") << QByteArray() << qint64(-1);
-        QTest::newRow("negative") << QByteArray("-5") << QByteArray() << qint64(-1);
+        const QByteArray none;
+        QTest::newRow("plain") << 200 << QByteArray("300000") << none << none << qint64(300000);
+        QTest::newRow("identity") << 200 << QByteArray("12") << QByteArray("identity") << none << qint64(12);
+        QTest::newRow("compressed") << 200 << QByteArray("12") << QByteArray("gzip") << none << qint64(-1);
+        QTest::newRow("none") << 200 << none << none << none << qint64(-1);
+        QTest::newRow("garbage") << 200 << QByteArray("12a") << none << none << qint64(-1);
+        QTest::newRow("negative") << 200 << QByteArray("-5") << none << none << qint64(-1);
+        // The rest of the file is what makes it whole, however little of it one answer brings.
+        const QByteArray rest("bytes 1000-1999/2000");
+        QTest::newRow("the rest of the file") << 206 << QByteArray("1000") << none << rest << qint64(1000);
+        QTest::newRow("a range short of the end") << 206 << QByteArray("10") << none << QByteArray("bytes 1000-1009/2000")
+                                                  << qint64(1000);
+        QTest::newRow("a range without a body length") << 206 << none << none << rest << qint64(1000);
+        QTest::newRow("a range of a file of unknown length") << 206 << QByteArray("10") << none
+                                                             << QByteArray("bytes 1000-1009/*") << qint64(10);
+        QTest::newRow("a range, compressed") << 206 << QByteArray("10") << QByteArray("gzip") << rest << qint64(-1);
+        QTest::newRow("a whole file that names a range") << 200 << QByteArray("2000") << none << rest << qint64(2000);
     }
 
     void announcedLengths()
     {
+        QFETCH(int, httpCode);
         QFETCH(QByteArray, contentLength);
         QFETCH(QByteArray, contentEncoding);
+        QFETCH(QByteArray, contentRange);
         QFETCH(qint64, length);
-        QCOMPARE(Rest::Private::announcedLength(contentLength, contentEncoding), length);
+        QCOMPARE(Rest::Private::announcedLength(httpCode, contentLength, contentEncoding, contentRange), length);
     }
 };
 

@@ -472,6 +472,64 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).size(), held);
     }
 
+    // An answer to a resumed download that brings less than the rest of the file, by its range or
+    // by a connection closed where no body length was announced, is no whole file: the download
+    // stopped there, keeps what it wrote, and goes on from there later. A range that names no
+    // place in the file is not written.
+    void aResumedAnswerShortOfTheFileIsNoWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message"); // empty: refused
+        QTest::addColumn<qint64>("held");
+        const qint64 resume = DownloadFixture::resumeOffset;
+        const qint64 whole = DownloadFixture::archiveSize;
+        const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n";
+        const auto range = [](qint64 first, qint64 last, qint64 total) {
+            return QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(last).arg(total).toLatin1();
+        };
+        QTest::newRow("a range short of the end")
+            << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r')
+            << QString("The download stopped after 1000 of %1 bytes").arg(whole - resume) << resume + 1000;
+        QTest::newRow("the rest of the file without a body length, cut short")
+            << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r')
+            << QString("The download stopped after 5000 of %1 bytes").arg(whole - resume) << resume + 5000;
+        QTest::newRow("a range that ends before it starts")
+            << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << QString()
+            << resume;
+    }
+
+    void aResumedAnswerShortOfTheFileIsNoWholeFile()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        QFETCH(qint64, held);
+        const qint64 resume = DownloadFixture::resumeOffset;
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        fixture.prepare(path, Initial::Prefix);
+        Fakes::OneAnswerServer server(answer);
+        QVERIFY(server.isListening());
+        Net::Request request(server.url());
+        request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(resume) + "-");
+        Fakes::LogCapture log;
+        Outcome outcome;
+        bool hostFailure = true;
+
+        {
+            WorkerResourceImpl resource(request, path, resume, DownloadFixture::archiveSize);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            hostFailure = resource.isHostFailure();
+        }
+        server.wait();
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QVERIFY(!hostFailure);
+        QCOMPARE(outcome.networkError.code, quint16(Rest::Error::NetworkError));
+        QCOMPARE(outcome.networkError.message, message);
+        QCOMPARE(QFileInfo(path).size(), held);
+    }
+
     void releaseInMidTransferEndsNothing()
     {
         DownloadFixture fixture;

@@ -1,5 +1,7 @@
 #include "DownloadReply.h"
 
+#include <tl/optional.hpp>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,16 +12,40 @@ namespace {
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_PARTIAL_CONTENT = 206;
 
-// The first byte of a "Content-Range" value ("bytes FIRST-LAST/TOTAL"); -1 when unreadable.
-qint64 rangeStart(const QByteArray &contentRange)
+// A "Content-Range" value ("bytes FIRST-LAST/TOTAL"); TOTAL may be "*", unknown.
+struct ContentRange
+{
+    qint64 first = -1;
+    qint64 last = -1;
+    // -1 when the value names none.
+    qint64 total = -1;
+};
+
+// Nothing when the value is unreadable, or names no place in a file: a last byte before the
+// first, or past the file's end. An empty range ("N-(N-1)/N") is nothing more of a whole file.
+tl::optional<ContentRange> readContentRange(const QByteArray &contentRange)
 {
     const QByteArray value = contentRange.trimmed();
     if (!value.startsWith("bytes "))
-        return -1;
+        return tl::nullopt;
     const int dash = value.indexOf('-');
-    bool ok = false;
-    const qint64 first = value.mid(6, dash - 6).trimmed().toLongLong(&ok);
-    return dash > 6 && ok ? first : -1;
+    if (dash <= 6)
+        return tl::nullopt;
+    // A value without its "/TOTAL" is taken as one of a file of unknown length.
+    const int slash = value.indexOf('/', dash);
+    ContentRange range;
+    bool firstOk = false;
+    bool lastOk = false;
+    range.first = value.mid(6, dash - 6).trimmed().toLongLong(&firstOk);
+    range.last = value.mid(dash + 1, slash < 0 ? -1 : slash - dash - 1).trimmed().toLongLong(&lastOk);
+    const QByteArray total = slash < 0 ? QByteArray("*") : value.mid(slash + 1).trimmed();
+    bool totalOk = total == "*";
+    if (!totalOk)
+        range.total = total.toLongLong(&totalOk);
+    if (!firstOk || !lastOk || !totalOk || range.first < 0 || range.last < range.first - 1
+        || (range.total >= 0 && range.last >= range.total))
+        return tl::nullopt;
+    return range;
 }
 
 } // namespace
@@ -31,16 +57,22 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
     const bool success = httpCode < 300;
     if (offset <= 0)
         return success && httpCode != HTTP_PARTIAL_CONTENT ? BodyVerdict::Write : BodyVerdict::Refuse;
-    if (httpCode == HTTP_PARTIAL_CONTENT && rangeStart(contentRange) == offset)
+    const tl::optional<ContentRange> range = readContentRange(contentRange);
+    if (httpCode == HTTP_PARTIAL_CONTENT && range && range->first == offset)
         return BodyVerdict::Write;
     return httpCode == HTTP_OK ? BodyVerdict::Restart : BodyVerdict::Refuse;
 }
 
-qint64 announcedLength(const QByteArray &contentLength, const QByteArray &contentEncoding)
+qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
+                       const QByteArray &contentRange)
 {
     const QByteArray encoding = contentEncoding.trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
         return -1;
+    const tl::optional<ContentRange> range =
+        httpCode == HTTP_PARTIAL_CONTENT ? readContentRange(contentRange) : tl::nullopt;
+    if (range && range->total >= 0)
+        return range->total - range->first;
     bool ok = false;
     const qint64 length = contentLength.trimmed().toLongLong(&ok);
     return ok && length >= 0 ? length : -1;

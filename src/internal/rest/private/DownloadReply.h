@@ -16,14 +16,18 @@ enum class BodyVerdict {
     Refuse,  // the body is not the file (an error page, a range that does not fit)
 };
 
-// A resumed download appends only a 206 reply whose "Content-Range" starts at the offset; a
-// fresh one takes any other success status. Nothing else ever reaches the file.
+// A resumed download appends only a 206 reply whose "Content-Range" starts at the offset and names
+// a place in a file; a fresh one takes any other success status. Nothing else ever reaches the
+// file.
 BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRange);
 
 // The body length that the reply announces; -1 when it announces none, or when the body is
 // decoded on its way, so that the bytes delivered are not the bytes announced. The network layer
-// may end a reply that was cut short without an error: this length is what tells.
-qint64 announcedLength(const QByteArray &contentLength, const QByteArray &contentEncoding);
+// may end a reply that was cut short without an error: this length is what tells. A 206 range of
+// a file of known length announces the rest of the file from its first byte: an answer that brings
+// less, by its range or by a connection closed early, leaves the file short.
+qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
+                       const QByteArray &contentRange);
 
 // Whether the reply declares a JSON body: an error answer of the service instead of the file.
 bool isErrorBody(const QByteArray &contentType);

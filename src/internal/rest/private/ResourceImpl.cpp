@@ -34,8 +34,9 @@ void ResourceImpl::onHeadersReady()
         return;
     }
     verdict = judgeBody(offset, stream->getHttpCode(), headerValue(headers, "Content-Range"));
-    expectedBytes = announcedLength(headerValue(headers, "Content-Length"),
-                                    headerValue(headers, "Content-Encoding"));
+    expectedBytes = announcedLength(stream->getHttpCode(), headerValue(headers, "Content-Length"),
+                                    headerValue(headers, "Content-Encoding"),
+                                    headerValue(headers, "Content-Range"));
     if (verdict == BodyVerdict::Refuse) {
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath),
                   int(stream->getHttpCode()));

@@ -14,7 +14,7 @@ namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                                    std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
-    : loop(Net::CurlLoop::shared())
+    : loop(Net::CurlLoop::forDownloads())
     , current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
@@ -145,8 +145,9 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
         return;
     }
     verdict = judgeBody(offset, httpCode, headerValue(head.headers, "Content-Range"));
-    expectedBytes = announcedLength(headerValue(head.headers, "Content-Length"),
-                                    headerValue(head.headers, "Content-Encoding"));
+    expectedBytes = announcedLength(httpCode, headerValue(head.headers, "Content-Length"),
+                                    headerValue(head.headers, "Content-Encoding"),
+                                    headerValue(head.headers, "Content-Range"));
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;

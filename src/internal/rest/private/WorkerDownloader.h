@@ -48,8 +48,8 @@ struct DownloadShared
     qint64 sinceBeat() const { return steadyMilliseconds() - lastBeat; }
 };
 
-// Writes one reply into its file on a thread of its own; the transfer runs on the process's network
-// thread, which ends it at any byte once it is let go, and waits while more than READ_BUFFER_SIZE
+// Writes one reply into its file on a thread of its own; the transfer runs on the network thread of
+// downloads, which ends it at any byte once it is let go, and waits while more than READ_BUFFER_SIZE
 // of it is still to be written. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
 // `maxBytes` (negative: no bound); a reply that would ends the download with FormatError. An answer
 // whose headers have not all come within `headerLimit` of the request ends it as the host's failure:
