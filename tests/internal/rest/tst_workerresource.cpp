@@ -10,6 +10,7 @@
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
+#include <fakes/rest/HeldWrites.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -476,7 +477,7 @@ private Q_SLOTS:
     {
         DownloadFixture fixture;
         QVERIFY(fixture.isReady());
-        fixture.service().addSwitch(Switch::throttle(8192, std::chrono::milliseconds(10)));
+        fixture.throttle();
         const QString path = fixture.workPath("pkg.zip.part");
         Outcome outcome;
 
@@ -490,6 +491,40 @@ private Q_SLOTS:
         const QString mismatch = fixture.mismatch(path, Initial::Missing, After::ArchivePrefix);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
+    }
+
+    // A download let go while the system holds its write goes on writing once the write returns:
+    // a new download of the same file starts only after it has closed the file, however early it
+    // is asked for, so that the two never write into each other.
+    void aDownloadWaitsForTheWriterLetGoBefore()
+    {
+        Fakes::HeldWrites disk;
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        fixture.throttle();
+        const QString path = fixture.workPath("pkg.zip.part");
+        Outcome first;
+        Outcome second;
+        auto released = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), path, 0, -1);
+        first.watch(*released, this);
+        QTRY_VERIFY(first.lastReceived > 0);
+        disk.holdNext();
+        QTRY_VERIFY(disk.isHolding());
+        released.reset();
+
+        WorkerResourceImpl again(fixture.packageRequest(0), path, 0, -1);
+        second.watch(again, this);
+        // Time for a download that did not wait to ask the service.
+        QTest::qWait(300);
+        QCOMPARE(fixture.service().requests().size(), 1);
+        disk.release();
+        QTRY_COMPARE(second.ends, 1);
+
+        QCOMPARE(second.end, End::Ok);
+        QCOMPARE(first.ends, 0);
+        const QString mismatch = fixture.mismatch(path, Initial::Missing, After::Archive);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
     }
 
     // A pipe nobody reads put in the part file's place would hold the worker, and its release,
