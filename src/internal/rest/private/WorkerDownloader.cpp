@@ -205,6 +205,11 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         // Ended by a bound of the program's, such as a header block without end.
         if (end.cutOff)
             qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
+        // Never sent: it says nothing of the host.
+        if (end.error == Net::NOT_SENT_ERROR) {
+            endWithNetworkError(Error(Error::NetworkError, {}), false);
+            return;
+        }
         if (verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) {
             endBrokenOff(end.message);
             return;
