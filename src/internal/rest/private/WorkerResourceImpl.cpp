@@ -78,7 +78,8 @@ WorkerResourceImpl::~WorkerResourceImpl()
     QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::destroyAndCloseThread,
                               Qt::QueuedConnection);
     if (!waitForThread())
-        qCWarning(log_cat) << "WorkerDownloader did not exit within" << releaseWait.count();
+        qCWarning(log_cat, "Download of %s let go while its thread still runs: the file is written until it ends",
+                  qUtf8Printable(dstPath));
     QCoreApplication::removePostedEvents(this);
     if (disposal->lastOut()) {
         // The thread closed the file before it ended: whoever comes next need not wait a turn.
