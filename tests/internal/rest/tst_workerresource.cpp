@@ -527,6 +527,27 @@ private Q_SLOTS:
         QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
     }
 
+    // A download that the network library cannot be given its settings for (here an address
+    // longer than it takes) is never sent: it ends without blaming the host, which stays in service.
+    void aDownloadNeverSentIsNoFailureOfItsHost()
+    {
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        Outcome outcome;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Download of .* ended: Not sent: the network library refused its "
+                                                "setting of the address$"));
+
+        WorkerResourceImpl resource(fixture.packageRequest(0, QString(8 * 1000 * 1000, QLatin1Char('a'))),
+                                    fixture.workPath("pkg.zip.part"), 0, -1);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QVERIFY(!resource.isHostFailure());
+        QVERIFY(fixture.service().requests().isEmpty());
+    }
+
     // A pipe nobody reads put in the part file's place would hold the worker, and its release,
     // for as long as nobody reads: the download ends at once instead, without asking the service.
     // (A thread that Qt holds is left to end on its own: aHeaderFloodHoldsNoCaller.)
