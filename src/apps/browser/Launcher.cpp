@@ -433,12 +433,19 @@ int Launcher::exec()
     const int code = app.exec();
 
     waitForJobs();
+    // A job that ended as the loop ended has posted its end, which no loop takes in any more: it
+    // reaches the job's task now, before the session ends.
+    QCoreApplication::sendPostedEvents();
     if (app.updateRequested())
         launch_updater(app.updatePath());
     m_mainViewAhead.reset();
     m_thumbnailWarmer.reset();
     m_engine.reset();
     m_sessionPresenter->deinit();
+    // An unpacking of an ended session may still write: its end is recorded now, while the job
+    // queue exists, which goes with the application.
+    for (Pk::PackageService *service : packageServices())
+        service->settleEndedUnpackings();
     // The session's end hands its SDK presenter to a later turn of a loop that has ended.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;

@@ -157,6 +157,8 @@ protected:
     Pr::ProjectManager *projectManager() const { return m_projectManager.get(); }
     // The running program's template catalogue, likewise.
     Pk::TemplateProvider *templateProvider() const { return m_templateProvider.get(); }
+    // The package services of every kind, likewise.
+    std::vector<Pk::PackageService *> packageServices() const;
 
 private Q_SLOTS:
     void startSession();
@@ -204,7 +206,6 @@ private:
     bool isCurrent(quint64 generation) const { return generation == m_sessionGeneration; }
     template <class Future>
     bool waitCurrent(const Future &future, quint64 generation);
-    std::vector<Pk::PackageService *> packageServices() const;
     // The project creator's queue outlives the session and the program in this file, which is
     // written at every change of the queue, at sign-out and at quit, and read once a session is
     // ready.

@@ -135,6 +135,7 @@ bool isSameOrBelow(const QString &path, const QString &folder)
 
 struct PlaceCheck::Mount
 {
+    QByteArray id;
     QByteArray device;
     QString root;
     QString point;
@@ -170,9 +171,23 @@ QVector<PlaceCheck::Mount> readMountTable()
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() >= 5)
-            found.append(PlaceCheck::Mount{fields[2], unescapedMountField(fields[3]), unescapedMountField(fields[4])});
+            found.append(PlaceCheck::Mount{fields[0], fields[2], unescapedMountField(fields[3]),
+                                           unescapedMountField(fields[4])});
     }
     return found;
+}
+
+// The mount that shows the open descriptor, as the table names it; empty when it cannot be told.
+QByteArray mountIdOf(int descriptor)
+{
+    QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(descriptor));
+    if (!info.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        if (line.startsWith("mnt_id:"))
+            return line.mid(int(sizeof "mnt_id:") - 1).trimmed();
+    }
+    return {};
 }
 
 tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor,
@@ -186,16 +201,30 @@ tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, i
     if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    tl::optional<Within> found;
-    int longest = -1;
+    // The mounts at the longest point that holds the path.
+    QVector<const PlaceCheck::Mount *> longest;
     for (const PlaceCheck::Mount &mount : table) {
-        if (mount.device != device || !isSameOrBelow(shown, mount.point) || mount.point.size() <= longest)
+        if (mount.device != device || !isSameOrBelow(shown, mount.point)
+            || (!longest.isEmpty() && mount.point.size() < longest.first()->point.size()))
             continue;
-        longest = mount.point.size();
-        const QString rest = mount.point == QLatin1String("/") ? shown : shown.mid(mount.point.size());
-        found = Within{status.st_dev, QDir::cleanPath(mount.root + QLatin1Char('/') + rest)};
+        if (!longest.isEmpty() && mount.point.size() > longest.first()->point.size())
+            longest.clear();
+        longest.append(&mount);
     }
-    return found;
+    if (longest.isEmpty())
+        return tl::nullopt;
+    // Of folders mounted one over another there, the one that shows the descriptor is told by its
+    // mount, else taken as the last one mounted.
+    const PlaceCheck::Mount *shownBy = longest.last();
+    if (longest.size() > 1) {
+        const QByteArray id = mountIdOf(descriptor);
+        for (const PlaceCheck::Mount *mount : qAsConst(longest)) {
+            if (mount->id == id)
+                shownBy = mount;
+        }
+    }
+    const QString rest = shownBy->point == QLatin1String("/") ? shown : shown.mid(shownBy->point.size());
+    return Within{status.st_dev, QDir::cleanPath(shownBy->root + QLatin1Char('/') + rest)};
 }
 
 int openedFolder(const QString &path)
@@ -270,35 +299,49 @@ Descriptor deepestFolder(const QString &path, QString *tail, int *openError)
     return opened;
 }
 
+// What of the open `place` a mount below a folder may show.
+enum class Shown {
+    Itself,
+    ItOrAFolderOfIt,
+};
+
 // Where a mount at a point below the open folder, which `folderPath` names, shows the open
-// `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same.
-tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place)
+// `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same. With
+// ItOrAFolderOfIt, a mount that shows a folder inside `place` counts too, at its point.
+tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place,
+                                         Shown shown = Shown::Itself)
 {
     const QString folderPath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
     struct stat status {};
-    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
-    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !shown.startsWith(QLatin1Char('/')))
+    const QString placePath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
+    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !placePath.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const tl::optional<Within> within = withinFileSystem(table, place, status);
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
     for (const PlaceCheck::Mount &mount : table) {
-        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath)
-            || !isSameOrBelow(within->path, mount.root))
+        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath))
             continue;
+        const QString point = mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1));
+        if (!isSameOrBelow(within->path, mount.root)) {
+            if (shown == Shown::ItOrAFolderOfIt && isSameOrBelow(mount.root, within->path))
+                return point;
+            continue;
+        }
         const QString rest = mount.root == QLatin1String("/") ? within->path : within->path.mid(mount.root.size());
-        return joinedRelative(mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1)),
-                              QDir::cleanPath(rest).mid(1));
+        return joinedRelative(point, QDir::cleanPath(rest).mid(1));
     }
     return tl::nullopt;
 }
 
-// Whether the folder at the path is shown below the other folder by a mount there.
-bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder)
+// Whether the folder at the path, or as asked one inside it, is shown below the other folder by a
+// mount there.
+bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder,
+                          Shown shown = Shown::Itself)
 {
     const Descriptor folderOpened(openedFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
     const Descriptor place(openedFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
     return folderOpened.get() >= 0 && place.get() >= 0
-           && shownByAMountBelow(table, folderOpened.get(), place.get()).has_value();
+           && shownByAMountBelow(table, folderOpened.get(), place.get(), shown).has_value();
 }
 
 } // namespace
@@ -371,9 +414,32 @@ Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
     return isShownByAMountBelow(mounts(), path, folder) ? Nesting::Inside : Nesting::Elsewhere;
 }
 
+bool PlaceCheck::isPartShownBelow(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && !folder.isEmpty()
+           && isShownByAMountBelow(mounts(), path, folder, Shown::ItOrAFolderOfIt);
+}
+
 Nesting nesting(const QString &path, const QString &folder)
 {
     return PlaceCheck().nesting(path, folder);
+}
+
+Nesting nestingOf(int descriptor, const QString &folder)
+{
+    // The system's own name of the open folder, which leads to it whatever its path is by now.
+    return descriptor < 0 ? Nesting::Unknown : nesting(QStringLiteral("/proc/self/fd/%1").arg(descriptor), folder);
+}
+
+bool isMountRoot(int descriptor)
+{
+    struct statx status {};
+    if (::statx(descriptor, "", AT_EMPTY_PATH, 0, &status) == 0 && (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    // An older system tells it by the mount of the folder above, which ".." leaves it for.
+    const Descriptor above(::openat(descriptor, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray mount = mountIdOf(descriptor);
+    return mount.isEmpty() || above.get() < 0 || mountIdOf(above.get()) != mount;
 }
 
 tl::optional<QString> placeBelow(const QString &path, const QString &folder)
@@ -399,7 +465,8 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
     // A path that exists may also be shown below the folder by a mount there.
     const Descriptor place(tail.isEmpty() && opened.get() >= 0 ? ::dup(opened.get()) : -1);
     const auto byAMount = [&]() -> tl::optional<QString> {
-        return place.get() < 0 ? tl::nullopt : shownByAMountBelow(table, folderOpened.get(), place.get());
+        return place.get() < 0 ? tl::nullopt
+                               : shownByAMountBelow(table, folderOpened.get(), place.get(), Shown::ItOrAFolderOfIt);
     };
     // Named on the way up only here, where the caller needs the path below the folder.
     while (opened.get() >= 0) {

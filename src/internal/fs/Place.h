@@ -51,6 +51,9 @@ public:
     // Whether the path is the folder or lies below it, under any names of the two and wherever a
     // mount shows them. A folder that is not there is known by its path.
     Nesting nesting(const QString &path, const QString &folder);
+    // Whether a mount below the folder shows the folder at the path or one inside it: a removal of
+    // the folder would reach into it there.
+    bool isPartShownBelow(const QString &path, const QString &folder);
 
     struct Mount;
     struct Met;
@@ -66,10 +69,14 @@ private:
 
 // The same for one pair.
 Nesting nesting(const QString &path, const QString &folder);
+// The same for the open folder, wherever a mount shows it.
+Nesting nestingOf(int descriptor, const QString &folder);
+// Whether a mount shows the open folder where it is met, or may.
+bool isMountRoot(int descriptor);
 // Where the path lies below the folder, by place: its path relative to the folder, "." for the
 // folder itself; none when it lies elsewhere or a folder on the way cannot be listed. A folder
 // that exists and is shown below the folder by a mount there (bound inside) lies where that mount
-// shows it.
+// shows it; one of which only a folder is bound inside, at that mount's point.
 tl::optional<QString> placeBelow(const QString &path, const QString &folder);
 
 } // namespace Fs

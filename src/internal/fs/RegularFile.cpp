@@ -70,4 +70,9 @@ tl::expected<QByteArray, Error> readRegularFileBelow(int folder, const QString &
     return readOpened(fd, maxSize, name, permissions);
 }
 
+tl::expected<QByteArray, Error> readOpenedRegularFile(int file, qint64 maxSize, const QString &shownPath)
+{
+    return readOpened(::fcntl(file, F_DUPFD_CLOEXEC, 0), maxSize, shownPath, nullptr);
+}
+
 } // namespace Fs

@@ -22,5 +22,8 @@ tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxS
 // folder whatever its path leads to by now. `permissions`, when given, gets its permission bits.
 tl::expected<QByteArray, Error> readRegularFileBelow(int folder, const QString &name, qint64 maxSize,
                                                      uint *permissions = nullptr);
+// The same for a file the caller opened (without waiting) and looked at, which it keeps open: what
+// is read is the file that was looked at.
+tl::expected<QByteArray, Error> readOpenedRegularFile(int file, qint64 maxSize, const QString &shownPath);
 
 } // namespace Fs

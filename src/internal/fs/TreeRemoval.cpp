@@ -342,8 +342,10 @@ namespace {
 // them: a folder on the way to one may be a link at the instant it is looked at.
 struct Keeping
 {
+    QString top;
     QSet<QString> keys;
     QSet<QString> spelled;
+    QStringList paths;
 };
 
 QString removalKeyOf(const struct stat &status)
@@ -353,19 +355,43 @@ QString removalKeyOf(const struct stat &status)
 
 Keeping keepingOf(const QString &top, const QStringList &kept)
 {
-    Keeping keeping;
+    Keeping keeping{top, {}, {}, kept};
     const QDir spelledTop(QDir::cleanPath(top));
     for (const QString &folder : kept) {
         const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
         if (!top.isEmpty() && relative != QLatin1String(".") && !relative.startsWith(QLatin1String("../")))
             keeping.spelled.insert(relative);
-        // A kept folder that is a link is no folder: the link goes as a link.
-        const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        // A kept folder listed through a link is the folder it leads to, as its project takes it:
+        // the folder stays wherever the walk meets it, and the link while it leads there inside.
+        const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC));
         struct stat status {};
         if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
             keeping.keys.insert(removalKeyOf(status));
     }
     return keeping;
+}
+
+// Whether the open folder, which a mount shows here, holds files of a kept folder: a folder of it
+// bound inside is met at the mount's point, never where the kept folder is. One that cannot be
+// told apart stays too.
+bool isBoundPartOfKept(int folder, const Keeping &keeping)
+{
+    return isMountRoot(folder)
+           && std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
+                          [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
+}
+
+// Whether the entry, a link, is where a kept folder is listed and leads to it inside the removed
+// folder: its project is known by that path, and named as one inside.
+bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, const QString &below,
+                 const Keeping &keeping)
+{
+    if (!S_ISLNK(seen.st_mode) || !keeping.spelled.contains(below))
+        return false;
+    const Descriptor led(::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    return led.get() >= 0 && ::fstat(led.get(), &status) == 0 && keeping.keys.contains(removalKeyOf(status))
+           && nestingOf(led.get(), keeping.top) == Nesting::Inside;
 }
 
 struct Walked
@@ -389,11 +415,15 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
         struct stat seen {};
         if (::fstatat(folder, encoded.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
+        const QString below = belowFolder(relative, name);
+        if (isWayToKept(folder, encoded, seen, below, keeping)) {
+            walked.holdsKept = true;
+            continue;
+        }
         if (!S_ISDIR(seen.st_mode)) {
             walked.removed = fs.removeFileBelow(folder, name) && walked.removed;
             continue;
         }
-        const QString below = belowFolder(relative, name);
         if (keeping.keys.contains(removalKeyOf(seen)) || keeping.spelled.contains(below)) {
             walked.holdsKept = true;
             continue;
@@ -405,6 +435,10 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
             qCWarning(log_cat).noquote()
                 << QStringLiteral("Directory deleting failed (%1)").arg(shownPathBelow(folder, name));
             walked.removed = false;
+            continue;
+        }
+        if (isBoundPartOfKept(sub.get(), keeping)) {
+            walked.holdsKept = true;
             continue;
         }
         const Walked inside = removeAllBut(fs, sub.get(), below, keeping);

@@ -81,7 +81,8 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
 // Removes the entry `name` of the open folder, which `path` names, but leaves each of the kept
 // folders below it with what they hold and the folders that lead to them. A kept folder is told by
 // its device and inode, however its path spells it and wherever the walk meets it (a mount
-// included), and also by its place below `path` as spelled. True when all else went; a kept folder
+// included), and also by its place below `path` as spelled; a folder of it that a mount shows
+// below the folder stays at the mount's point. True when all else went; a kept folder
 // that is the entry itself leaves everything.
 bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, const QString &path,
                        const QStringList &kept);

@@ -12,15 +12,6 @@ namespace Net {
 
 namespace {
 
-QByteArray headerOf(const HttpHeaders &headers, const char *name)
-{
-    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value();
-    }
-    return {};
-}
-
 QDateTime httpDate(const QByteArray &value)
 {
     QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()),
@@ -32,10 +23,10 @@ QDateTime httpDate(const QByteArray &value)
 QDateTime expiryOf(const HttpHeaders &headers, const QDateTime &now)
 {
     static const QRegularExpression maxAge(QStringLiteral("max-age\\s*=\\s*(\\d+)"));
-    const QRegularExpressionMatch match = maxAge.match(QString::fromLatin1(headerOf(headers, "Cache-Control")));
+    const QRegularExpressionMatch match = maxAge.match(QString::fromLatin1(headers.fieldValue("Cache-Control")));
     if (match.hasMatch())
         return now.addSecs(match.captured(1).toLongLong());
-    return httpDate(headerOf(headers, "Expires"));
+    return httpDate(headers.fieldValue("Expires"));
 }
 
 } // namespace
@@ -63,7 +54,7 @@ void keepAnswer(QAbstractNetworkCache &cache, const QUrl &url, const Response &r
 {
     if (response.errorCode != QNetworkReply::NoError || response.httpCode != 200)
         return;
-    const QByteArray control = headerOf(response.headers, "Cache-Control").toLower();
+    const QByteArray control = response.headers.fieldValue("Cache-Control").toLower();
     if (control.contains("no-store") || control.contains("no-cache"))
         return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -71,7 +62,7 @@ void keepAnswer(QAbstractNetworkCache &cache, const QUrl &url, const Response &r
     metaData.setUrl(url);
     metaData.setSaveToDisk(true);
     metaData.setExpirationDate(expiryOf(response.headers, now));
-    metaData.setLastModified(httpDate(headerOf(response.headers, "Last-Modified")));
+    metaData.setLastModified(httpDate(response.headers.fieldValue("Last-Modified")));
     QNetworkCacheMetaData::RawHeaderList headers;
     for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
         headers << qMakePair(it.key(), it.value());

@@ -19,6 +19,15 @@ QByteArray HttpHeaders::getHeader(const QByteArray &name) const
     return value(name);
 }
 
+QByteArray HttpHeaders::fieldValue(const QByteArray &name) const
+{
+    for (auto it = cbegin(); it != cend(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
 QByteArray HttpHeaders::getHeader(KnownHeader header) const
 {
     return getHeader(Private::knownHeaderToByteArray(header));

@@ -30,6 +30,9 @@ public:
 
     bool containsHeader(const QByteArray &name) const;
     bool containsHeader(KnownHeader header) const;
+
+    // The value of a field of a received answer, whose names a host may spell in any case.
+    QByteArray fieldValue(const QByteArray &name) const;
 };
 
 } // namespace Net

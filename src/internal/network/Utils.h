@@ -29,7 +29,8 @@ constexpr int MAX_REDIRECTS = 5;
 // network library refused a setting that bounds it: no answer came, so it says nothing of the host.
 // No transfer ends with it, so that no failure of a host is taken for a request not sent.
 constexpr quint16 NOT_SENT_ERROR = QNetworkReply::BackgroundRequestNotAllowedError;
-// What Qt may hold of an answer before its reader has taken it.
+// What a download holds of an answer before its thread has written it, and the most of an error
+// answer it reads.
 constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
 // A web address as log lines and error texts show it: without its user, password, query and

@@ -170,6 +170,11 @@ PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
 
 PackageService::~PackageService()
 {
+    settleEndedUnpackings();
+}
+
+void PackageService::settleEndedUnpackings()
+{
     // The program's quit waits for what the unpackings of the last session still write, so that
     // their records count every entry.
     for (const Settling &kept : std::exchange(settling_, {})) {

@@ -59,7 +59,7 @@ public:
                    QObject *parent = nullptr,
                    std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL,
                    QtExtras::TimerInterface::Factory makeTimer = {});
-    // Deletes the queued tasks without signals.
+    // Deletes the queued tasks without signals, after settleEndedUnpackings.
     ~PackageService() override;
 
     // The storage root of an install that names no folder: the data location.
@@ -72,6 +72,10 @@ public:
     // without dequeued signals. Returns without waiting for an unpacking's job to end its entry:
     // its record is written again once it has.
     virtual void deinit();
+    // Waits, serving events, for the jobs that the unpackings of ended sessions still run to end
+    // their entries, and records where each unpacking stands; nothing when none runs. For the
+    // program's quit, while the job queue still exists: the queue goes with the application.
+    void settleEndedUnpackings();
 
     // The prefix of the kind's saved tasks in the configuration file.
     virtual QString configKey() const = 0;

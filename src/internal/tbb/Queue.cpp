@@ -3,10 +3,32 @@
 #include "Scheduler.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
+#include <atomic>
 #include <mutex>
 
 namespace Tbb {
+
+namespace {
+
+// The process-wide queue; null once it has gone with the application.
+std::atomic<Queue *> s_instance{nullptr};
+
+// What instance() gives once the application's queue has gone: shut down, it runs nothing and holds
+// nothing. Never destroyed, so that it outlives whatever may still call.
+Queue *endedQueue()
+{
+    static Queue *const ended = [] {
+        qWarning("The job queue has ended with the application: jobs queued from now on do not run");
+        auto *queue = new Queue;
+        queue->shutdown();
+        return queue;
+    }();
+    return ended;
+}
+
+} // namespace
 
 Queue::Queue(QObject *parent)
     : QueueSignals(parent)
@@ -27,15 +49,18 @@ Queue::~Queue()
 {
     if (m_inner->getState()->ID() != StateID::Destructed)
         m_inner->shutdown();
+    // Given up only after the shutdown: the jobs that it runs to their ends may still queue their
+    // continuations here.
+    Queue *self = this;
+    s_instance.compare_exchange_strong(self, nullptr);
     delete m_inner;
 }
 
 Queue *Queue::instance()
 {
-    static Queue *queue = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
-        queue = new Queue;
+        auto *queue = new Queue;
         queue->setObjectName(QStringLiteral("Tbb::Queue::instance_"));
         if (QCoreApplication *application = QCoreApplication::instance()) {
             // The first caller may be any thread; the queue belongs with the application object.
@@ -43,8 +68,10 @@ Queue *Queue::instance()
             queue->moveToThread(application->thread());
             queue->setParent(application);
         }
+        s_instance = queue;
     });
-    return queue;
+    Queue *queue = s_instance;
+    return queue ? queue : endedQueue();
 }
 
 void Queue::enqueue(const JobPtr &job)

@@ -17,7 +17,8 @@ public:
     ~Queue() override;
 
     // The process-wide queue, created by the first caller from any thread as a child of the
-    // application object, and destroyed with it.
+    // application object, and destroyed with it. From then on, a queue that has ended: it runs no
+    // job queued to it, and a warning says so once.
     static Queue *instance();
 
     void enqueue(const JobPtr &job);

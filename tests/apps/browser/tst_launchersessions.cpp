@@ -9,12 +9,17 @@
 #include "ProgramDriver.h"
 
 #include <fakes/base/Isolation.h>
+#include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/sdktree/SdkSamples.h>
 
+#include <config/JsonFormat.h>
+#include <package/PackageService.h>
+#include <package/private/TaskRecords.h>
+#include <package/private/Tasks/UnzipTask.h>
 #include <project/LaunchSettings.h>
 #include <project/MigrationReport.h>
 #include <project/Project.h>
@@ -25,6 +30,7 @@
 #include <tbb/ContinuationFuture.h>
 #include <tbb/Queue.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,6 +38,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +80,40 @@ protected:
         return options;
     }
 };
+
+// The program on the file system service of the tests, which can hold the job of an unpacking.
+class HoldingLauncher : public TestLauncher
+{
+public:
+    using TestLauncher::TestLauncher;
+    using Launcher::packageServices;
+
+    Fakes::FileSystem *fs() const { return m_fs; }
+
+protected:
+    std::unique_ptr<Fs::FileSystem> createFileSystem(Cf::IConfigFile &config) override
+    {
+        auto fs = std::make_unique<Fakes::FileSystem>(config);
+        m_fs = fs.get();
+        return fs;
+    }
+
+private:
+    Fakes::FileSystem *m_fs = nullptr;
+};
+
+// Waits without serving an event until no job is queued or running: what the jobs post as they end
+// stays undelivered.
+bool waitForIdleJobsServingNothing()
+{
+    const QDeadlineTimer deadline(WAIT_MS);
+    while (!Tbb::Queue::instance()->isIdle()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.
 bool showPopup(QObject *object)
@@ -499,6 +540,84 @@ private Q_SLOTS:
         // The program's lock of the installation goes on to Updater.
         QCOMPARE(passed.mid(8, 1), QStringList{"--lock-fd"});
         QVERIFY(passed.value(9).toInt() > 2);
+    }
+
+    // An unpacking whose job still writes as the user signs out takes the job's end before the
+    // program's end, even one that came only as the loop was ending: the quit that follows ends
+    // the program, and the unpacking's record then tells where it stands. A cancelled one leaves
+    // neither its record nor its files.
+    void anUnpackingOfAnEndedSessionEndsBeforeTheProgram_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("signed-out") << false;
+        QTest::newRow("cancelled-then-signed-out") << true;
+    }
+
+    void anUnpackingOfAnEndedSessionEndsBeforeTheProgram()
+    {
+        QFETCH(bool, cancelled);
+        signInStored(QStringLiteral("developer"));
+        const QByteArray addon = "vehicles1.4.0cross";
+        auto launcher = std::make_unique<HoldingLauncher>(m_argc, m_argv.data());
+        Pk::PackageService *owner = nullptr;
+        QString archive;
+        QString destination;
+        bool endTaken = false;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            for (Pk::PackageService *service : launcher->packageServices()) {
+                connect(service, &Pk::PackageService::enqueued, service, [&, service](Pk::Task *task) {
+                    if (task->type() != Pk::Task::Type::Unzip)
+                        return;
+                    auto *unzip = static_cast<Pk::Private::UnzipTask *>(task);
+                    owner = service;
+                    archive = unzip->archivePath();
+                    destination = unzip->destination();
+                    connect(unzip, &Pk::Private::UnzipTask::settled, unzip, [&endTaken] { endTaken = true; });
+                    connect(unzip, &Pk::Task::stateChanged, unzip, [&endTaken, unzip] {
+                        endTaken = endTaken || unzip->state() == Pk::Task::State::Stopped;
+                    });
+                });
+            }
+            // The job of the unpacking waits before it makes its extraction folder.
+            launcher->fs()->holdFolderMaking();
+            const auto release = qScopeGuard([&launcher] { launcher->fs()->releaseLooks(); });
+            evaluate("Addon.install(\"" + addon + "\")");
+            QVERIFY(QTest::qWaitFor([&launcher] { return launcher->fs()->waitForHeldLook(0); }, WAIT_MS));
+            QVERIFY(owner);
+            if (cancelled)
+                owner->cancel(addon);
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            launcher->fs()->releaseLooks();
+            QVERIFY(waitForIdleJobsServingNothing());
+            QVERIFY(!endTaken);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher->exec(), 0);
+        QVERIFY(endTaken);
+        launcher.reset();
+
+        QFile file(configFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QMap<QString, QVariant> settings;
+        QVERIFY(Cf::Private::readSettings(file, settings));
+        const QString key = QStringLiteral("addon/unzip/") + QString::fromLatin1(addon);
+        const QString extraction = QFileInfo(archive).path() + QLatin1Char('/') + QFileInfo(destination).fileName();
+        QVERIFY(!QFileInfo::exists(destination));
+        if (cancelled) {
+            QVERIFY(!settings.contains(key));
+            QVERIFY(!QFileInfo::exists(archive));
+            QVERIFY(!QFileInfo::exists(extraction));
+            return;
+        }
+        // Paused: the archive waits for the next session, which goes on from the entries written.
+        const auto record = Pk::Private::readUnzipData(settings.value(key).toByteArray());
+        QVERIFY(record);
+        QVERIFY(!record->cancelled);
+        QCOMPARE(record->zipPath, archive);
+        QCOMPARE(record->dstPath, destination);
+        QVERIFY(QFileInfo(archive).isFile());
     }
 
     // A migration script that would run for a minute does not hold the quit: it is ended, and

@@ -2,6 +2,7 @@
 #include <fs/TreeRemoval.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -191,6 +192,49 @@ private Q_SLOTS:
             QVERIFY2(keptInPlace || Fakes::snapshotTree(path("link2/K")) == kept,
                      qPrintable(Fakes::listTree(m_tmp->path()).filter(QRegularExpression("^(t|link2)")).join(' ')));
         }
+    }
+
+    // A kept folder named by a link that leads to it stays whole: the link names the folder it
+    // leads to, as the link's own project lists it. The link stays while it leads inside the
+    // removed folder; one that leads out goes as a link, and only the removed folder is touched.
+    void keptFolderNamedByALinkStays_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("leading inside") << "t/K" << QStringList{"out/", "out/o", "t/", "t/K/", "t/K/k0", "t/K/sub/",
+                                                                  "t/K/sub/k1", "t/KL"};
+        QTest::newRow("leading out") << "out" << QStringList{"out/", "out/o"};
+    }
+
+    void keptFolderNamedByALinkStays()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QStringList, left);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/K/k0", "t/K/sub/k1", "out/o", "t/KL -> " + kept}));
+        const QStringList keptBefore = Fakes::snapshotTree(path(kept));
+        {
+            const auto opened = Fs::openForRemoval(path("t"));
+            QVERIFY(opened);
+            QVERIFY(Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("t/KL")}));
+        }
+        QCOMPARE(Fakes::listTree(m_tmp->path()), left);
+        QCOMPARE(Fakes::snapshotTree(path(kept)), keptBefore);
+    }
+
+    // A folder of a kept one bound inside the removed folder: the removal would reach the kept
+    // folder's files through the mount.
+    void aPartOfAKeptFolderBoundInsideStays()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/point/", "K/part/f", "K/g"}));
+        QVERIFY(Fakes::bindMount(path("K/part"), path("t/point")));
+        const QStringList kept = Fakes::snapshotTree(path("K"));
+        {
+            const auto opened = Fs::openForRemoval(path("t"));
+            QVERIFY(opened);
+            Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("K")});
+        }
+        QCOMPARE(Fakes::snapshotTree(path("K")), kept);
     }
 
     void progressCountsFilesThenFoldersDeepestFirst()

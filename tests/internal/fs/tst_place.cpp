@@ -3,6 +3,7 @@
 #include <fakes/base/MountNamespace.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,22 @@ private slots:
         // Under its own path too: a removal of the outer folder would reach it through the mount.
         QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere/Inner", tmp.path() + "/outer"), Fs::Nesting::Inside);
         QCOMPARE(Fs::nesting(tmp.path() + "/elsewhere", tmp.path() + "/outer/shown/Inner"), Fs::Nesting::Elsewhere);
+    }
+
+    // Two folders bound one over the other at the same place: what is shown there is the later
+    // one, which lies inside the outer folder.
+    void aFolderBoundOverAnotherIsWhereItIs()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QTemporaryDir tmp;
+        QVERIFY(Fakes::makeTree(tmp.path(), {"outer/inner/f", "apart/g", "point/"}));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/apart", tmp.path() + "/point"));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/outer/inner", tmp.path() + "/point"));
+        QVERIFY(QFileInfo::exists(tmp.path() + "/point/f"));
+
+        QCOMPARE(Fs::nesting(tmp.path() + "/point", tmp.path() + "/outer"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/point/new", tmp.path() + "/outer"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/point", tmp.path() + "/apart"), Fs::Nesting::Elsewhere);
     }
 };
 

@@ -1078,6 +1078,26 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(f->dataLocation() + "/sdks/" + Pk::internalName(sdk)));
     }
 
+    // The program's quit settles the unpacking of an ended session while the job queue runs: the
+    // call returns once the job has written the entry it was at, with the record telling where the
+    // unpacking stands, and the destruction that follows changes nothing.
+    void theQuitSettlesAnUnpackingOfTheEndedSession()
+    {
+        Pk::Sdk sdk;
+        const QString extraction = unpackLargeEntry(sdk);
+        QVERIFY(!extraction.isEmpty());
+        service->deinit();
+
+        service->settleEndedUnpackings();
+        QCOMPARE(QFileInfo(extraction + "/big").size(), qint64(256 << 20));
+        const QJsonObject kept = record(f->config, "sdk/unzip/sdk-a");
+        QVERIFY(!kept["cancelled"].toBool());
+        QVERIFY(QFileInfo::exists(kept["zip_path"].toString()));
+        const QByteArray settled = f->config.toJson();
+        service.reset();
+        QCOMPARE(f->config.toJson(), settled);
+    }
+
     void deinitTwice()
     {
         f->rest.archives["sdk-a"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});

@@ -27,11 +27,19 @@ void FileSystem::holdLooks()
     m_holding = true;
 }
 
+void FileSystem::holdFolderMaking()
+{
+    std::lock_guard lock(m_holdMutex);
+    m_holder = std::this_thread::get_id();
+    m_holdingFolderMaking = true;
+}
+
 void FileSystem::releaseLooks()
 {
     {
         std::lock_guard lock(m_holdMutex);
         m_holding = false;
+        m_holdingFolderMaking = false;
     }
     m_holdChanged.notify_all();
 }
@@ -43,41 +51,41 @@ bool FileSystem::waitForHeldLook(int timeoutMs) const
                                   [this] { return m_heldLooks > 0; });
 }
 
-void FileSystem::waitWhileHeld() const
+void FileSystem::waitWhileHeld(const std::atomic_bool &holding) const
 {
-    if (!m_holding)
+    if (!holding)
         return;
     std::unique_lock lock(m_holdMutex);
-    if (!m_holding || std::this_thread::get_id() == m_holder)
+    if (!holding || std::this_thread::get_id() == m_holder)
         return;
     ++m_heldLooks;
     m_holdChanged.notify_all();
-    m_holdChanged.wait(lock, [this] { return !m_holding; });
+    m_holdChanged.wait(lock, [&holding] { return !holding; });
     --m_heldLooks;
 }
 
 QList<QFileInfo> FileSystem::getDirsAndFilesRecursive(const QString &folder,
                                                       std::function<bool(QStringView)> filter) const
 {
-    waitWhileHeld();
+    waitWhileHeld(m_holding);
     return Fs::FileSystem::getDirsAndFilesRecursive(folder, std::move(filter));
 }
 
 QVector<QString> FileSystem::getFilesRecursive(const QString &folder) const
 {
-    waitWhileHeld();
+    waitWhileHeld(m_holding);
     return Fs::FileSystem::getFilesRecursive(folder);
 }
 
 bool FileSystem::isFile(const QString &path) const
 {
-    waitWhileHeld();
+    waitWhileHeld(m_holding);
     return Fs::FileSystem::isFile(path);
 }
 
 bool FileSystem::isDir(const QString &path) const
 {
-    waitWhileHeld();
+    waitWhileHeld(m_holding);
     return Fs::FileSystem::isDir(path);
 }
 
@@ -200,6 +208,7 @@ bool FileSystem::removeDirBelow(int folder, const QString &name) const
 
 bool FileSystem::mkDirBelow(int folder, const QString &name) const
 {
+    waitWhileHeld(m_holdingFolderMaking);
     if (isReadOnlyBelow(folder, name) && !isDir(pathBelow(folder, name)))
         return false;
     return Fs::FileSystem::mkDirBelow(folder, name);

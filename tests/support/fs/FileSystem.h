@@ -40,8 +40,12 @@ public:
     // From now on a look at the disk (a listing, whether a path is a file or a folder) made on
     // any other thread than this one waits until releaseLooks: the holder never blocks itself.
     void holdLooks();
+    // Likewise a folder made below an open folder, as the job of an unpacking makes its extraction
+    // folder before it writes an entry; the looks go on.
+    void holdFolderMaking();
+    // Lets the held looks and folder makings go on.
     void releaseLooks();
-    // Whether a look waits, or came to wait within the time.
+    // Whether a look or a folder making waits, or came to wait within the time.
     bool waitForHeldLook(int timeoutMs) const;
 
     QList<QFileInfo> getDirsAndFilesRecursive(const QString &folder,
@@ -81,7 +85,7 @@ private:
     tl::optional<Fs::Error> copyFailure(const QString &source, const QString &destination) const;
     bool isReadOnly(const QString &path) const;
     bool isReadOnlyBelow(int folder, const QString &name) const;
-    void waitWhileHeld() const;
+    void waitWhileHeld(const std::atomic_bool &holding) const;
 
     QStringList m_readOnly;
     tl::optional<qint64> m_spaceAvailable;
@@ -96,6 +100,7 @@ private:
     std::thread::id m_holder;
     // Read without the lock first: most fakes are never held, and their copy workers look often.
     std::atomic_bool m_holding{false};
+    std::atomic_bool m_holdingFolderMaking{false};
     mutable int m_heldLooks = 0;
 };
 

@@ -26,6 +26,8 @@ QStringList snapshotTree(const QString &root);
 void releasePipes(const QString &root);
 // Creates or replaces the file, with its parent folders.
 bool writeFile(const QString &path, const QByteArray &content);
+// Adds the bytes at the end of an existing file, as a user's edit does.
+bool appendFile(const QString &path, const QByteArray &bytes);
 // The whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 // The permission bits of the entry (links followed), such as 0644; -1 when it cannot be read.

@@ -43,10 +43,7 @@ void CurlStream::onHeaders(int httpCode, const HttpHeaders &received)
     setHttpCode(static_cast<unsigned short>(httpCode));
     headers = received;
     bool known = false;
-    for (auto it = received.cbegin(); it != received.cend(); ++it) {
-        if (it.key().compare("Content-Length", Qt::CaseInsensitive) == 0)
-            m_total = it.value().toLongLong(&known);
-    }
+    m_total = received.fieldValue("Content-Length").toLongLong(&known);
     if (!known)
         m_total = -1;
     Q_EMIT headersReady();

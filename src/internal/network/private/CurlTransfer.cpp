@@ -7,19 +7,6 @@
 
 namespace Net::Private {
 
-namespace {
-
-QByteArray locationOf(const HttpHeaders &headers)
-{
-    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
-        if (it.key().compare("Location", Qt::CaseInsensitive) == 0)
-            return it.value();
-    }
-    return {};
-}
-
-} // namespace
-
 CurlTransfer::CurlTransfer(Request request, QNetworkAccessManager::Operation operation, const TransferLimits &limits,
                            QObject *parent)
     : QObject(parent)
@@ -98,7 +85,7 @@ void CurlTransfer::take(const HopEvents *events)
 void CurlTransfer::onHead(const HopEvents::Head &head)
 {
     const tl::optional<Redirect> redirect =
-        redirectOf(head.httpCode, locationOf(head.headers), m_request, m_operation, m_redirectsLeft);
+        redirectOf(head.httpCode, head.headers.fieldValue("Location"), m_request, m_operation, m_redirectsLeft);
     if (redirect && redirect->next) {
         // Followed once this answer has ended, so that its connection serves the next hop.
         m_redirect = redirect;

@@ -83,18 +83,24 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
     // The build writes its output into the folder of each configuration it builds, for its
     // platform, below the binaries folder and into the intermediate folder, over files the run may
     // have placed there; the engine's own files beside the output and in the other folders there
-    // are only read, and nothing else it leaves changed is its own.
-    const auto built = std::make_shared<QStringList>();
+    // are only read, and nothing else it leaves changed is its own. Which configurations and
+    // platform those are the build finds in the project file as it stands when it starts: before,
+    // an edit anywhere below the binaries folder is looked at, as its folder may be one of them.
+    const auto built = std::make_shared<tl::optional<QStringList>>();
     task.append(std::make_unique<CheckedStep>(
         [root = task.rootPath(), name = config.name, &list = *task.registry(), built] {
-            return CsProj::compileProject(root, name, list, CsProj::DOTNET_TIME_LIMIT_MS, built.get());
+            built->emplace();
+            return CsProj::compileProject(root, name, list, CsProj::DOTNET_TIME_LIMIT_MS, &**built);
         },
         CheckedStep::Programs::MayWrite,
         [built](const QString &relative) {
-            return relative.startsWith(QLatin1String("obj/"))
-                   || std::any_of(built->cbegin(), built->cend(), [&relative](const QString &output) {
-                          return relative.startsWith(output + QLatin1Char('/'));
-                      });
+            if (relative.startsWith(QLatin1String("obj/")))
+                return true;
+            if (!*built)
+                return relative.startsWith(QLatin1String("bin/"));
+            return std::any_of((*built)->cbegin(), (*built)->cend(), [&relative](const QString &output) {
+                return relative.startsWith(output + QLatin1Char('/'));
+            });
         }));
 }
 

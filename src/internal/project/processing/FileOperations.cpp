@@ -343,7 +343,7 @@ tl::optional<QString> copyFile(const CopySource &source, const QString &root, co
 
 tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
                                         const QString &relative, const FileList &list,
-                                        const Fs::IFileSystem &fs, Owner *standing)
+                                        const Fs::IFileSystem &fs, Owner &standing)
 {
     const tl::optional<QString> placed =
         placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
@@ -353,7 +353,7 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
     if (!at)
         return tl::nullopt;
     if (at->present && S_ISREG(at->status.st_mode)) {
-        *standing = ownerOf(at->folder.get(), relative, at->status, list);
+        standing = ownerOf(at->folder.get(), relative, at->status, list);
         return relative;
     }
     // Whether there is a source is decided where the copy reads it, never from its path as text.

@@ -76,7 +76,7 @@ tl::optional<QString> copyFile(const CopySource &source, const QString &root, co
 // left as it is. A missing source leaves an empty destination file, to be recorded too.
 tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
                                         const QString &relative, const FileList &list,
-                                        const Fs::IFileSystem &fs, Owner *standing);
+                                        const Fs::IFileSystem &fs, Owner &standing);
 // Records a copied file or folder with the tag and the system.
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so

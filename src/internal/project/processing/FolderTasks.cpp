@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -58,15 +59,29 @@ void warnRefused(const QString &folder)
     qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(folder);
 }
 
+// Whether nothing is at the path: a folder that could not be looked at (a loop of links on the
+// way, a folder that may not be entered) is there still.
+bool isGone(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) != 0 && errno == ENOENT;
+}
+
 } // namespace
 
-void removeBackupMark(const QString &backupFolder)
+void removeBackupMark(const QString &backupFolder, const QString &source)
 {
-    // From the folder opened without following a link: a link swapped in after a look would lead
-    // the removal to a file of that name elsewhere.
+    // From the folder opened without following a link, and only the finished mark of this
+    // source's backup: a folder on the way swapped for a link since may lead elsewhere, where
+    // nothing else goes.
     const Fs::Descriptor folder(::open(QFile::encodeName(QDir::cleanPath(backupFolder)).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.get() >= 0)
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Fs::Descriptor mark = folder.get() < 0 ? Fs::Descriptor() : finishedBackupMark(folder.get(), source);
+    struct stat opened {}, named {};
+    // Only while its name still leads to the mark that was looked at.
+    if (mark.get() >= 0 && ::fstat(mark.get(), &opened) == 0
+        && ::fstatat(folder.get(), BACKUP_MARK, &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino)
         ::unlinkat(folder.get(), BACKUP_MARK, 0);
 }
 
@@ -138,8 +153,8 @@ void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
             setStatus(Failed);
         return;
     }
-    // A folder that is already gone counts as removed.
-    if (!m_fs.removeDirRecursively(m_folder) && m_fs.isFile(m_folder))
+    // Only a folder that is not there is removed already.
+    if (!m_fs.removeDirRecursively(m_folder) && !isGone(m_folder))
         setStatus(Failed);
 }
 

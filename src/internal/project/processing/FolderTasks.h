@@ -17,8 +17,9 @@ namespace Pr::Private {
 // past it: issued again after a kill in between, the request finds its backup complete.
 extern const char BACKUP_MARK[];
 
-// Removes the mark of a finished backup, never through a link; the backup itself stays.
-void removeBackupMark(const QString &backupFolder);
+// Removes the mark of the finished backup of the source, never through a link, and nothing that
+// is not that mark (see finishedBackupMark); the backup itself stays.
+void removeBackupMark(const QString &backupFolder, const QString &source);
 
 // The backup copy of a project folder (see backupFolder). It has to live until finished: its job
 // reads the file system through it.

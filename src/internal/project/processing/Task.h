@@ -32,7 +32,9 @@ public:
     virtual bool letsProgramsWrite() const;
     // Whether they may rewrite the path, relative to the project folder: what they leave of a
     // file there that the run placed is the run's own, and any other change the user's. Every
-    // path of the project, by default, for a subtask that lets programs write.
+    // path of the project, by default, for a subtask that lets programs write. Asked before the
+    // subtask runs too, for the edits made before its programs start, which stay the user's: a
+    // path it names once it ran must be one it named then.
     virtual bool programsMayRewrite(const QString &relative) const;
 };
 

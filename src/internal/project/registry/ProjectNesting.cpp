@@ -36,7 +36,8 @@ QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const
     Fs::PlaceCheck places;
     // A listed project whose folder is gone holds nothing there.
     return listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && QFileInfo::exists(listed) && places.nesting(listed, folder) != Fs::Nesting::Elsewhere;
+        return id != except && QFileInfo::exists(listed)
+               && (places.nesting(listed, folder) != Fs::Nesting::Elsewhere || places.isPartShownBelow(listed, folder));
     });
 }
 

@@ -22,8 +22,8 @@ struct ListedFolder
 // link, "..", a bind mount. A removal of one project's folder must leave another's, which an
 // earlier version may have let the user make inside it.
 
-// The listed projects but `except` whose folders exist and are the folder or lie inside it, or may:
-// a removal keeps what it cannot tell apart.
+// The listed projects but `except` whose folders exist and are the folder or lie inside it, or may,
+// or of which a folder is bound inside it: a removal keeps what it cannot tell apart.
 QVector<ListedFolder> listedProjectsInside(const ProjectManager &projects, const QString &folder,
                                            const QString &except = QString());
 

@@ -66,11 +66,7 @@ Error errorFromBody(const QByteArray &body)
 
 QByteArray headerValue(const Net::HttpHeaders &headers, const QByteArray &name)
 {
-    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value();
-    }
-    return {};
+    return headers.fieldValue(name);
 }
 
 } // namespace Rest::Private

@@ -1,3 +1,4 @@
+#include <project/Project.h>
 #include <project/content/CSharpProjects.h>
 #include <project/content/Data.h>
 #include <project/content/private/CsProjConfigurations.h>
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,11 +330,117 @@ private Q_SLOTS:
         QCOMPARE(recorder.operations(), QStringList{"append"});
         const Fakes::RecordingBuilder::Call build = recorder.calls().first();
         QVERIFY(build.task->letsProgramsWrite());
+        // Before the build, every path it may come to rewrite is looked at for the user's edits.
+        const bool lookedAtBefore = build.task->programsMayRewrite(path);
 
         QVERIFY(build.run());
 
+        QVERIFY(lookedAtBefore || !rewritten);
+
         QCOMPARE(builds(), QVector<QStringList>{buildArguments("Debug", true)});
         QCOMPARE(build.task->programsMayRewrite(path), rewritten);
+    }
+
+    // A file the run placed in the build's output folder or intermediate folder that the user
+    // edits before the build starts stays theirs, whatever the build writes there: the next run
+    // keeps it and writes its version beside it. What the build alone rewrote is its own.
+    void anEditBeforeTheBuildStaysTheUsers_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("rebuilt");
+        const QString output = QStringLiteral("bin/Debug/net6.0/BrakmorSharp_x64d.dll");
+        const QString platformOutput = QStringLiteral("bin/x64/Debug/net6.0/BrakmorSharp_x64d.dll");
+        const QByteArray x64 = "x64";
+        QTest::newRow("edited in the output folder") << output << QByteArray() << true << false;
+        QTest::newRow("edited in the platform's output folder") << platformOutput << x64 << true << false;
+        QTest::newRow("edited in the intermediate folder") << "obj/project.assets.json" << QByteArray() << true
+                                                           << false;
+        QTest::newRow("edited, then rewritten by the build") << output << QByteArray() << true << true;
+        QTest::newRow("edited for the platform, then rewritten by the build") << platformOutput << x64 << true
+                                                                              << true;
+        QTest::newRow("rewritten by the build") << output << QByteArray() << false << true;
+        QTest::newRow("rewritten by the build for the platform") << platformOutput << x64 << false << true;
+    }
+
+    void anEditBeforeTheBuildStaysTheUsers()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QByteArray, platform);
+        QFETCH(bool, edited);
+        QFETCH(bool, rebuilt);
+        const QString sdk = m_tmp->filePath(QStringLiteral("sdk"));
+        QVERIFY(Fakes::makeTree(sdk, {"engine.dll"}));
+        QVERIFY(Fakes::writeFile(sdk + "/App.csproj", fixture("App.csproj")));
+        QVERIFY(Fakes::writeFile(sdk + "/App.sln", fixture("App.sln")));
+        QVERIFY(QDir().mkpath(root()));
+        const QString file = projectFile(placed);
+        const auto environment = qScopeGuard([] {
+            qunsetenv("Platform");
+            qunsetenv("FAKE_DOTNET_BUILD_APPEND_TO");
+        });
+        if (!platform.isEmpty())
+            qputenv("Platform", platform);
+        if (rebuilt)
+            qputenv("FAKE_DOTNET_BUILD_APPEND_TO", QFile::encodeName(file));
+        Pr::Config config;
+        config.name = "App";
+        config.appApi = Pr::AppApi::Cs_Dnc;
+        config.path = root();
+        Pr::Project project;
+        project.id = "b5c0d2e4-0000-4000-8000-000000000101";
+        project.osConfig(Utils::OsType::Linux).sdk.id = "sdk_linux_2.19";
+        project.osConfig(Utils::OsType::Linux).sdk.version = "2.19.0";
+        // On the run's worker: checked once the run ended.
+        bool userEdited = false;
+        const auto runOnce = [&](const Pr::Private::FileList &list, bool first) {
+            auto task = std::make_unique<Pr::Private::ProjectProcessingTask>(
+                root(), std::make_unique<Pr::Private::FileList>(list), m_fs, Utils::OsType::Linux, false);
+            // The build prunes the project's files, which the next run leaves as they are.
+            for (const QString &name : QStringList{"App.csproj", "App.sln"}) {
+                if (first)
+                    task->appendCopyFile(Pr::Private::CopySource(sdk + "/" + name), name, "t");
+            }
+            task->appendCreateDir("bin", "t");
+            task->appendCreateDir(QFileInfo(placed).path(), "t");
+            task->appendCopyFile(Pr::Private::CopySource(sdk + "/engine.dll"), "bin/BrakmorSharp_x64d.dll", "t");
+            task->appendCopyFile(Pr::Private::CopySource(sdk + "/engine.dll"), placed, "t");
+            if (first && edited)
+                task->append([&] { userEdited = Fakes::appendFile(file, "the user's line\n"); });
+            if (first)
+                Pr::Private::appendCompileProjectTasks(*task, config, Pr::Sdk());
+            task->appendComputeHashesTask();
+            task->appendSaveProjectFile(project, projectFile("App.project"));
+            return task;
+        };
+        const auto first = runOnce(Pr::Private::FileList(), true);
+        QCOMPARE(BuilderCalls::runWithin(*first, root()), 0);
+        QCOMPARE(userEdited, edited);
+        QCOMPARE(builds(), QVector<QStringList>{buildArguments("Debug", true)});
+        const QByteArray left = Fakes::readFile(file);
+        QCOMPARE(left, QByteArray("engine.dll") + (edited ? "the user's line\n" : "")
+                           + (rebuilt ? "rewritten by dotnet\n" : ""));
+        qunsetenv("FAKE_DOTNET_BUILD_APPEND_TO");
+        // Everything of the project but the file and its side file, and the project file, which
+        // records the run.
+        const QRegularExpression others(QStringLiteral("^(?!%1[ .]|App\\.project )")
+                                            .arg(QRegularExpression::escape(placed)));
+        const QStringList before = Fakes::snapshotTree(root()).filter(others);
+
+        const auto next = runOnce(*first->registry(), false);
+        QCOMPARE(BuilderCalls::runWithin(*next, root()), 0);
+
+        QCOMPARE(Fakes::snapshotTree(root()).filter(others), before);
+        if (edited) {
+            QCOMPARE(Fakes::readFile(file), left);
+            QCOMPARE(Fakes::readFile(file + ".new"), "engine.dll");
+            QCOMPARE(next->keptChanges(), (QVector<QPair<QString, QString>>{{placed, placed + ".new"}}));
+        } else {
+            QCOMPARE(Fakes::readFile(file), "engine.dll");
+            QVERIFY(!QFileInfo::exists(file + ".new"));
+            QCOMPARE(next->keptChanges(), (QVector<QPair<QString, QString>>{}));
+        }
     }
 
     void theRewrittenProjectKeepsCommentsAndDeclaration()

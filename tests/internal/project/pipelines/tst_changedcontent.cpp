@@ -146,12 +146,6 @@ enum class AtKeptCopy {
     ProgramsFile, // the copy of an earlier run, as it placed it
 };
 
-bool appendTo(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
-}
-
 // Whether this process holds the file open, as a read of it does.
 bool isOpen(const QString &path)
 {
@@ -766,7 +760,7 @@ private Q_SLOTS:
             if (users.isEmpty()) {
                 const bool placed = QFileInfo(place).isFile();
                 if (beforeItsCopy ? !placed && Fakes::writeFile(place, "the user's script\n")
-                                  : placed && appendTo(place, "the user's line\n")) {
+                                  : placed && Fakes::appendFile(place, "the user's line\n")) {
                     users = linesAt(Fakes::snapshotTree(root), LAUNCH_SCRIPT);
                 }
             } else if (!cancelled && QFileInfo::exists(place + ".new")) {
@@ -899,7 +893,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 60000));
         const QByteArray programs = Fakes::readFile(root + '/' + edited);
         QVERIFY(!programs.isEmpty());
-        QVERIFY(appendTo(root + '/' + edited, "the user's line\n"));
+        QVERIFY(Fakes::appendFile(root + '/' + edited, "the user's line\n"));
         const QStringList users = linesAt(Fakes::snapshotTree(root), edited);
         QVERIFY(Fakes::writeFile(go, {}));
         QVERIFY(seen.waitForEnds());
@@ -951,7 +945,7 @@ private Q_SLOTS:
 
         QVERIFY(Fakes::writeFile(root + "/notes.txt", "the user's note"));
         QVERIFY(Fakes::makeTree(root, {"mine/a.txt", "mine/b.txt"}));
-        QVERIFY(appendTo(root + '/' + EDITOR, "the user's line\n"));
+        QVERIFY(Fakes::appendFile(root + '/' + EDITOR, "the user's line\n"));
         // What a removal of the whole folder meets too: a pipe, a link leading nowhere, a name that
         // is no text.
         QCOMPARE(::mkfifo(QFile::encodeName(root + "/bin/my.pipe").constData(), 0600), 0);

@@ -203,7 +203,7 @@ private Q_SLOTS:
         list.add("kept/f");
         tree << "p/kept/f";
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
-        for (const QString &folder : {"g", "g/d0", "g/d1", "g/d2", "g/d3", "g/d4", "g/d5", "g/d6", "g/d7", "kept"})
+        for (const QString folder : {"g", "g/d0", "g/d1", "g/d2", "g/d3", "g/d4", "g/d5", "g/d6", "g/d7", "kept"})
             list.add(folder);
         list.add("g/l");
         list.add("g/lk");
@@ -796,7 +796,7 @@ private Q_SLOTS:
                                          "processing/private/RunJournal.cpp"};
         const QDir sources(QStringLiteral(QUILLORY_PROJECT_SOURCES));
         QStringList bypassing;
-        for (const QString &layer : {"processing", "content", "pipelines"}) {
+        for (const QString layer : {"processing", "content", "pipelines"}) {
             QDirIterator it(sources.filePath(layer), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString file = sources.relativeFilePath(it.next());

@@ -228,6 +228,29 @@ class tst_FolderTasks : public QObject
 
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
 
+    // Makes the entries as Fakes::makeTree does, and besides "f:<s>" (or "<t>"), a file naming
+    // the folder s (or t) as a backup's mark does, and "f = g", a second name of the file g; then
+    // gives the entries othersOwn to another account.
+    bool makeMarkedTree(const QStringList &entries, const QStringList &othersOwn) const
+    {
+        for (const QString &entry : entries) {
+            const bool made =
+                entry.contains(QLatin1Char(':'))
+                    ? Fakes::writeFile(path(entry.section(QLatin1Char(':'), 0, 0)),
+                                       path(entry.section(QLatin1Char(':'), 1) == "<s>" ? "s" : "t").toUtf8())
+                : entry.contains(" = ") ? ::link(QFile::encodeName(path(entry.section(" = ", 1))).constData(),
+                                                 QFile::encodeName(path(entry.section(" = ", 0, 0))).constData())
+                                              == 0
+                                        : Fakes::makeTree(m_tmp->path(), {entry});
+            if (!made)
+                return false;
+        }
+        QStringList arguments{QStringLiteral("%1:%1").arg(Fakes::UNPRIVILEGED_ID)};
+        for (const QString &entry : othersOwn)
+            arguments << path(entry);
+        return othersOwn.isEmpty() || QProcess::execute("chown", arguments) == 0;
+    }
+
 private Q_SLOTS:
     void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
 
@@ -261,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!task.hasFailed());
         QVERIFY(!QFileInfo::exists(path("b/fifo")));
         QCOMPARE(Fakes::readFile(path("b/") + Pr::Private::BACKUP_MARK), path("s").toUtf8());
-        Pr::Private::removeBackupMark(path("b"));
+        Pr::Private::removeBackupMark(path("b"), path("s"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
         QCOMPARE(Fakes::snapshotTree(path("elsewhere")), elsewhere);
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
@@ -272,41 +295,56 @@ private Q_SLOTS:
     }
 
     // The same backup asked for again (its request was cut short before it noted the end) finds
-    // the finished one and leaves it; a folder that is not that backup is refused.
+    // the finished one and leaves it; a folder that is not that backup is refused as it stands:
+    // the mark naming another source, not a file made in that folder (a link, a pipe, a second
+    // name of a file elsewhere), a folder or mark another account made (where others may write,
+    // as in /tmp, one could plant a mark naming this user's project and so skip the backup), or
+    // a link in place of the destination.
     void aFinishedBackupIsNotMadeAgain_data()
     {
         QTest::addColumn<QStringList>("destination");
-        QTest::addColumn<bool>("done");
+        QTest::addColumn<QStringList>("othersOwn");
+        QTest::addColumn<QString>("warning");
 
-        QTest::newRow("its own finished backup") << QStringList{"b/old", "b/.quillory-backup:<s>"} << true;
-        QTest::newRow("the backup of another folder") << QStringList{"b/old", "b/.quillory-backup:<t>"} << false;
+        const QString filled = QStringLiteral("Destination directory isn't empty (%1/b)");
+        const QStringList marked{"b/old", "b/.quillory-backup:<s>"};
+        QTest::newRow("its own finished backup") << marked << QStringList() << QString();
+        QTest::newRow("the backup of another folder") << QStringList{"b/old", "b/.quillory-backup:<t>"}
+                                                      << QStringList() << filled;
         QTest::newRow("a link in place of the mark")
-            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup -> ../mark"} << false;
-        QTest::newRow("a folder without mark") << QStringList{"b/old"} << false;
+            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup -> ../mark"} << QStringList() << filled;
+        QTest::newRow("a pipe in place of the mark") << QStringList{"b/old", "b/.quillory-backup |"}
+                                                     << QStringList() << filled;
+        QTest::newRow("a second name of a file elsewhere as the mark")
+            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup = mark"} << QStringList() << filled;
+        QTest::newRow("a folder without mark") << QStringList{"b/old"} << QStringList() << filled;
+        QTest::newRow("another account's mark") << marked << QStringList{"b/.quillory-backup"} << filled;
+        QTest::newRow("another account's folder holding the mark")
+            << marked << QStringList{"b", "b/old", "b/.quillory-backup"} << filled;
+        QTest::newRow("another account's folder holding this user's mark") << marked << QStringList{"b"} << filled;
+        QTest::newRow("a link in place of the destination")
+            << QStringList{"elsewhere/old", "elsewhere/.quillory-backup:<s>", "b -> elsewhere"} << QStringList()
+            << QStringLiteral("Destination directory is a link (%1/b)");
     }
 
     void aFinishedBackupIsNotMadeAgain()
     {
         QFETCH(QStringList, destination);
-        QFETCH(bool, done);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/new"}));
-        for (const QString &entry : destination) {
-            if (entry.contains(QLatin1Char(':'))) {
-                const QString text = entry.section(QLatin1Char(':'), 1) == "<s>" ? path("s") : path("t");
-                QVERIFY(Fakes::writeFile(path(entry.section(QLatin1Char(':'), 0, 0)), text.toUtf8()));
-            } else {
-                QVERIFY(Fakes::makeTree(m_tmp->path(), {entry}));
-            }
-        }
+        QFETCH(QStringList, othersOwn);
+        QFETCH(QString, warning);
+        if (!othersOwn.isEmpty() && !Fakes::runsAsRoot())
+            QSKIP("Another account's entries are made as root.");
+        QVERIFY(makeMarkedTree(QStringList{"s/new"} + destination, othersOwn));
+        const auto release = qScopeGuard([this] { Fakes::releasePipes(m_tmp->path()); });
         const QStringList before = Fakes::snapshotTree(m_tmp->path());
 
         Fakes::LogCapture log;
         Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
         QVERIFY(runToEnd(task));
-        QCOMPARE(task.hasFailed(), !done);
+        QCOMPARE(task.hasFailed(), !warning.isEmpty());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
-                 done ? QStringList() : QStringList{QStringLiteral("Destination directory isn't empty (%1)").arg(path("b"))});
+                 warning.isEmpty() ? QStringList() : QStringList{warning.arg(m_tmp->path())});
     }
 
     void failedBackupsLeaveNothing_data()
@@ -518,7 +556,7 @@ private Q_SLOTS:
         QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), fs));
         QVERIFY(fs.tried);
         QVERIFY(!fs.planted);
-        Pr::Private::removeBackupMark(path("b"));
+        Pr::Private::removeBackupMark(path("b"), path("s"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
     }
 
@@ -615,8 +653,51 @@ private Q_SLOTS:
 
         QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
         QCOMPARE(Fakes::modeOf(path("b")), 0751);
-        Pr::Private::removeBackupMark(path("b"));
+        Pr::Private::removeBackupMark(path("b"), path("s"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
+    }
+
+    // Once the request has gone on past its backup, the mark of that backup goes, and nothing
+    // else: not the mark of another folder's backup, not another account's file or a link of
+    // that name, nor anything where a folder on the way, swapped for a link, leads.
+    void onlyTheMarkOfThisBackupIsRemoved_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QStringList>("othersOwn");
+        QTest::addColumn<bool>("removed");
+
+        QTest::newRow("the mark of this backup") << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b"
+                                                 << QStringList() << true;
+        QTest::newRow("the mark of another folder's backup")
+            << QStringList{"b/f", "b/.quillory-backup:<t>"} << "b" << QStringList() << false;
+        QTest::newRow("another account's file of that name")
+            << QStringList{"b/f", "b/.quillory-backup:<s>"} << "b" << QStringList{"b/.quillory-backup"} << false;
+        QTest::newRow("a link of that name")
+            << QStringList{"b/f", "mark:<s>", "b/.quillory-backup -> ../mark"} << "b" << QStringList() << false;
+        QTest::newRow("a folder on the way swapped for a link")
+            << QStringList{"elsewhere/b/f", "elsewhere/b/.quillory-backup:<t>", "on/way -> elsewhere"} << "on/way/b"
+            << QStringList() << false;
+    }
+
+    void onlyTheMarkOfThisBackupIsRemoved()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, backup);
+        QFETCH(QStringList, othersOwn);
+        QFETCH(bool, removed);
+        if (!othersOwn.isEmpty() && !Fakes::runsAsRoot())
+            QSKIP("Another account's entries are made as root.");
+        QVERIFY(makeMarkedTree(QStringList{"s/f"} + tree, othersOwn));
+        QStringList expected = Fakes::snapshotTree(m_tmp->path());
+        if (removed) {
+            const QStringList marks = expected.filter(QRegularExpression(QStringLiteral("^b/\\.quillory-backup ")));
+            QCOMPARE(marks.size(), 1);
+            expected.removeOne(marks.first());
+        }
+
+        Pr::Private::removeBackupMark(path(backup), path("s"));
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), expected);
     }
 
     void backupIntoItsOwnSource()
@@ -737,21 +818,26 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"out/", "out/keep"}));
     }
 
-    // A removal that keeps other projects' folders counts as done only when nothing is there; a
-    // folder it could not open stays, and the removal fails.
+    // A removal, keeping other projects' folders or with none to keep, counts as done only when
+    // nothing is there; a folder it could not open stays, and the removal fails.
     void aFolderThatCannotBeOpenedIsNotRemoved_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("nothing there") << "gone/p" << false;
-        QTest::newRow("a loop of links on the way") << "loop/p" << true;
-        QTest::newRow("a holder that cannot be entered") << "locked/p" << true;
+        QTest::addColumn<bool>("keeping");
+        for (const bool keeping : {true, false}) {
+            const char *kept = keeping ? "keeping another" : "none to keep";
+            QTest::addRow("nothing there, %s", kept) << "gone/p" << false << keeping;
+            QTest::addRow("a loop of links on the way, %s", kept) << "loop/p" << true << keeping;
+            QTest::addRow("a holder that cannot be entered, %s", kept) << "locked/p" << true << keeping;
+        }
     }
 
     void aFolderThatCannotBeOpenedIsNotRemoved()
     {
         QFETCH(QString, folder);
         QFETCH(bool, fails);
+        QFETCH(bool, keeping);
         if (folder.startsWith("locked") && Fakes::runsAsRoot()) {
             QVERIFY(Fakes::passesAsUnprivilegedChild());
             return;
@@ -761,7 +847,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0600), 0);
         auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("locked")).constData(), 0755); });
 
-        Pr::Private::RmDirAsyncTask task(path(folder), m_fs, {path("kept")});
+        Pr::Private::RmDirAsyncTask task(path(folder), m_fs, keeping ? QStringList{path("kept")} : QStringList());
         QVERIFY(runToEnd(task));
         unlock.dismiss();
         QCOMPARE(::chmod(QFile::encodeName(path("locked")).constData(), 0755), 0);
@@ -811,7 +897,7 @@ private Q_SLOTS:
                                            "XDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
                                                + "\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"));
         const auto forget = qScopeGuard([&userDirs] { QFile::remove(userDirs); });
-        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+        for (const QString own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
             QVERIFY(Fakes::writeFile(QDir::homePath() + "/" + own, "mine"));
         m_fs.setDataLocation(path("appdata"));
         m_fs.setDocumentsLocation(path("docs/parent/documents"));
@@ -831,7 +917,7 @@ private Q_SLOTS:
         QVERIFY(step.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QVERIFY(QFile::exists(QDir::homePath() + "/keep"));
-        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+        for (const QString own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
             QVERIFY2(QFile::exists(QDir::homePath() + "/" + own), qPrintable(own));
         const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));

@@ -181,12 +181,6 @@ class tst_ProjectProcessingTask : public QObject
     std::atomic_int m_completed{0};
     StepTask::Gate m_gate;
 
-    static bool appendTo(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
-    }
-
     QString parent() const { return m_tmp->path(); }
     QString root() const { return m_tmp->filePath("p"); }
     QString source(const QString &relative) const { return m_tmp->filePath("src/" + relative); }
@@ -649,7 +643,7 @@ private Q_SLOTS:
         } else
             QVERIFY(Fakes::writeFile(record, "launch.sh\n"));
         if (edited)
-            QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+            QVERIFY(Fakes::appendFile(root() + "/launch.sh", "echo the user's line\n"));
         const QByteArray before = Fakes::readFile(root() + "/launch.sh");
         const QByteArray elsewhere = Fakes::readFile(parent() + "/elsewhere/j");
         auto list = std::make_unique<FileList>();
@@ -714,7 +708,7 @@ private Q_SLOTS:
         QByteArray journal = "quillory-journal 2\nproject " + id.toUtf8().toPercentEncoding() + "\nfolder "
             + Fs::placeKey(root()).toUtf8().toPercentEncoding() + '\n';
         if (beside) {
-            QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+            QVERIFY(Fakes::appendFile(root() + "/launch.sh", "echo the user's line\n"));
             QVERIFY(Fakes::writeFile(root() + "/launch.sh.new", "the program's, earlier"));
             journal += placedLine("launch.sh.new", root() + "/launch.sh.new", ".quillory-00000000000000bb");
         } else {
@@ -799,7 +793,7 @@ private Q_SLOTS:
             if (!created || created->hasFailed())
                 return nullptr;
             const FileList record = *created->registry();
-            if (!edited.isEmpty() && !appendTo(folder + "/include/" + edited, " and the user's line"))
+            if (!edited.isEmpty() && !Fakes::appendFile(folder + "/include/" + edited, " and the user's line"))
                 return nullptr;
             if (killed) {
                 // Its project file cannot be saved: the run ends as a kill before the save leaves it.
@@ -1018,7 +1012,7 @@ private Q_SLOTS:
         QVERIFY(created);
         const QString placed = root() + "/include/" + kept.value(0);
         if (change == "append") {
-            QVERIFY(appendTo(placed, " and the user's line"));
+            QVERIFY(Fakes::appendFile(placed, " and the user's line"));
         } else if (change == "file") {
             QVERIFY(QFile::remove(placed));
             QVERIFY(Fakes::writeFile(placed, "the user's header"));
@@ -1069,7 +1063,7 @@ private Q_SLOTS:
         list.setPlacementJournal([&](FileList::PlacementStage, const QString &path, const QString &) { journaled << path; });
         const auto placed = Pr::Private::placeFile(root(), "launch.sh", list, [&](const QString &temporary) {
             const bool written = Fakes::writeFile(temporary, "new version");
-            return written && appendTo(place, "the user's line\n");
+            return written && Fakes::appendFile(place, "the user's line\n");
         });
 
         QCOMPARE(placed, tl::optional<QString>(QStringLiteral("launch.sh.new")));
@@ -1146,7 +1140,7 @@ private Q_SLOTS:
         earlier->add("other", "t");
         QVERIFY(runOnce(std::move(earlier))->hasFailed());
         QVERIFY(QFileInfo(root() + "/.quillory-written").isFile());
-        QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+        QVERIFY(Fakes::appendFile(root() + "/launch.sh", "echo the user's line\n"));
         QVERIFY(QDir(root() + "/game.project").removeRecursively());
 
         auto list = std::make_unique<FileList>();
@@ -1203,7 +1197,6 @@ private Q_SLOTS:
         // The script rewrites the file, unless it only runs after the user's edit.
         const bool allTouched = meanwhile == Meanwhile::ScriptThenAllTouched;
         const bool script = meanwhile == Meanwhile::Script || meanwhile == Meanwhile::ScriptThenEdit || allTouched;
-        const bool scriptRuns = script || meanwhile == Meanwhile::EditThenScript;
         bool changed = false;
         const auto runOnce = [&](std::unique_ptr<FileList> list, bool first) {
             auto task = makeTask(m_fs, std::move(list));
@@ -1222,7 +1215,7 @@ private Q_SLOTS:
                                                QFileDevice::FileModificationTime);
                     changed = meanwhile == Meanwhile::Touch
                                   ? QFileInfo(file).lastModified() > QDateTime::currentDateTime().addSecs(30)
-                                  : appendTo(file, "the user's line\n");
+                                  : Fakes::appendFile(file, "the user's line\n");
                 });
             }
             if (first && meanwhile == Meanwhile::EditThenScript)
@@ -1281,7 +1274,7 @@ private Q_SLOTS:
         first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
         // On the run's worker: checked once the run ended.
         bool edited = false;
-        first->append([&] { edited = appendTo(file, "the user's line\n"); });
+        first->append([&] { edited = Fakes::appendFile(file, "the user's line\n"); });
         if (second == "copy")
             first->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
         else

@@ -532,6 +532,7 @@ void ProjectCreator::on_task_manager_finished(const QString &project_id, const P
     if (backupEnded)
         entry->backupDone = true;
     const QString backup = entry->backupPath.value_or(QString());
+    const QString source = entry->configuration.path;
     Q_EMIT taskFinished(project_id, data);
     if (!backupEnded) {
         cleanup(project_id);
@@ -543,7 +544,7 @@ void ProjectCreator::on_task_manager_finished(const QString &project_id, const P
     }
     // The request is saved at its start without the backup: issued again it goes on with the
     // configure, so the mark that let it find its backup complete has served.
-    Pr::Private::removeBackupMark(backup);
+    Pr::Private::removeBackupMark(backup, source);
 }
 
 void ProjectCreator::on_task_manager_cancelled(const QString &project_id, const Pr::ProjectTaskData &data)

@@ -78,7 +78,7 @@ tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
     // door, beside it where it is the user's.
     m_standing = Owner::Nobody;
     const tl::optional<QString> written =
-        copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs, &m_standing);
+        copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs, m_standing);
     m_wrote = m_standing == Owner::Nobody;
     return written;
 }

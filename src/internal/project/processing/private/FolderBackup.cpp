@@ -4,6 +4,7 @@
 #include <project/processing/FolderTasks.h>
 
 #include <fs/ConfinedPath.h>
+#include <fs/RegularFile.h>
 #include <fs/TreeBelow.h>
 #include <fs/TreeRemoval.h>
 #include <fs/Utils.h>
@@ -172,15 +173,14 @@ bool holdsAnything(const QString &path)
 // A source path is short; anything longer is no mark of ours.
 const qint64 MARK_SIZE_LIMIT = 64 * 1024;
 
-// Whether the destination is the finished backup of this source, whose request was cut short
-// before it could note the backup's end.
-bool holdsFinishedBackupOf(const QString &target, const QString &source, const Fs::IFileSystem &fs)
+// Whether the open destination's entry `name` is the finished backup of this source, whose
+// request was cut short before it could note the backup's end; looked at through descriptors
+// only, so that nothing swapped in meanwhile is followed.
+bool holdsFinishedBackupOf(int parent, const QString &name, const QString &source)
 {
-    const QString markPath = Fs::join(target, QLatin1String(BACKUP_MARK));
-    if (QFileInfo(target).isSymLink() || QFileInfo(markPath).isSymLink())
-        return false;
-    const tl::expected<QByteArray, Fs::Error> mark = fs.readFile(markPath, MARK_SIZE_LIMIT);
-    return mark && QString::fromUtf8(*mark) == source;
+    const Fs::Descriptor folder(::openat(parent, QFile::encodeName(name).constData(),
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return folder.get() >= 0 && finishedBackupMark(folder.get(), source).get() >= 0;
 }
 
 // The partial copy's mark, which names the source, becomes the finished one last, in one step, so
@@ -397,6 +397,26 @@ void warnUnavailable(const QString &target)
 
 } // namespace
 
+Fs::Descriptor finishedBackupMark(int folder, const QString &source)
+{
+    struct stat folderStatus {}, markStatus {};
+    if (::fstat(folder, &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode) || folderStatus.st_uid != ::geteuid())
+        return Fs::Descriptor();
+    // Without waiting: a pipe put in its place must not hold the backup up.
+    Fs::Descriptor mark(::openat(folder, BACKUP_MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // The program renames the mark inside the folder it made: a file of this user with one name.
+    // Another account can make no such file, and a second name of a file elsewhere is no mark of
+    // this folder.
+    if (mark.get() < 0 || ::fstat(mark.get(), &markStatus) != 0 || !S_ISREG(markStatus.st_mode)
+        || markStatus.st_uid != ::geteuid() || markStatus.st_nlink != 1)
+        return Fs::Descriptor();
+    const tl::expected<QByteArray, Fs::Error> names =
+        Fs::readOpenedRegularFile(mark.get(), MARK_SIZE_LIMIT, QLatin1String(BACKUP_MARK));
+    if (!names || QString::fromUtf8(*names) != QDir::cleanPath(QFileInfo(source).absoluteFilePath()))
+        return Fs::Descriptor();
+    return mark;
+}
+
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs)
 {
     struct stat sourceStatus {};
@@ -409,13 +429,14 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     }
     const QString target = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
     const QString sourcePath = QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-    if (holdsFinishedBackupOf(target, sourcePath, fs)) {
+    const QFileInfo targetInfo(target);
+    const QString targetName = targetInfo.fileName();
+    // The folder the backup is looked for in is the one it is made in.
+    Fs::Descriptor parent = openParent(targetInfo.absolutePath(), fs, false);
+    if (parent.get() >= 0 && holdsFinishedBackupOf(parent.get(), targetName, sourcePath)) {
         qCInfo(log_cat).noquote() << QStringLiteral("Backup already complete (%1)").arg(target);
         return true;
     }
-    const QFileInfo targetInfo(target);
-    const QString targetName = targetInfo.fileName();
-    Fs::Descriptor parent = openParent(targetInfo.absolutePath(), fs, false);
     // Before the listing: the destination may lie inside the source.
     if (parent.get() >= 0)
         removeLeftPartials(parent.get(), targetInfo.absolutePath(), targetName, fs);

@@ -13,6 +13,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/ContentDigest.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
@@ -1503,6 +1504,13 @@ private Q_SLOTS:
         QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
         QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
         QTest::newRow("folder gone; Delete All") << "gone" << "all";
+        // Its folder moved deeper inside and a link left where it was listed.
+        QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
+        QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        // Its folder "source" bound inside: the removal would reach MyGame's files there.
+        QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
+        QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
+        QTest::newRow("a folder of it bound inside; samples of an uninstall") << "part bound inside" << "samples";
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
@@ -1532,7 +1540,7 @@ private Q_SLOTS:
             listed = f.path("mnt/MyGame");
             if (!mounts.bind(f.path("projects/Basics/sub"), f.path("mnt")))
                 QSKIP("Bind mounts are not permitted here");
-        } else if (shape == "bound inside") {
+        } else if (shape == "bound inside" || shape == "part bound inside") {
             real = f.path("elsewhere/MyGame");
             listed = real;
         }
@@ -1541,14 +1549,27 @@ private Q_SLOTS:
         QVERIFY(!myGame.isEmpty());
         if (shape == "bound inside" && !mounts.bind(real, f.path("projects/Basics/m")))
             QSKIP("Bind mounts are not permitted here");
+        if (shape == "part bound inside" && !mounts.bind(real + "/source", f.path("projects/Basics/m")))
+            QSKIP("Bind mounts are not permitted here");
+        // A file of the user's beside it, which the uninstall's question counts.
+        if (shape == "part bound inside")
+            QVERIFY(Fakes::writeFile(Fs::join(basics, "notes.txt"), "mine"));
         if (shape == "gone")
             QVERIFY(QDir(real).removeRecursively());
+        if (shape == "link inside") {
+            real = f.path("projects/Basics/games/MyGame");
+            QVERIFY(QDir().mkpath(f.path("projects/Basics/games")));
+            QVERIFY(QDir().rename(listed, real));
+            QVERIFY(QFile::link("games/MyGame", listed));
+        }
         QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
         if (removal == "samples") {
             QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
             r.presenter.findSampleProjects("sdk-1");
             QTRY_COMPARE(found.size(), 1);
             QCOMPARE(found[0][1].toList().value(0).toMap().value("keptProjects").toStringList(), QStringList{"MyGame"});
+            if (shape == "part bound inside")
+                QCOMPARE(found[0][1].toList().value(0).toMap().value("usersEntries").toInt(), 1);
         }
         const QStringList before = Fakes::snapshotTree(real);
 
@@ -1562,6 +1583,7 @@ private Q_SLOTS:
 
         QCOMPARE(Fakes::snapshotTree(real), before);
         QVERIFY(f.projects->find(myGame));
+        QVERIFY(Fs::isSamePlace(listed, real));
         QStringList shown;
         for (const auto &note : f.notes.messages)
             shown << note.title + "|" + note.text;
@@ -1771,6 +1793,9 @@ private Q_SLOTS:
         // "mnt" shows Basics's folder "source" through a bind mount.
         QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
         QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
+        // "over" shows a folder elsewhere, and over it Basics's folder "source".
+        QTest::newRow("new inside through a bind over another") << "over" << "MyGame" << inside.arg("Basics");
+        QTest::newRow("import inside through a bind over another") << "over/MyGame" << "" << inside.arg("Basics");
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1785,6 +1810,10 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(f.path(""), {"links/Basics -> projects/Basics", "projects/Basics/source/"}));
         BindMounts mounts;
         if (location.startsWith("mnt") && !mounts.bind(f.path("projects/Basics/source"), f.path("mnt")))
+            QSKIP("Bind mounts are not permitted here");
+        if (location.startsWith("over")
+            && (!mounts.bind(f.path("apart"), f.path("over"))
+                || !mounts.bind(f.path("projects/Basics/source"), f.path("over"))))
             QSKIP("Bind mounts are not permitted here");
 
         if (!name.isEmpty()) {
