@@ -149,44 +149,79 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
     return {};
 }
 
-void setUp(CurlLoop::Exchange &exchange)
+// The settings of one transfer, each taken or the transfer not sent: one the library refused
+// would leave it without a bound (on its protocols, its size, its time, its peer's certificate)
+// or without what the program reads it by.
+class Settings
+{
+public:
+    explicit Settings(CURL *easy)
+        : m_easy(easy)
+    {}
+
+    template <class Value>
+    void set(CURLoption option, const char *name, Value value)
+    {
+        if (m_refused.isEmpty() && curl_easy_setopt(m_easy, option, value) != CURLE_OK)
+            m_refused = QString::fromLatin1(name);
+    }
+
+    // Empty when every setting was taken.
+    QString refusal() const
+    {
+        return m_refused.isEmpty() ? QString()
+                                   : QStringLiteral("Not sent: the network library refused its setting of %1").arg(m_refused);
+    }
+
+private:
+    CURL *const m_easy;
+    QString m_refused;
+};
+
+// Empty when the transfer is ready to go; otherwise why it cannot be sent.
+QString setUp(CurlLoop::Exchange &exchange)
 {
     const Hop &hop = exchange.hop;
     CURL *easy = exchange.easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &exchange);
-    curl_easy_setopt(easy, CURLOPT_URL, hop.request.url.toEncoded().constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (!easy)
+        return QStringLiteral("Not sent: the network library could not make a transfer");
+    Settings settings(easy);
+    settings.set(CURLOPT_PRIVATE, "its owner", static_cast<void *>(&exchange));
+    settings.set(CURLOPT_URL, "the address", hop.request.url.toEncoded().constData());
+    settings.set(CURLOPT_PROTOCOLS_STR, "the protocols", "http,https");
+    settings.set(CURLOPT_SSL_VERIFYPEER, "the check of the certificate", 1L);
+    settings.set(CURLOPT_SSL_VERIFYHOST, "the check of the host's name", 2L);
+    settings.set(CURLOPT_HTTP_VERSION, "the protocol version", long(CURL_HTTP_VERSION_1_1));
+    settings.set(CURLOPT_NOSIGNAL, "the signals", 1L);
     // A transfer that ends while its host name is looked up leaves the lookup to end by itself:
     // waiting for it would hold the one network thread, and every request, as long as the name
     // server keeps silent.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    settings.set(CURLOPT_QUICK_EXIT, "the quick exit", 1L);
     // Redirects are the caller's, hop by hop, under its rules.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange.errorText);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeaderLine);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(hop.maxBodySize));
+    settings.set(CURLOPT_FOLLOWLOCATION, "the redirects", 0L);
+    settings.set(CURLOPT_ERRORBUFFER, "the error text", static_cast<char *>(exchange.errorText));
+    settings.set(CURLOPT_HEADERFUNCTION, "the header reader", onHeaderLine);
+    settings.set(CURLOPT_HEADERDATA, "the header reader", static_cast<void *>(&exchange));
+    settings.set(CURLOPT_WRITEFUNCTION, "the body reader", onBody);
+    settings.set(CURLOPT_WRITEDATA, "the body reader", static_cast<void *>(&exchange));
+    settings.set(CURLOPT_MAXFILESIZE_LARGE, "the most of the answer", curl_off_t(hop.maxBodySize));
     const long idleSeconds = std::max<long>(1, static_cast<long>((hop.transferTimeout.count() + 999) / 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, idleSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, idleSeconds);
+    settings.set(CURLOPT_CONNECTTIMEOUT, "the time limit of the connection", idleSeconds);
+    settings.set(CURLOPT_LOW_SPEED_LIMIT, "the idle limit", 1L);
+    settings.set(CURLOPT_LOW_SPEED_TIME, "the idle limit", idleSeconds);
     if (hop.receiveWindow > 0) {
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, onSocket);
-        curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &exchange);
+        settings.set(CURLOPT_FRESH_CONNECT, "a connection of its own", 1L);
+        settings.set(CURLOPT_FORBID_REUSE, "a connection of its own", 1L);
+        settings.set(CURLOPT_SOCKOPTFUNCTION, "the receive window", onSocket);
+        settings.set(CURLOPT_SOCKOPTDATA, "the receive window", static_cast<void *>(&exchange));
     }
     if (hop.readSize > 0)
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, hop.readSize);
+        settings.set(CURLOPT_BUFFERSIZE, "the read size", hop.readSize);
     if (hop.timeLimit.count() > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(hop.timeLimit.count()));
+        settings.set(CURLOPT_TIMEOUT_MS, "the time limit", long(hop.timeLimit.count()));
     if (hop.post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(hop.request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, hop.request.body.constData());
+        settings.set(CURLOPT_POSTFIELDSIZE_LARGE, "the body", curl_off_t(hop.request.body.size()));
+        settings.set(CURLOPT_COPYPOSTFIELDS, "the body", hop.request.body.constData());
     }
 
     HttpHeaders headers = hop.request.headers;
@@ -200,9 +235,13 @@ void setUp(CurlLoop::Exchange &exchange)
         // A name with an empty value is sent as "Name;"; an empty "Expect" drops the field.
         const QByteArray field = it.value().isEmpty() && it.key() != "Expect" ? it.key() + ';'
                                                                               : it.key() + ": " + it.value();
-        exchange.headerList = curl_slist_append(exchange.headerList, field.constData());
+        curl_slist *const appended = curl_slist_append(exchange.headerList, field.constData());
+        if (!appended)
+            return QStringLiteral("Not sent: the network library could not take its headers");
+        exchange.headerList = appended;
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, exchange.headerList);
+    settings.set(CURLOPT_HTTPHEADER, "the headers", exchange.headerList);
+    return settings.refusal();
 }
 
 } // namespace
@@ -232,23 +271,31 @@ std::shared_ptr<CurlLoop> CurlLoop::forDownloads()
 }
 
 CurlLoop::CurlLoop(long maxPerHost, long maxTotal, const char *threadName)
-    : m_multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init()))
+    : m_multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr)
 {
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxPerHost);
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxTotal);
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS);
+    // Without its bounds on connections the loop would open as many as hops come: it sends none.
+    const bool bounded = m_multi && curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxPerHost) == CURLM_OK
+                         && curl_multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxTotal) == CURLM_OK
+                         && curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, MAX_KEPT_CONNECTIONS) == CURLM_OK;
+    if (!bounded) {
+        m_unusable = QStringLiteral("Not sent: the network library could not start");
+        return;
+    }
     m_thread = std::thread([this, threadName] { run(threadName); });
 }
 
 CurlLoop::~CurlLoop()
 {
-    {
-        const std::lock_guard<std::mutex> held(m_lock);
-        m_stopping = true;
+    if (m_thread.joinable()) {
+        {
+            const std::lock_guard<std::mutex> held(m_lock);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
     }
-    curl_multi_wakeup(m_multi);
-    m_thread.join();
-    curl_multi_cleanup(m_multi);
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
 }
 
 CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
@@ -261,6 +308,10 @@ CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
     // service on the same host.
     const QString counted = hop.background ? QLatin1String("background ") + exchange->host : exchange->host;
     Sent sent;
+    if (!m_unusable.isEmpty()) {
+        sent.refusal = m_unusable;
+        return sent;
+    }
     {
         const std::lock_guard<std::mutex> held(m_lock);
         int &underWay = m_underWay[counted];
@@ -327,7 +378,12 @@ void CurlLoop::takeCommands()
         toResume.swap(m_toResume);
     }
     for (std::unique_ptr<Exchange> &exchange : toAdd) {
-        setUp(*exchange);
+        if (const QString refusal = setUp(*exchange); !refusal.isEmpty()) {
+            exchange->events->addEnd({NOT_SENT_ERROR, refusal, true});
+            const std::lock_guard<std::mutex> held(m_lock);
+            uncount(exchange->id);
+            continue;
+        }
         Exchange &added = *exchange;
         m_running.emplace(added.id, std::move(exchange));
         begin(added);
@@ -391,7 +447,10 @@ void CurlLoop::begin(Exchange &exchange)
         ++m_backgroundBegun[exchange.host];
         ++m_backgroundTotal;
     }
-    curl_multi_add_handle(m_multi, exchange.easy);
+    if (curl_multi_add_handle(m_multi, exchange.easy) != CURLM_OK) {
+        const HopEvents::End refused{NOT_SENT_ERROR, QStringLiteral("Not sent: the network library did not take it"), true};
+        finish(exchange.id, &refused);
+    }
 }
 
 void CurlLoop::beginWaiting(const QString &host)

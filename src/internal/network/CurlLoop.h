@@ -50,7 +50,9 @@ struct Hop
 // still ending at its own limit, so that the service's requests never queue behind pictures that
 // hang; they are under way apart from those requests, at most MAX_UNDER_WAY_PER_HOST of them too.
 // An answer whose header block is longer than MAX_HEADER_SIZE ends with ProtocolFailure, one whose
-// body is longer than the hop's limit with UnknownContentError. The thread goes with the last
+// body is longer than the hop's limit with UnknownContentError. A hop whose bounds the library
+// refuses to take is not sent: it ends with NOT_SENT_ERROR and the setting it refused, and so does
+// every hop when the library could not start with the bounds on connections. The thread goes with the last
 // holder of the loop.
 class CurlLoop
 {
@@ -108,6 +110,8 @@ private:
     void beginWaiting(const QString &host);
 
     CURLM *const m_multi;
+    // Why no hop is sent: the library could not start, or not with its bounds. Empty when it did.
+    QString m_unusable;
     std::mutex m_lock;
     // Under the lock.
     std::vector<std::unique_ptr<Exchange>> m_toAdd;

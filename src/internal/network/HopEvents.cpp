@@ -34,8 +34,11 @@ void HopEvents::addHead(Head head)
 bool HopEvents::addBody(const char *data, size_t size)
 {
     const std::lock_guard<std::mutex> held(m_lock);
-    // Once detached, what comes goes nowhere and need not wait.
-    if (m_receiver && m_heldBodyLimit > 0 && m_pending.body.size() >= m_heldBodyLimit) {
+    // Once detached, what comes goes nowhere: it is neither held nor waited for, however long
+    // the transfer runs on before it hears that it was let go.
+    if (!m_receiver)
+        return true;
+    if (m_heldBodyLimit > 0 && m_pending.body.size() >= m_heldBodyLimit) {
         m_pending.resume = true;
         return false;
     }

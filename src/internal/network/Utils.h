@@ -25,9 +25,9 @@ constexpr std::chrono::milliseconds DEFAULT_REQUEST_TIMEOUT{120000};
 constexpr qint64 MAX_PICTURE_SIZE = 16 * 1024 * 1024;
 // Redirects followed within one request.
 constexpr int MAX_REDIRECTS = 5;
-// The error of a request that was not sent because too many to its host are under way: no
-// answer came, so it says nothing of the host. No transfer ends with it, so that no failure of a
-// host is taken for a request not sent.
+// The error of a request that was not sent, because too many to its host are under way or the
+// network library refused a setting that bounds it: no answer came, so it says nothing of the host.
+// No transfer ends with it, so that no failure of a host is taken for a request not sent.
 constexpr quint16 NOT_SENT_ERROR = QNetworkReply::BackgroundRequestNotAllowedError;
 // What a download holds of an answer before its thread has written it, and the most of an error
 // answer it reads.

@@ -115,6 +115,20 @@ void DownloadTask::resume()
     setError(Error::None);
     dropResource();
     m_totalBeforeRun = total();
+    const quint64 start = m_waitingStart = ++m_lastStart;
+    afterPartFileWrites([this, start] {
+        if (m_waitingStart != start)
+            return;
+        m_waitingStart = 0;
+        startTransfer();
+    });
+    // Going on, though it waits for the transfer let go before.
+    if (m_waitingStart)
+        setState(State::Running);
+}
+
+void DownloadTask::startTransfer()
+{
     // A restored download resumes without a run: its folder is made and checked here.
     if (openFolder(true))
         m_resource = startDownload(m_offset);
@@ -148,7 +162,7 @@ void DownloadTask::pause()
 {
     BASE_ASSERT(state() == State::Running, return);
     dropResource();
-    m_offset = partFileSize();
+    afterPartFileWrites([this] { m_offset = partFileSize(); });
     setState(State::Paused);
 }
 
@@ -156,7 +170,7 @@ void DownloadTask::retry()
 {
     BASE_ASSERT(state() == State::Running, return);
     dropResource();
-    showWhatArrived();
+    afterPartFileWrites([this] { showWhatArrived(); });
     setState(State::WaitingForRetry);
 }
 
@@ -266,6 +280,7 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
 
 void DownloadTask::dropResource()
 {
+    m_waitingStart = 0;
     const std::shared_ptr<Rest::Resource> resource = std::exchange(m_resource, nullptr);
     if (!resource)
         return;
@@ -274,6 +289,13 @@ void DownloadTask::dropResource()
     // transfer has ended anyway.
     if (sender() == resource.get())
         QTimer::singleShot(0, this, [resource] {});
+}
+
+void DownloadTask::afterPartFileWrites(std::function<void()> then)
+{
+    // Asked in turn, so that a pause takes the part file's size before the resume that follows it
+    // starts from there.
+    Rest::Resource::afterWritesTo(part_fpath_, this, std::move(then));
 }
 
 bool DownloadTask::openFolder(bool make)

@@ -27,7 +27,9 @@ namespace Pk::Private {
 
 // Downloads a package archive into "<archive>.part" and gives it the archive's name once
 // complete. A paused, retried or suspended download keeps its part file and goes on from the
-// bytes in it; a network error waits for the service's next retry. A full disk suspends a download
+// bytes in it; a network error waits for the service's next retry. A transfer let go may still be
+// writing the part file for a while (a write the system holds): its size is taken, and the next
+// transfer started, once it has closed the file. A full disk suspends a download
 // of a declared size; one without fails and takes its part file along, as waiting for room would
 // only have it fill the room made. The archive's folder is opened once, never through a link in its
 // place, and what the download removes or renames there goes through it.
@@ -77,8 +79,13 @@ private Q_SLOTS:
     void onFinishedNetworkError(Rest::Error error);
 
 private:
-    // Ends the transfer; none of its signals reaches the task afterwards.
+    // Starts the transfer from the resume point; fails the task when it cannot be started.
+    void startTransfer();
+    // Ends the transfer, or lets go of its start while that waits for the part file; none of its
+    // signals reaches the task afterwards.
     void dropResource();
+    // Runs `then` once no transfer let go writes the part file any more: at once when none does.
+    void afterPartFileWrites(std::function<void()> then);
     // Opens the archive's folder unless it is open, making it first when `make`; false when it
     // cannot be opened or a link stands in its place.
     bool openFolder(bool make);
@@ -94,6 +101,9 @@ private:
     Fs::Descriptor m_folder;
     Rest::IRestService &m_rest;
     std::shared_ptr<Rest::Resource> m_resource;
+    // The start that waits for the part file, by number; 0 for none.
+    quint64 m_waitingStart = 0;
+    quint64 m_lastStart = 0;
     qint64 m_offset;
     const ArchiveBound m_bound;
     qint64 m_totalBeforeRun = -1;

@@ -1,5 +1,7 @@
 #include "Resource.h"
 
+#include "private/FileWriters.h"
+
 #include <base/SoftAssert.h>
 
 namespace Rest {
@@ -8,6 +10,11 @@ Resource::Resource(QString dstPath, QObject *parent)
     : QObject(parent)
     , dstPath(std::move(dstPath))
 {}
+
+void Resource::afterWritesTo(const QString &path, QObject *context, std::function<void()> then)
+{
+    Private::FileWriters::instance().after(path, context, std::move(then));
+}
 
 // A resource ends once: a second end is a fault of its implementation and is dropped.
 void Resource::setFinishedOk(const QString &path)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace Rest {
 
 // The handle of one download into a file: progress, then exactly one end. Releasing the handle
@@ -36,6 +38,12 @@ public:
     // may be (the size its catalogue record declares, or its install's bound), so that the
     // service does not send the file it offers.
     virtual bool isPastDeclaredSize() const;
+
+    // Calls `then` once no download writes the file at `path` any more: a released download's
+    // thread may go on writing for as long as the system holds its last write. At once when none
+    // does, otherwise on a later turn of the event loop, in the order asked; never once `context`
+    // is gone. What the file holds by then is what the downloads left. GUI thread only.
+    static void afterWritesTo(const QString &path, QObject *context, std::function<void()> then);
 
     const QString dstPath;
 

@@ -797,6 +797,29 @@ private Q_SLOTS:
         QCOMPARE(fetched.error, errorCode);
         QVERIFY(fetched.body.isEmpty());
     }
+    // A request that the network library cannot be given its settings for (here an address longer
+    // than it takes) is not sent, and says which it refused, rather than going out without it.
+    void aRequestWhoseSettingIsRefusedIsNotSent_data()
+    {
+        QTest::addColumn<FetchThreaded>("fetch");
+        QTest::newRow("REST request") << FetchThreaded(fetchThroughRest);
+        QTest::newRow("picture") << FetchThreaded(fetchPicture);
+    }
+
+    void aRequestWhoseSettingIsRefusedIsNotSent()
+    {
+        QFETCH(FetchThreaded, fetch);
+        LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        const QUrl url = service.url(QLatin1Char('/') + QString(8 * 1000 * 1000, QLatin1Char('a')));
+
+        const Fetched fetched = fetch(url);
+
+        QCOMPARE(fetched.error, int(Net::NOT_SENT_ERROR));
+        QCOMPARE(fetched.message, QStringLiteral("Not sent: the network library refused its setting of the address"));
+        QVERIFY(service.requests().isEmpty());
+    }
+
     // A host that sends a header block of many thousand lines, which Qt's own client copies at a
     // cost that grows with the square of their number: the request ends at the limit of a header
     // block, and the caller's event loop keeps running meanwhile.

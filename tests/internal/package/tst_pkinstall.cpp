@@ -1,4 +1,5 @@
 #include <fakes/base/Isolation.h>
+#include <package/DownloadTasks.h>
 #include <package/Registries.h>
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
@@ -11,10 +12,13 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileSystem.h>
+#include <fakes/localservice/PackageFolder.h>
 #include <fakes/localservice/SignedInClient.h>
 #include <fakes/network/TalkingServer.h>
+#include <fakes/rest/HeldWrites.h>
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -161,6 +165,51 @@ private Q_SLOTS:
         // The part file went, and with it every folder the install made for it.
         QVERIFY(!QFileInfo::exists(m_dir.filePath("endless")));
         QVERIFY(!m_config->contains("sdk/download/endless"));
+    }
+
+    // A resumed download paused while the disk holds a write, and resumed again at once: the
+    // transfer let go appends its last bytes once the write returns, and the next one starts only
+    // after that, from the size they left, so that the archive is the one served, byte for byte.
+    void aQuickResumeGoesOnWhereTheHeldWriteEnded()
+    {
+        Fakes::PackageFolder folder;
+        const QByteArray served =
+            folder.addArchive(QStringLiteral("sdk"), QStringLiteral("held"), Fakes::PackageFolder::pseudoRandom(1 << 20));
+        Fakes::SignedInClient client(QStringLiteral("developer"), Rest::DEFAULT_HOST_PAUSE, folder.path());
+        QVERIFY2(client.isReady(), qPrintable(client.errorString()));
+        client.service().addSwitch(LocalService::Switch::throttle(16384, std::chrono::milliseconds(10)));
+        const auto downloads = [&client] {
+            const auto requests = client.service().requests();
+            return std::count_if(requests.cbegin(), requests.cend(),
+                                 [](const auto &request) { return request.path == "/downloadSdk"; });
+        };
+        Fakes::HeldWrites disk;
+        const QString archive = m_dir.filePath("held/held.zip");
+        Pk::Private::SdkDownloadTask task("held", QStringLiteral("Held"), archive, client.rest(), *m_fs, -1,
+                                          served.size(), {served.size(), true});
+        task.run();
+        QTRY_VERIFY(task.current() > 0);
+        task.pause();
+        task.resume();
+        const qint64 resumedAt = task.current();
+        QTRY_VERIFY(task.current() > resumedAt);
+        disk.holdNext();
+        QTRY_VERIFY(disk.isHolding());
+
+        task.pause();
+        task.resume();
+        // Time for a resume that did not wait to ask the service.
+        QTest::qWait(300);
+        QCOMPARE(downloads(), 2);
+        disk.release();
+        QTRY_COMPARE_WITH_TIMEOUT(task.state(), Pk::Task::State::Completed, 60000);
+
+        QCOMPARE(downloads(), 3);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray held = file.readAll();
+        QCOMPARE(held.size(), served.size());
+        QVERIFY(held == served);
     }
 
     // The demo template holds versions of both systems, newest first, in three pages: each page

@@ -37,6 +37,11 @@ Net::Request DownloadFixture::packageRequest(qint64 offset, const QString &id)
     return request;
 }
 
+void DownloadFixture::throttle()
+{
+    m_service->addSwitch(LocalService::Switch::throttle(8192, std::chrono::milliseconds(10)));
+}
+
 QString DownloadFixture::workPath(const QString &name) const
 {
     return m_work.filePath(name);

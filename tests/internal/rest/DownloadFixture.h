@@ -32,7 +32,9 @@ public:
     // A signed-in request for the package "pkg" (or "empty", which has no bytes), with the
     // "Range" of `offset` when it is above 0.
     Net::Request packageRequest(qint64 offset, const QString &id = QStringLiteral("pkg"));
-    // A path in a fresh folder of the test's own.
+    // The service sends the archive slowly enough for a test to act while it comes.
+    void throttle();
+        // A path in a fresh folder of the test's own.
     QString workPath(const QString &name) const;
 
     // What the destination holds before the download.

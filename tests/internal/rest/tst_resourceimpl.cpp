@@ -99,7 +99,7 @@ private Q_SLOTS:
     {
         DownloadFixture fixture;
         QVERIFY(fixture.isReady());
-        fixture.service().addSwitch(Switch::throttle(8192, std::chrono::milliseconds(10)));
+        fixture.throttle();
         const QString path = fixture.workPath("picture.png");
         Net::ThreadedDownloadService downloads;
         Outcome outcome;

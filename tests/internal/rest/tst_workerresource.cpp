@@ -10,6 +10,7 @@
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
+#include <fakes/rest/HeldWrites.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -534,7 +535,7 @@ private Q_SLOTS:
     {
         DownloadFixture fixture;
         QVERIFY(fixture.isReady());
-        fixture.service().addSwitch(Switch::throttle(8192, std::chrono::milliseconds(10)));
+        fixture.throttle();
         const QString path = fixture.workPath("pkg.zip.part");
         Outcome outcome;
 
@@ -548,6 +549,61 @@ private Q_SLOTS:
         const QString mismatch = fixture.mismatch(path, Initial::Missing, After::ArchivePrefix);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
+    }
+
+    // A download let go while the system holds its write goes on writing once the write returns:
+    // a new download of the same file starts only after it has closed the file, however early it
+    // is asked for, so that the two never write into each other.
+    void aDownloadWaitsForTheWriterLetGoBefore()
+    {
+        Fakes::HeldWrites disk;
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        fixture.throttle();
+        const QString path = fixture.workPath("pkg.zip.part");
+        Outcome first;
+        Outcome second;
+        auto released = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), path, 0, -1);
+        first.watch(*released, this);
+        QTRY_VERIFY(first.lastReceived > 0);
+        disk.holdNext();
+        QTRY_VERIFY(disk.isHolding());
+        released.reset();
+
+        WorkerResourceImpl again(fixture.packageRequest(0), path, 0, -1);
+        second.watch(again, this);
+        // Time for a download that did not wait to ask the service.
+        QTest::qWait(300);
+        QCOMPARE(fixture.service().requests().size(), 1);
+        disk.release();
+        QTRY_COMPARE(second.ends, 1);
+
+        QCOMPARE(second.end, End::Ok);
+        QCOMPARE(first.ends, 0);
+        const QString mismatch = fixture.mismatch(path, Initial::Missing, After::Archive);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
+    }
+
+    // A download that the network library cannot be given its settings for (here an address
+    // longer than it takes) is never sent: it ends without blaming the host, which stays in service.
+    void aDownloadNeverSentIsNoFailureOfItsHost()
+    {
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        Outcome outcome;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Download of .* ended: Not sent: the network library refused its "
+                                                "setting of the address$"));
+
+        WorkerResourceImpl resource(fixture.packageRequest(0, QString(8 * 1000 * 1000, QLatin1Char('a'))),
+                                    fixture.workPath("pkg.zip.part"), 0, -1);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QVERIFY(!resource.isHostFailure());
+        QVERIFY(fixture.service().requests().isEmpty());
     }
 
     // A pipe nobody reads put in the part file's place would hold the worker, and its release,

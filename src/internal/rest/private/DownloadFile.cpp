@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,10 +23,26 @@ tl::unexpected<IOError> lastError()
     return tl::make_unexpected(Utils::Host::isNoDiskSpace(errno) ? IOError::NoDiskSpaceLeft : IOError::Unknown);
 }
 
+std::mutex g_gateLock;
+std::shared_ptr<const DownloadFile::WriteGate> g_gate;
+
+std::shared_ptr<const DownloadFile::WriteGate> currentGate()
+{
+    const std::lock_guard<std::mutex> held(g_gateLock);
+    return g_gate;
+}
+
 } // namespace
+
+void DownloadFile::setWriteGate(WriteGate gate)
+{
+    const std::lock_guard<std::mutex> held(g_gateLock);
+    g_gate = gate ? std::make_shared<const WriteGate>(std::move(gate)) : nullptr;
+}
 
 DownloadFile::DownloadFile(QString path)
     : m_path(std::move(path))
+    , m_gate(currentGate())
 {}
 
 bool DownloadFile::holdsExactly(qint64 offset) const
@@ -89,6 +106,8 @@ DownloadFile::Result DownloadFile::restart()
 
 DownloadFile::Result DownloadFile::write(const QByteArray &data)
 {
+    if (m_gate)
+        (*m_gate)(m_path);
     if (m_file.write(data) != data.size())
         return lastError();
     return {};

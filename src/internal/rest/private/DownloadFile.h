@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace Rest::Private {
 
 // The destination file of one download. Writes go straight to the system, unbuffered, so that a
@@ -16,6 +19,12 @@ class DownloadFile
 {
 public:
     using Result = tl::expected<void, IOError>;
+    using WriteGate = std::function<void(const QString &path)>;
+
+    // Runs `gate` on the writing thread before each write of the files made from now on, for
+    // tests that need a disk slower than the network; an empty one writes at once again. Any
+    // thread.
+    static void setWriteGate(WriteGate gate);
 
     explicit DownloadFile(QString path);
 
@@ -35,6 +44,7 @@ public:
 
 private:
     const QString m_path;
+    const std::shared_ptr<const WriteGate> m_gate;
     QFile m_file;
 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace Rest::Private {
 
@@ -38,6 +39,7 @@ void WorkerDownloader::start()
     headerDeadline->setSingleShot(true);
     connect(headerDeadline, &QTimer::timeout, this, &WorkerDownloader::on_headers_overdue);
     if (shared->cancelled) {
+        closeFile();
         Q_EMIT finishedNetworkError(Error(Error::NetworkError, {}));
         scheduleDestroyAndCloseThread();
         return;
@@ -49,7 +51,7 @@ void WorkerDownloader::start()
             qCCritical(log_cat, "Destination file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
         else
             qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
-        file.close();
+        closeFile();
         Q_EMIT finishedIOError(opened ? IOError::Unknown : opened.error());
         scheduleDestroyAndCloseThread();
         return;
@@ -204,6 +206,11 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         // Ended by a bound of the program's, such as a header block without end.
         if (end.cutOff)
             qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
+        // Never sent: it says nothing of the host.
+        if (end.error == Net::NOT_SENT_ERROR) {
+            endWithNetworkError(Error(Error::NetworkError, {}), false);
+            return;
+        }
         if (verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) {
             endBrokenOff(end.message);
             return;
@@ -229,9 +236,11 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         endBrokenOff(QStringLiteral("the answer ended early"));
         return;
     }
-    if (const auto closed = file.finish(); !closed) {
+    const auto finished = file.finish();
+    closeFile();
+    if (!finished) {
         qCCritical(log_cat, "File write error (%s)", qUtf8Printable(dstPath));
-        Q_EMIT finishedIOError(closed.error());
+        Q_EMIT finishedIOError(finished.error());
         scheduleDestroyAndCloseThread();
         return;
     }
@@ -290,14 +299,14 @@ void WorkerDownloader::endBrokenOff(const QString &reason)
 
 void WorkerDownloader::endWithIOError(IOError error)
 {
-    file.close();
+    closeFile();
     Q_EMIT finishedIOError(error);
     scheduleDestroyAndCloseThread();
 }
 
 void WorkerDownloader::endWithNetworkError(const Error &error, bool hostFailure)
 {
-    file.close();
+    closeFile();
     shared->hostFailure = hostFailure;
     Q_EMIT finishedNetworkError(error);
     scheduleDestroyAndCloseThread();
@@ -314,12 +323,19 @@ void WorkerDownloader::scheduleDestroyAndCloseThread()
 void WorkerDownloader::destroyAndCloseThread()
 {
     dropHop();
-    file.close();
+    closeFile();
     if (heartbeat)
         heartbeat->stop();
     if (headerDeadline)
         headerDeadline->stop();
     thread()->quit();
+}
+
+void WorkerDownloader::closeFile()
+{
+    file.close();
+    if (!std::exchange(closed, true))
+        Q_EMIT fileClosed();
 }
 
 void WorkerDownloader::dropHop()

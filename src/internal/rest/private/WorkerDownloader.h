@@ -80,6 +80,8 @@ public Q_SLOTS:
     void destroyAndCloseThread();
 
 Q_SIGNALS:
+    // Once, before any end signal: the file is closed, written no more.
+    void fileClosed();
     void progressChanged(qint64 received, qint64 total);
     void restarted();
     void finishedOk(QString dst_path);
@@ -110,6 +112,7 @@ private:
     // `hostFailure`: whether the host is to blame rather than its answer.
     void endWithNetworkError(const Error &error, bool hostFailure);
     void scheduleDestroyAndCloseThread();
+    void closeFile();
     // The transfer under way ends at once, its connection closed, and tells nothing more.
     void dropHop();
 
@@ -129,6 +132,7 @@ private:
     // From each request to its answer's headers.
     QTimer *headerDeadline = nullptr;
     DownloadFile file;
+    bool closed = false;
     // The status of the answer whose headers came; 0 before they came.
     int httpCode = 0;
     qint64 received = 0;

@@ -1,5 +1,7 @@
 #include "WorkerResourceImpl.h"
 
+#include "FileWriters.h"
+
 #include <rest/Logging.h>
 
 #include <QCoreApplication>
@@ -51,20 +53,39 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
             Qt::DirectConnection);
 
     connect(&watchdog, &QTimer::timeout, this, &WorkerResourceImpl::checkHeld);
+    // Two threads appending to one file would interleave their bytes.
+    Resource::afterWritesTo(dstPath, this, [this] { start(); });
+}
+
+void WorkerResourceImpl::start()
+{
+    FileWriters &writers = FileWriters::instance();
+    writer = writers.begin(dstPath);
+    // Posted before the end that follows it, so that whoever the end reaches finds the file free.
+    connect(downloader.get(), &WorkerDownloader::fileClosed, &writers,
+            [ended = writer] { FileWriters::instance().end(ended); }, Qt::QueuedConnection);
+    shared->lastBeat = steadyMilliseconds();
     watchdog.start(std::max(holdLimit / 4, WorkerDownloader::BEAT_INTERVAL));
     thread->start(QThread::InheritPriority);
 }
 
 WorkerResourceImpl::~WorkerResourceImpl()
 {
+    // Released while it waited for the file: nothing ran, and the members delete what there is.
+    if (!writer)
+        return;
     shared->cancelled = true;
     QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::destroyAndCloseThread,
                               Qt::QueuedConnection);
     if (!waitForThread())
-        qCWarning(log_cat) << "WorkerDownloader did not exit within" << releaseWait.count();
+        qCWarning(log_cat, "Download of %s let go while its thread still runs: the file is written until it ends",
+                  qUtf8Printable(dstPath));
     QCoreApplication::removePostedEvents(this);
-    if (disposal->lastOut())
+    if (disposal->lastOut()) {
+        // The thread closed the file before it ended: whoever comes next need not wait a turn.
+        FileWriters::instance().end(writer);
         return; // the members delete the worker and the thread
+    }
     // The thread still runs: from now on it owns the worker and itself.
     downloader.release();
     thread.release();

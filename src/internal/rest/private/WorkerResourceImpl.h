@@ -19,7 +19,8 @@ namespace Rest::Private {
 // A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
 // blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
 // bytes and the download continues it. The file never grows past `maxBytes` (negative: no bound):
-// a download that would ends with FormatError, past its bound.
+// a download that would ends with FormatError, past its bound. The thread starts once no earlier
+// download writes the file any more (Resource::afterWritesTo).
 class WorkerResourceImpl : public Resource
 {
     Q_OBJECT
@@ -38,7 +39,7 @@ public:
                        std::chrono::milliseconds holdLimit = DEFAULT_HOLD_LIMIT);
     // Cancels a running download and waits up to `releaseWait` for its thread, while that thread
     // still turns its event loop. A thread that takes longer, or that is held, is left to finish;
-    // it then disposes of itself and its worker.
+    // it then disposes of itself and its worker, and the file counts as written until it closes it.
     ~WorkerResourceImpl() override;
 
     // Bytes written by this download, without the offset it started from.
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void on_finished_network_error(Rest::Error error);
 
 private:
+    void start();
     // Ends the download when its thread has been held past the limit.
     void checkHeld();
     // Whether the thread ended within the release wait.
@@ -73,6 +75,8 @@ private:
     const std::chrono::milliseconds releaseWait;
     const std::chrono::milliseconds holdLimit;
     QTimer watchdog;
+    // The number of the thread's writing of the file; 0 before the thread started.
+    quint64 writer = 0;
 };
 
 } // namespace Rest::Private
