@@ -201,11 +201,14 @@ tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, i
     if (!shown.startsWith(QLatin1Char('/')))
         return tl::nullopt;
     const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    // The mounts at the longest point that holds the path.
+    // The mounts that hold the path, in the order they were mounted, and those at the longest point.
+    QVector<const PlaceCheck::Mount *> holding;
     QVector<const PlaceCheck::Mount *> longest;
     for (const PlaceCheck::Mount &mount : table) {
-        if (mount.device != device || !isSameOrBelow(shown, mount.point)
-            || (!longest.isEmpty() && mount.point.size() < longest.first()->point.size()))
+        if (mount.device != device || !isSameOrBelow(shown, mount.point))
+            continue;
+        holding.append(&mount);
+        if (!longest.isEmpty() && mount.point.size() < longest.first()->point.size())
             continue;
         if (!longest.isEmpty() && mount.point.size() > longest.first()->point.size())
             longest.clear();
@@ -213,12 +216,13 @@ tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, i
     }
     if (longest.isEmpty())
         return tl::nullopt;
-    // Of folders mounted one over another there, the one that shows the descriptor is told by its
-    // mount, else taken as the last one mounted.
+    // Of folders mounted one over another there, or where a later mount over a folder above hides
+    // the one at the longest point, the one that shows the descriptor is told by its mount, else
+    // taken as the last one mounted at the longest point.
     const PlaceCheck::Mount *shownBy = longest.last();
-    if (longest.size() > 1) {
+    if (longest.size() > 1 || holding.last() != shownBy) {
         const QByteArray id = mountIdOf(descriptor);
-        for (const PlaceCheck::Mount *mount : qAsConst(longest)) {
+        for (const PlaceCheck::Mount *mount : qAsConst(holding)) {
             if (mount->id == id)
                 shownBy = mount;
         }

@@ -346,6 +346,8 @@ struct Keeping
     QSet<QString> keys;
     QSet<QString> spelled;
     QStringList paths;
+    // The folders from the top down to a kept one, which a link on the way may lead to.
+    QSet<QString> ways;
 };
 
 QString removalKeyOf(const struct stat &status)
@@ -353,9 +355,33 @@ QString removalKeyOf(const struct stat &status)
     return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 }
 
+// Adds the folders above the open kept one up to the top, when it lies below the top: a listed
+// path may lead there through a link on the way, or a link to another link.
+void addWaysDown(int kept, const QString &topKey, QSet<QString> &ways)
+{
+    QSet<QString> above;
+    Descriptor folder(::openat(kept, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    while (folder.get() >= 0 && ::fstat(folder.get(), &status) == 0) {
+        const QString key = removalKeyOf(status);
+        if (above.contains(key))
+            return;
+        above.insert(key);
+        if (key == topKey) {
+            ways += above;
+            return;
+        }
+        folder.reset(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+}
+
 Keeping keepingOf(const QString &top, const QStringList &kept)
 {
-    Keeping keeping{top, {}, {}, kept};
+    Keeping keeping{top, {}, {}, kept, {}};
+    struct stat topStatus {};
+    const QString topKey = ::stat(QFile::encodeName(QDir::cleanPath(top)).constData(), &topStatus) == 0
+                               ? removalKeyOf(topStatus)
+                               : QString();
     const QDir spelledTop(QDir::cleanPath(top));
     for (const QString &folder : kept) {
         const QString relative = spelledTop.relativeFilePath(QDir::cleanPath(folder));
@@ -365,8 +391,11 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
         // the folder stays wherever the walk meets it, and the link while it leads there inside.
         const Descriptor opened(::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC));
         struct stat status {};
-        if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode))
+        if (opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
             keeping.keys.insert(removalKeyOf(status));
+            if (!topKey.isEmpty())
+                addWaysDown(opened.get(), topKey, keeping.ways);
+        }
     }
     return keeping;
 }
@@ -381,16 +410,19 @@ bool isBoundPartOfKept(int folder, const Keeping &keeping)
                           [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
 }
 
-// Whether the entry, a link, is where a kept folder is listed and leads to it inside the removed
-// folder: its project is known by that path, and named as one inside.
-bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, const QString &below,
-                 const Keeping &keeping)
+// Whether the entry, a link, leads inside the removed folder to a kept folder or to one on the way
+// down to it: a kept project may be known by a path through it (a link where it is listed, one on
+// the way, or a link to such a link), and named as one inside; such a link takes nothing with it.
+bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, const Keeping &keeping)
 {
-    if (!S_ISLNK(seen.st_mode) || !keeping.spelled.contains(below))
+    if (!S_ISLNK(seen.st_mode))
         return false;
     const Descriptor led(::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat status {};
-    return led.get() >= 0 && ::fstat(led.get(), &status) == 0 && keeping.keys.contains(removalKeyOf(status))
+    if (led.get() < 0 || ::fstat(led.get(), &status) != 0)
+        return false;
+    const QString key = removalKeyOf(status);
+    return (keeping.keys.contains(key) || keeping.ways.contains(key))
            && nestingOf(led.get(), keeping.top) == Nesting::Inside;
 }
 
@@ -416,7 +448,7 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
         if (::fstatat(folder, encoded.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         const QString below = belowFolder(relative, name);
-        if (isWayToKept(folder, encoded, seen, below, keeping)) {
+        if (isWayToKept(folder, encoded, seen, keeping)) {
             walked.holdsKept = true;
             continue;
         }

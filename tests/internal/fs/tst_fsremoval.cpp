@@ -221,6 +221,46 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(path(kept)), keptBefore);
     }
 
+    // A kept folder listed by a path whose way inside the removed folder goes through links (one
+    // on the way, one leading to another): the links that lead to it inside stay, so that its
+    // project's path still leads to it, and all else goes.
+    void keptFolderListedThroughLinksStaysReachable_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("link on the way") << QStringList{"t/x", "t/R/K/k0", "t/R/y", "t/L -> t/R"}
+                                         << QStringList{"t/L/K"};
+        QTest::newRow("link to a link") << QStringList{"t/x", "t/K/k0", "t/L1 -> t/L2", "t/L2 -> t/K"}
+                                        << QStringList{"t/L1"};
+        QTest::newRow("two through one link") << QStringList{"t/x", "t/R/K1/a", "t/R/K2/b", "t/L -> ./R"}
+                                              << QStringList{"t/L/K1", "t/L/K2"};
+    }
+
+    void keptFolderListedThroughLinksStaysReachable()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, kept);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        QStringList keptPaths;
+        QStringList places;
+        QVector<QStringList> before;
+        for (const QString &listed : qAsConst(kept)) {
+            keptPaths << path(listed);
+            places << QFileInfo(path(listed)).canonicalFilePath();
+            before.append(Fakes::snapshotTree(places.last()));
+        }
+        {
+            const auto opened = Fs::openForRemoval(path("t"));
+            QVERIFY(opened);
+            QVERIFY(Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), keptPaths));
+        }
+        QVERIFY(!QFileInfo::exists(path("t/x")));
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(Fakes::snapshotTree(places[i]), before[i]);
+            QCOMPARE(QFileInfo(keptPaths[i]).canonicalFilePath(), places[i]);
+        }
+    }
+
     // A folder of a kept one bound inside the removed folder: the removal would reach the kept
     // folder's files through the mount.
     void aPartOfAKeptFolderBoundInsideStays()

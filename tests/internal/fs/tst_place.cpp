@@ -48,6 +48,24 @@ private slots:
         QCOMPARE(Fs::nesting(tmp.path() + "/point/new", tmp.path() + "/outer"), Fs::Nesting::Inside);
         QCOMPARE(Fs::nesting(tmp.path() + "/point", tmp.path() + "/apart"), Fs::Nesting::Elsewhere);
     }
+
+    // A folder bound at a place inside another mount's place, then hidden by a later bind over a
+    // folder above it: what is shown there is the later mount's, and a folder listed by that path
+    // is the same place as by its own path.
+    void aMountHiddenByALaterOneAboveIsNotWhatIsShown()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QTemporaryDir tmp;
+        QVERIFY(Fakes::makeTree(tmp.path(), {"data/P/inner/f", "other/g", "m/P/", "c/"}));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/other", tmp.path() + "/m/P"));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/data", tmp.path() + "/m"));
+        QVERIFY(Fakes::bindMount(tmp.path() + "/data/P/inner", tmp.path() + "/c"));
+        QVERIFY(QFileInfo::exists(tmp.path() + "/m/P/inner/f"));
+        QVERIFY(QFileInfo::exists(tmp.path() + "/c/f"));
+        QCOMPARE(Fs::nesting(tmp.path() + "/c/new", tmp.path() + "/data/P"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/c/new", tmp.path() + "/m/P"), Fs::Nesting::Inside);
+        QCOMPARE(Fs::nesting(tmp.path() + "/m/P/new", tmp.path() + "/other"), Fs::Nesting::Elsewhere);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Place)

@@ -1507,6 +1507,10 @@ private Q_SLOTS:
         // Its folder moved deeper inside and a link left where it was listed.
         QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
         QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        // Listed through a link on the way to it, which leads to a folder inside.
+        QTest::newRow("listed through a link on the way inside; Delete All") << "link on the way inside" << "all";
+        QTest::newRow("listed through a link on the way inside; samples of an uninstall")
+            << "link on the way inside" << "samples";
         // Its folder "source" bound inside: the removal would reach MyGame's files there.
         QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
         QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
@@ -1543,6 +1547,9 @@ private Q_SLOTS:
         } else if (shape == "bound inside" || shape == "part bound inside") {
             real = f.path("elsewhere/MyGame");
             listed = real;
+        } else if (shape == "link on the way inside") {
+            real = f.path("projects/Basics/way/MyGame");
+            listed = real;
         }
         QVERIFY(Fakes::makeTree(real, {"source/game.cpp", "data/level.node"}));
         const QString myGame = f.projects->import(f.writeProject(listed, "MyGame", {{HOST, sdk}})).value_or(QString());
@@ -1561,6 +1568,11 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(f.path("projects/Basics/games")));
             QVERIFY(QDir().rename(listed, real));
             QVERIFY(QFile::link("games/MyGame", listed));
+        }
+        if (shape == "link on the way inside") {
+            real = f.path("projects/Basics/games/MyGame");
+            QVERIFY(QDir().rename(f.path("projects/Basics/way"), f.path("projects/Basics/games")));
+            QVERIFY(QFile::link("games", f.path("projects/Basics/way")));
         }
         QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
         if (removal == "samples") {
