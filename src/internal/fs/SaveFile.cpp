@@ -62,9 +62,10 @@ bool SaveFile::open()
             ::close(fd);
         return false;
     }
-    // The file it replaces keeps its permission bits, as with QSaveFile.
+    // The permission bits of the file it replaces, as with QSaveFile, and never a mode that would
+    // run what the program wrote as its owner or group.
     if (existed && S_ISREG(replaced.st_mode))
-        ::fchmod(fd, replaced.st_mode & 07777);
+        ::fchmod(fd, replaced.st_mode & 0777);
     return true;
 }
 

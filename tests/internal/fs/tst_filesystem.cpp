@@ -262,6 +262,19 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(path("outside/f")), QByteArray("outside"));
     }
 
+    // The saved file keeps the permission bits of the one it replaces, and only those: a mode that
+    // would run it as its owner is not passed on to what the program wrote.
+    void aSaveKeepsOnlyThePermissionBits()
+    {
+        QVERIFY(Fakes::writeFile(path("f"), "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path("f")).constData(), 06750), 0);
+        QCOMPARE(errorOf(m_fs.writeFile(path("f"), "new")), -1);
+        struct stat saved {};
+        QCOMPARE(::stat(QFile::encodeName(path("f")).constData(), &saved), 0);
+        QCOMPARE(saved.st_mode & 07777, mode_t(0750));
+        QCOMPARE(Fakes::readFile(path("f")), QByteArray("new"));
+    }
+
     void writeFileReplacesTheWholeFile()
     {
         QCOMPARE(errorOf(m_fs.writeFile(path("f"), "a long first content")), -1);
