@@ -37,7 +37,20 @@ void SubtaskProcess::setupChildProcess()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() == 1)
         ::_exit(127);
+    // The programs it starts in turn, as a build its compilers, are ended with it.
+    ::setpgid(0, 0);
 }
+
+namespace {
+
+// The program and every program it started that is still in its group.
+void signalGroup(const QProcess &process, int signal)
+{
+    if (const qint64 id = process.processId(); id > 0)
+        ::kill(-pid_t(id), signal);
+}
+
+} // namespace
 
 ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
                     int timeLimitMs)
@@ -53,6 +66,7 @@ ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList
         while (!process.waitForFinished(STOP_POLL_MS) && process.state() != QProcess::NotRunning) {
             if (timeLimitMs >= 0 && clock.hasExpired(timeLimitMs)) {
                 end.timedOut = true;
+                signalGroup(process, SIGKILL);
                 process.kill();
                 process.waitForFinished(-1);
                 break;
@@ -60,8 +74,10 @@ ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList
             if (stopGeneration.load() == generation)
                 continue;
             end.stopped = true;
+            signalGroup(process, SIGTERM);
             process.terminate();
             if (!process.waitForFinished(KILL_DELAY_MS)) {
+                signalGroup(process, SIGKILL);
                 process.kill();
                 process.waitForFinished(-1);
             }

@@ -25,7 +25,8 @@ struct ProcessEnd
 
 // A program of a subtask, which ends with the thread that started it: a Quillory killed while it
 // packs or migrates leaves no program behind that writes into the project after the next run has
-// taken it over.
+// taken it over. It leads a group of its own: a stop or a time limit ends the programs it started
+// with it.
 class SubtaskProcess : public QProcess
 {
 protected:

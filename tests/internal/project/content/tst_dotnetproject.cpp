@@ -22,7 +22,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace CsProj = Pr::Private::CsProj;
 
@@ -579,6 +581,43 @@ private Q_SLOTS:
         // A killed build may not have come as far as writing its record.
         if (variable == "FAKE_DOTNET_BUILD_EXIT")
             QCOMPARE(builds().size(), 2);
+    }
+
+    // A build killed at its time limit takes the programs it started with it: none of them writes
+    // into the project once the step ended, over what the user does there after the run.
+    void aBuildKilledAtItsLimitLeavesNothingOfItsOwnRunning()
+    {
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        const QString held = m_tmp->filePath(QStringLiteral("held"));
+        const QString ready = m_tmp->filePath(QStringLiteral("ready"));
+        const QString late = projectFile(QStringLiteral("late.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(held).constData(), 0600), 0);
+        // As a compiler the build runs: started by it, it holds the pipe open while it works and
+        // writes its output at its end.
+        const QString dotnet = QDir(pathFolder()).filePath(QStringLiteral("dotnet"));
+        QVERIFY(QFile::remove(dotnet));
+        QVERIFY(Fakes::writeFile(dotnet, QStringLiteral("#!/bin/sh\n"
+                                                       "PATH=/usr/bin:/bin\n"
+                                                       "if [ \"$1\" = --version ]; then echo 7.0.100; exit 0; fi\n"
+                                                       "( exec 3>'%1'; : >'%2'; sleep 30; echo late >>'%3' ) &\n"
+                                                       "while [ ! -e '%2' ]; do sleep 0.01; done\n"
+                                                       "sleep 30\n")
+                                             .arg(held, ready, late)
+                                             .toUtf8()));
+        QVERIFY(QFile::setPermissions(dotnet, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const int pipe = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(pipe >= 0);
+        const auto closed = qScopeGuard([pipe] { ::close(pipe); });
+
+        CsProj::compileProject(root(), "App", m_list, 5000);
+
+        QVERIFY(QFileInfo::exists(ready));
+        // The pipe ends once nothing the build started holds it.
+        QCOMPARE(::fcntl(pipe, F_SETFL, 0), 0);
+        char byte = 0;
+        while (::read(pipe, &byte, 1) > 0) {
+        }
+        QVERIFY(!QFileInfo::exists(late));
     }
 
     void buildOutputGoesToTheLog()

@@ -572,9 +572,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("copied");
+        // Killed once it took the killed run's journal over, then run again.
+        QTest::addColumn<bool>("killedToo");
         for (const char *mode : {"configure", "keepdata"}) {
-            QTest::newRow(QByteArray(mode) + ", every file touched") << QString(mode) << false;
-            QTest::newRow(QByteArray(mode) + ", copied with cp -r") << QString(mode) << true;
+            QTest::newRow(QByteArray(mode) + ", every file touched") << QString(mode) << false << false;
+            QTest::newRow(QByteArray(mode) + ", copied with cp -r") << QString(mode) << true << false;
+            QTest::newRow(QByteArray(mode) + ", copied with cp -r, killed after its take-over")
+                << QString(mode) << true << true;
         }
     }
 
@@ -582,6 +586,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(bool, copied);
+        QFETCH(bool, killedToo);
         QVERIFY(upgradeOfOtherContent(largeContent("the editor of the next SDK")));
         const QString root = path("projects/demo");
         const QString reference = path("reference/demo");
@@ -592,6 +597,8 @@ private Q_SLOTS:
         // Placed after the programs, the headers, the libraries and the migration's utilities.
         QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("core.brk")));
         QVERIFY(copiedOrTouched(root, copied));
+        if (killedToo)
+            QVERIFY(runKilledAt(mode, root, "QUILLORY_STOP_AFTER_RENAME", ".quillory-written"));
         QCOMPARE(run(mode, root), 0);
         const QRegularExpression side("\\.new( |/|\\.)");
         QCOMPARE(Fakes::snapshotTree(root).filter(side), QStringList());

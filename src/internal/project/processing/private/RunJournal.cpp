@@ -38,6 +38,9 @@ const QByteArray EARLIER_FIRST_LINE = QByteArrayLiteral("quillory-journal 2");
 // A placed line's digest where the writer took none.
 const QByteArray NO_DIGEST = QByteArrayLiteral("-");
 const QByteArray PLACED = QByteArrayLiteral("placed");
+// What a copied journal claims at a place this folder's project file does not name, carried as
+// the copy's word: judged by its content alone, never taken for what this folder's run placed.
+const QByteArray CLAIMED = QByteArrayLiteral("claimed");
 const QByteArray WRITING = QByteArrayLiteral("writing");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
 const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\.quillory-[0-9a-f]{16}$"));
@@ -95,6 +98,8 @@ struct JournalEntry
 tl::optional<JournalEntry> parsePlaced(const QByteArray &line, bool withDigest)
 {
     QList<QByteArray> fields = line.split(' ');
+    if (!fields.isEmpty() && fields[0] == CLAIMED)
+        fields[0] = PLACED;
     QByteArray digest;
     if (withDigest && fields.size() > 6) {
         digest = fields.takeAt(6);
@@ -124,9 +129,9 @@ bool isTemporaryName(const QString &name)
 }
 
 QByteArray placedLine(const QString &path, const PlacedState &state, const QByteArray &digest,
-                      const QString &temporary)
+                      const QString &temporary, const QByteArray &kind = PLACED)
 {
-    return PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
+    return kind + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
         + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
         + QByteArray::number(state.modifiedNanoseconds) + ' ' + (digest.isEmpty() ? NO_DIGEST : digest) + ' '
         + encoded(path)
@@ -311,8 +316,16 @@ bool RunJournal::takeOver(FileList &list)
     // that a kill of this take-over too leaves each of them named.
     QStringList leftTemporaries;
     QByteArray writing;
+    // The copy's word that an earlier run of this folder carried, by path.
+    QHash<QString, QVector<JournalEntry>> claims;
     for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
+        if (ours && line.startsWith(CLAIMED + ' ')) {
+            if (const tl::optional<JournalEntry> claim = parsePlaced(line, true);
+                claim && !claim->digest.isEmpty() && FileList::isInsideProject(claim->path))
+                claims[claim->path] = {*claim};
+            continue;
+        }
         if (line.startsWith(WRITING + ' ')) {
             if (const tl::optional<QString> temporary = leftTemporary(line)) {
                 leftTemporaries << *temporary;
@@ -320,7 +333,9 @@ bool RunJournal::takeOver(FileList &list)
             }
             continue;
         }
-        const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') ? parsePlaced(line, current) : tl::nullopt;
+        const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') || line.startsWith(CLAIMED + ' ')
+                                                     ? parsePlaced(line, current)
+                                                     : tl::nullopt;
         if (!entry || entry->path.isEmpty() || !FileList::isInsideProject(entry->path))
             continue;
         QVector<JournalEntry> &ofPath = entries[entry->path];
@@ -329,12 +344,27 @@ bool RunJournal::takeOver(FileList &list)
         ofPath.append(*entry);
     }
     QByteArray carried;
-    if (copied) {
-        m_copiedFolderLine = lines[2];
+    // What this folder's killed run placed at a path is newer than the copy's word on it.
+    QStringList claimed;
+    for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
+        if (!entries.contains(claim.key()))
+            claimed << claim.key();
+    }
+    if (copied || !claimed.isEmpty()) {
+        const QHash<QString, QVector<JournalEntry>> &words = copied ? entries : claims;
+        const QStringList &wordOrder = copied ? order : claimed;
         QStringList unrecorded;
-        takeOverCopied(m_root, entries, order, list, leftTemporaries, writing, unrecorded);
+        takeOverCopied(m_root, words, wordOrder, list, leftTemporaries, writing, unrecorded);
         for (const QString &path : qAsConst(unrecorded))
-            m_placed.insert(path, {entries[path].constLast().placed, entries[path].constLast().digest, true});
+            m_placed.insert(path, {words[path].constLast().placed, words[path].constLast().digest, true});
+        // Carried in the journal this run starts: a kill of this run before its project file is
+        // saved leaves the copy's word standing.
+        const QSet<QString> unrecordedPaths(unrecorded.cbegin(), unrecorded.cend());
+        for (const QString &path : wordOrder) {
+            const JournalEntry &last = words[path].constLast();
+            if (unrecordedPaths.contains(path) || list.getHash(path).value_or(QString()) == last.placed.stamp())
+                carried += placedLine(path, last.placed, last.digest, QString(), CLAIMED);
+        }
     }
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
@@ -510,15 +540,11 @@ void RunJournal::close(Claims claims)
     QByteArray claimed;
     for (auto it = m_placed.cbegin(); claims == Claims::Carried && it != m_placed.cend(); ++it) {
         if (it->claimed && PlacedState::of(Fs::join(m_root, it.key())))
-            claimed += placedLine(it.key(), it->state, it->digest, QString());
+            claimed += placedLine(it.key(), it->state, it->digest, QString(), CLAIMED);
     }
     // Dropped, they would leave what the killed run placed there for the user's at the next run
     // that writes the same.
-    if (claimed.isEmpty()
-        || replaceJournal(m_path, FIRST_LINE + "\nproject " + encoded(m_projectId) + '\n' + m_copiedFolderLine + '\n'
-                                      + claimed)
-                   .get()
-               < 0) {
+    if (claimed.isEmpty() || replaceJournal(m_path, header() + claimed).get() < 0) {
         QFile::remove(m_path);
     }
 }

@@ -92,9 +92,9 @@ public:
     const QStringList &cutShort() const { return m_cutShort; }
     // The run ended with its project file saved, or is taken back: its writes are on record there,
     // or go. What it placed is still told by placed(). What a journal that came with a copy of the
-    // folder claims at places this run did not write stays claimed for the next run (Carried),
-    // under that journal's own folder line: a later run that writes the same there takes it, as
-    // this one would have. A run taken back leaves nothing (Dropped).
+    // folder claims at places this run did not write stays claimed for the next run (Carried), as
+    // the copy's word: a later run that writes the same there takes it, as this one would have. A
+    // run taken back leaves nothing (Dropped).
     enum class Claims { Carried, Dropped };
     void close(Claims claims = Claims::Carried);
 
@@ -125,8 +125,6 @@ private:
     QString m_root;
     QString m_path;
     QString m_projectId;
-    // The folder line of a journal that came with a copy of the folder, whose claims go on.
-    QByteArray m_copiedFolderLine;
     QMutex m_mutex;
     // The journal this run made, written through this descriptor only.
     Fs::Descriptor m_file;
