@@ -99,22 +99,31 @@ QString stallText(const Fakes::StallProbe &probe)
     return QString("the window's loop was held for %1 ms").arg(probe.longestGapMs());
 }
 
-// The program's REST client of the service, on its one host, signed in.
-struct SignedInClient
+// The program's REST client of the service, on its one host.
+struct ServiceClient
 {
-    explicit SignedInClient(Fakes::LocalServiceRunner &service)
+    explicit ServiceClient(Fakes::LocalServiceRunner &service)
         : hosts(Rest::IHostProvider::create())
         , rest(network, downloads, *hosts, "MACHINE", Base::Version::text)
     {
         hosts->addHost(service.url(), 0);
         rest.setMirrorId("local");
-        rest.setAuthId(service.signIn());
     }
 
     Net::ThreadedNetworkService network;
     Net::ThreadedDownloadService downloads;
     const std::unique_ptr<Rest::IHostProvider> hosts;
     Rest::RestService rest;
+};
+
+// The same, signed in.
+struct SignedInClient : ServiceClient
+{
+    explicit SignedInClient(Fakes::LocalServiceRunner &service)
+        : ServiceClient(service)
+    {
+        rest.setAuthId(service.signIn());
+    }
 };
 
 } // namespace
@@ -296,13 +305,8 @@ private Q_SLOTS:
         QVERIFY(silent.isListening());
         Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
-        Net::ThreadedNetworkService network;
-        Net::ThreadedDownloadService downloads;
-        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
-        hosts->addHost(service.url(), 0);
-        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
-        rest.setMirrorId("local");
-        QSignalSpy failed(hosts.get(), &Rest::IHostProvider::hostFailed);
+        ServiceClient client(service);
+        QSignalSpy failed(client.hosts.get(), &Rest::IHostProvider::hostFailed);
         // Made before the probe: Qt's manager takes its time to set itself up.
         Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE);
         Fakes::StallProbe probe;
@@ -312,7 +316,7 @@ private Q_SLOTS:
         QTRY_VERIFY(silent.openConnections() > 0);
         cards.clear();
 
-        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(client.rest.login("demo", "demo"));
 
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(failed.size(), 0);
@@ -345,12 +349,7 @@ private Q_SLOTS:
         const auto card = [](int i) { return QStringLiteral("/static/card%1.png").arg(i); };
         for (int i = 0; i < shown + warmed + fetched; ++i)
             service.addSwitch(LocalService::Switch::hang().onPath(card(i).toUtf8()));
-        Net::ThreadedNetworkService network;
-        Net::ThreadedDownloadService downloads;
-        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
-        hosts->addHost(service.url(), 0);
-        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
-        rest.setMirrorId("local");
+        ServiceClient client(service);
         // Far longer than the sign-in takes.
         const std::chrono::milliseconds limit = 20s;
         Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, limit);
@@ -365,12 +364,12 @@ private Q_SLOTS:
         std::vector<std::shared_ptr<Rest::Resource>> pictures;
         std::vector<std::unique_ptr<QSignalSpy>> pictureEnds;
         for (int i = shown + warmed; i < shown + warmed + fetched; ++i) {
-            pictures.push_back(rest.downloadImage(service.url(card(i)), folder.filePath(card(i).section('/', -1))));
+            pictures.push_back(client.rest.downloadImage(service.url(card(i)), folder.filePath(card(i).section('/', -1))));
             pictureEnds.push_back(std::make_unique<QSignalSpy>(pictures.back().get(), &Rest::Resource::finishedNetworkError));
         }
         QTRY_COMPARE(service.requests().size(), Net::CurlLoop::MAX_BACKGROUND_CONNECTIONS_PER_HOST);
 
-        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(client.rest.login("demo", "demo"));
 
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);
@@ -390,12 +389,7 @@ private Q_SLOTS:
         }
         Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
-        Net::ThreadedNetworkService network;
-        Net::ThreadedDownloadService downloads;
-        const std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
-        hosts->addHost(service.url(), 0);
-        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
-        rest.setMirrorId("local");
+        ServiceClient client(service);
         // Far longer than the sign-in takes.
         Net::BoundedAccessManager pages(Net::MAX_PICTURE_SIZE, 20s);
         std::vector<std::unique_ptr<QNetworkReply>> cards;
@@ -412,7 +406,7 @@ private Q_SLOTS:
         // Connected to the picture hosts, as many as a place on them lets.
         QTRY_VERIFY(connected() >= 8);
 
-        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(rest.login("demo", "demo"));
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(client.rest.login("demo", "demo"));
 
         QVERIFY2(signedIn, qPrintable(signedIn ? QString() : signedIn.error().message));
         QCOMPARE(std::count_if(cards.begin(), cards.end(), [](const auto &reply) { return reply->isFinished(); }), 0);

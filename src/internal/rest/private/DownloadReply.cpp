@@ -96,9 +96,4 @@ Error errorFromBody(const QByteArray &body)
     return error;
 }
 
-QByteArray headerValue(const Net::HttpHeaders &headers, const QByteArray &name)
-{
-    return headers.fieldValue(name);
-}
-
 } // namespace Rest::Private

@@ -35,7 +35,4 @@ bool isErrorBody(const QByteArray &contentType);
 // The error that an error answer carries; NetworkError for a body that is no error envelope.
 Error errorFromBody(const QByteArray &body);
 
-// The header's value, its name compared without regard to letter case as in HTTP.
-QByteArray headerValue(const Net::HttpHeaders &headers, const QByteArray &name);
-
 } // namespace Rest::Private

@@ -28,15 +28,15 @@ qint64 ResourceImpl::size() const
 void ResourceImpl::onHeadersReady()
 {
     const Net::HttpHeaders &headers = stream->getHeaders();
-    if (isErrorBody(headerValue(headers, "Content-Type"))) {
+    if (isErrorBody(headers.fieldValue("Content-Type"))) {
         stream->disconnect(this);
         connect(stream.get(), &Net::Stream::finished, this, &ResourceImpl::onRestError);
         return;
     }
-    verdict = judgeBody(offset, stream->getHttpCode(), headerValue(headers, "Content-Range"));
-    expectedBytes = announcedLength(stream->getHttpCode(), headerValue(headers, "Content-Length"),
-                                    headerValue(headers, "Content-Encoding"),
-                                    headerValue(headers, "Content-Range"));
+    verdict = judgeBody(offset, stream->getHttpCode(), headers.fieldValue("Content-Range"));
+    expectedBytes = announcedLength(stream->getHttpCode(), headers.fieldValue("Content-Length"),
+                                    headers.fieldValue("Content-Encoding"),
+                                    headers.fieldValue("Content-Range"));
     if (verdict == BodyVerdict::Refuse) {
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath),
                   int(stream->getHttpCode()));

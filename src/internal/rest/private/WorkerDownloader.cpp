@@ -118,7 +118,7 @@ bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)
 {
     if (!Net::Private::isRedirectStatus(head.httpCode))
         return false;
-    const QUrl location = QUrl::fromEncoded(headerValue(head.headers, "Location"));
+    const QUrl location = QUrl::fromEncoded(head.headers.fieldValue("Location"));
     tl::optional<Net::Request> next;
     if (redirectsLeft > 0 && location.isValid() && !location.isEmpty())
         next = Net::Private::redirectedRequest(current, location);
@@ -142,14 +142,14 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
         return;
     if (follow_redirect(head))
         return;
-    if (isErrorBody(headerValue(head.headers, "Content-Type"))) {
+    if (isErrorBody(head.headers.fieldValue("Content-Type"))) {
         jsonBody = true;
         return;
     }
-    verdict = judgeBody(offset, httpCode, headerValue(head.headers, "Content-Range"));
-    expectedBytes = announcedLength(httpCode, headerValue(head.headers, "Content-Length"),
-                                    headerValue(head.headers, "Content-Encoding"),
-                                    headerValue(head.headers, "Content-Range"));
+    verdict = judgeBody(offset, httpCode, head.headers.fieldValue("Content-Range"));
+    expectedBytes = announcedLength(httpCode, head.headers.fieldValue("Content-Length"),
+                                    head.headers.fieldValue("Content-Encoding"),
+                                    head.headers.fieldValue("Content-Range"));
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;
