@@ -1,5 +1,7 @@
 #include "CurlLoop.h"
 
+#include <QHash>
+
 #include "private/CurlErrors.h"
 
 #include <network/Utils.h>
@@ -54,6 +56,8 @@ struct CurlLoop::Exchange
     bool bodyTooLong = false;
     bool headerTooLong = false;
     HopEvents::Head head;
+    // The spelling under which the head holds each field, by its name in small letters.
+    QHash<QByteArray, QByteArray> fieldNames;
     char errorText[CURL_ERROR_SIZE] = {};
     // A background hop not handed to the library yet.
     bool waiting = false;
@@ -76,6 +80,7 @@ size_t onHeaderLine(char *data, size_t size, size_t count, void *user)
         // A new answer: an interim one such as "100 Continue" is forgotten.
         const QList<QByteArray> parts = line.split(' ');
         head = {};
+        exchange->fieldNames.clear();
         head.httpCode = parts.size() > 1 ? parts.at(1).toInt() : 0;
         head.reason = line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1);
         if (parts.size() < 3)
@@ -92,10 +97,15 @@ size_t onHeaderLine(char *data, size_t size, size_t count, void *user)
         return length;
     const QByteArray name = line.left(colon).trimmed();
     const QByteArray value = line.mid(colon + 1).trimmed();
-    // A repeated field is one, its values joined, as Qt's own client hands it over; joined in
-    // place, since a host that repeats one name would otherwise have the whole value copied at
-    // every line, and hold the network thread for every request of the program.
-    QByteArray &joined = head.headers[name];
+    // A repeated field is one, its values joined, as Qt's own client hands it over, whatever the
+    // letter case of each line's name; joined in place, since a host that repeats one name would
+    // otherwise have the whole value copied at every line, and hold the network thread for every
+    // request of the program.
+    const QByteArray folded = name.toLower();
+    auto spelling = exchange->fieldNames.constFind(folded);
+    if (spelling == exchange->fieldNames.cend())
+        spelling = exchange->fieldNames.insert(folded, name);
+    QByteArray &joined = head.headers[*spelling];
     if (!joined.isEmpty())
         joined += ", ";
     joined += value;

@@ -367,17 +367,27 @@ private Q_SLOTS:
     }
 
     // Qt hands a repeated header over as one field of the values joined by ", ".
+    // A field's name says the same in any letter case: one entry, under the first spelling.
+    void repeatedReplyHeaderIsOneEntry_data()
+    {
+        QTest::addColumn<QByteArray>("secondName");
+        QTest::newRow("the same spelling") << QByteArray("X-Twice");
+        QTest::newRow("another spelling") << QByteArray("x-twice");
+    }
+
     void repeatedReplyHeaderIsOneEntry()
     {
+        QFETCH(QByteArray, secondName);
         LocalServiceRunner service;
         QVERIFY(service.isRunning());
         service.addSwitch(Switch::header("X-Twice", "first"));
-        service.addSwitch(Switch::header("X-Twice", "second"));
+        service.addSwitch(Switch::header(secondName, "second"));
         Net::ThreadedNetworkService network;
 
         const Net::Response response = Base::waitResult(network.get(protocolRequest(service.url("/healthCheck"))));
 
         QCOMPARE(response.headers.getHeader("X-Twice"), QByteArray("first, second"));
+        QVERIFY(!response.headers.contains("x-twice"));
     }
 
     void droppingTheFutureAbortsTheRequest()
