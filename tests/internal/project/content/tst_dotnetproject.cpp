@@ -305,6 +305,9 @@ private Q_SLOTS:
             << "bin/x64/Release/net6.0/App.dll" << false << x64 << QByteArray();
         QTest::newRow("any CPU, which has no folder of its own")
             << "bin/Debug/net6.0/App.dll" << true << QByteArray("AnyCPU") << QByteArray();
+        // A platform that is no plain name names no folder of the build's: it takes nothing back.
+        QTest::newRow("a platform of shell text") << "bin/$(touch PWNED)/Debug/net6.0/App.dll" << false
+                                                  << QByteArray() << QByteArray("$(touch PWNED)");
     }
 
     void theBuildRewritesOnlyItsOutput()
