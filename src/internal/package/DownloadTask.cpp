@@ -116,11 +116,19 @@ void DownloadTask::resume()
     dropResource();
     m_totalBeforeRun = total();
     const quint64 start = m_waitingStart = ++m_lastStart;
-    afterPartFileWrites([this, start] {
+    afterPartFileWrites([this, start](bool free) {
         if (m_waitingStart != start)
             return;
         m_waitingStart = 0;
-        startTransfer();
+        if (free) {
+            startTransfer();
+            return;
+        }
+        // Whatever the held write still adds would land amid what a new transfer writes.
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Download stopped: an earlier transfer still writes its file (%1)").arg(m_archivePath);
+        removePartFile();
+        setState(State::Failed);
     });
     // Going on, though it waits for the transfer let go before.
     if (m_waitingStart)
@@ -162,7 +170,7 @@ void DownloadTask::pause()
 {
     BASE_ASSERT(state() == State::Running, return);
     dropResource();
-    afterPartFileWrites([this] { m_offset = partFileSize(); });
+    afterPartFileWrites([this](bool) { m_offset = partFileSize(); });
     setState(State::Paused);
 }
 
@@ -170,7 +178,7 @@ void DownloadTask::retry()
 {
     BASE_ASSERT(state() == State::Running, return);
     dropResource();
-    afterPartFileWrites([this] { showWhatArrived(); });
+    afterPartFileWrites([this](bool) { showWhatArrived(); });
     setState(State::WaitingForRetry);
 }
 
@@ -291,7 +299,7 @@ void DownloadTask::dropResource()
         QTimer::singleShot(0, this, [resource] {});
 }
 
-void DownloadTask::afterPartFileWrites(std::function<void()> then)
+void DownloadTask::afterPartFileWrites(std::function<void(bool free)> then)
 {
     // Asked in turn, so that a pause takes the part file's size before the resume that follows it
     // starts from there.

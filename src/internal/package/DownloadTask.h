@@ -85,7 +85,7 @@ private:
     // signals reaches the task afterwards.
     void dropResource();
     // Runs `then` once no transfer let go writes the part file any more: at once when none does.
-    void afterPartFileWrites(std::function<void()> then);
+    void afterPartFileWrites(std::function<void(bool free)> then);
     // Opens the archive's folder unless it is open, making it first when `make`; false when it
     // cannot be opened or a link stands in its place.
     bool openFolder(bool make);

@@ -11,7 +11,7 @@ Resource::Resource(QString dstPath, QObject *parent)
     , dstPath(std::move(dstPath))
 {}
 
-void Resource::afterWritesTo(const QString &path, QObject *context, std::function<void()> then)
+void Resource::afterWritesTo(const QString &path, QObject *context, std::function<void(bool free)> then)
 {
     Private::FileWriters::instance().after(path, context, std::move(then));
 }

@@ -39,11 +39,12 @@ public:
     // service does not send the file it offers.
     virtual bool isPastDeclaredSize() const;
 
-    // Calls `then` once no download writes the file at `path` any more: a released download's
-    // thread may go on writing for as long as the system holds its last write. At once when none
-    // does, otherwise on a later turn of the event loop, in the order asked; never once `context`
-    // is gone. What the file holds by then is what the downloads left. GUI thread only.
-    static void afterWritesTo(const QString &path, QObject *context, std::function<void()> then);
+    // Calls `then(true)` once no download writes the file at `path` any more: a released
+    // download's thread may go on writing for as long as the system holds its last write. At once
+    // when none does, otherwise on a later turn of the event loop, in the order asked; never once
+    // `context` is gone. What the file holds by then is what the downloads left. A write held past
+    // the wait limit ends the wait with `then(false)`: the file may still change. GUI thread only.
+    static void afterWritesTo(const QString &path, QObject *context, std::function<void(bool free)> then);
 
     const QString dstPath;
 

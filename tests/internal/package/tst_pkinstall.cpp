@@ -170,8 +170,18 @@ private Q_SLOTS:
     // A resumed download paused while the disk holds a write, and resumed again at once: the
     // transfer let go appends its last bytes once the write returns, and the next one starts only
     // after that, from the size they left, so that the archive is the one served, byte for byte.
+    // A write the disk never gives back holds no resume for good: the download ends as failed at
+    // the wait's limit, asks the service no more, and leaves no part file for a later transfer.
+    void aQuickResumeGoesOnWhereTheHeldWriteEnded_data()
+    {
+        QTest::addColumn<bool>("returns");
+        QTest::newRow("the write returns") << true;
+        QTest::newRow("the write never returns") << false;
+    }
+
     void aQuickResumeGoesOnWhereTheHeldWriteEnded()
     {
+        QFETCH(bool, returns);
         Fakes::PackageFolder folder;
         const QByteArray served =
             folder.addArchive(QStringLiteral("sdk"), QStringLiteral("held"), Fakes::PackageFolder::pseudoRandom(1 << 20));
@@ -184,6 +194,8 @@ private Q_SLOTS:
                                  [](const auto &request) { return request.path == "/downloadSdk"; });
         };
         Fakes::HeldWrites disk;
+        if (!returns)
+            disk.waitAtMost(std::chrono::milliseconds(500));
         const QString archive = m_dir.filePath("held/held.zip");
         Pk::Private::SdkDownloadTask task("held", QStringLiteral("Held"), archive, client.rest(), *m_fs, -1,
                                           served.size(), {served.size(), true});
@@ -198,6 +210,13 @@ private Q_SLOTS:
 
         task.pause();
         task.resume();
+        if (!returns) {
+            QTRY_COMPARE_WITH_TIMEOUT(task.state(), Pk::Task::State::Failed, 30000);
+            QCOMPARE(downloads(), 2);
+            QVERIFY(!QFile::exists(archive + ".part"));
+            QVERIFY(!QFile::exists(archive));
+            return;
+        }
         // Time for a resume that did not wait to ask the service.
         QTest::qWait(300);
         QCOMPARE(downloads(), 2);

@@ -1,6 +1,7 @@
 #include "HeldWrites.h"
 
 #include <rest/private/DownloadFile.h>
+#include <rest/private/FileWriters.h>
 
 #include <utility>
 
@@ -22,6 +23,7 @@ HeldWrites::~HeldWrites()
 {
     release();
     Rest::Private::DownloadFile::setWriteGate({});
+    Rest::Private::FileWriters::instance().setWaitLimit(Rest::Private::FileWriters::DEFAULT_WAIT_LIMIT);
 }
 
 void HeldWrites::holdNext()
@@ -44,6 +46,11 @@ void HeldWrites::release()
         m_gate->holding = false;
     }
     m_gate->released.notify_all();
+}
+
+void HeldWrites::waitAtMost(std::chrono::milliseconds limit)
+{
+    Rest::Private::FileWriters::instance().setWaitLimit(limit);
 }
 
 } // namespace Fakes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,9 @@ public:
     // Whether a write waits now.
     bool isHolding() const;
     void release();
+    // What waits for a held write gives up after `limit` instead of the program's own limit,
+    // for as long as this lives.
+    void waitAtMost(std::chrono::milliseconds limit);
 
 private:
     struct Gate

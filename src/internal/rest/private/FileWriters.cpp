@@ -1,6 +1,7 @@
 #include "FileWriters.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,16 +42,33 @@ void FileWriters::end(quint64 writer)
         QMetaObject::invokeMethod(this, [this, path] { callWaiting(path); }, Qt::QueuedConnection);
 }
 
-void FileWriters::after(const QString &path, QObject *context, std::function<void()> then)
+void FileWriters::after(const QString &path, QObject *context, std::function<void(bool free)> then)
 {
     const QString key = keyOf(path);
     // Behind those that wait already: a pause takes the file's size before the resume that
     // follows it starts from there.
     if (!isWritten(key) && !isAwaited(key)) {
-        then();
+        then(true);
         return;
     }
-    m_waiters.push_back({key, context, std::move(then)});
+    const quint64 id = ++m_lastWaiter;
+    m_waiters.push_back({id, key, context, std::move(then)});
+    QTimer::singleShot(m_waitLimit, this, [this, id] { giveUp(id); });
+}
+
+void FileWriters::giveUp(quint64 waiter)
+{
+    const auto found = std::find_if(m_waiters.begin(), m_waiters.end(),
+                                    [waiter](const Waiter &each) { return each.id == waiter; });
+    if (found == m_waiters.end())
+        return;
+    const Waiter given = std::move(*found);
+    m_waiters.erase(found);
+    if (given.context)
+        given.then(false);
+    // Those behind it wait for the writer alone.
+    if (!isWritten(given.path) && isAwaited(given.path))
+        callWaiting(given.path);
 }
 
 void FileWriters::callWaiting(const QString &path)
@@ -63,7 +81,7 @@ void FileWriters::callWaiting(const QString &path)
         const Waiter waiter = std::move(*next);
         m_waiters.erase(next);
         if (waiter.context)
-            waiter.then();
+            waiter.then(true);
     }
 }
 

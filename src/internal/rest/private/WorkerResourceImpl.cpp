@@ -54,7 +54,15 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
 
     connect(&watchdog, &QTimer::timeout, this, &WorkerResourceImpl::checkHeld);
     // Two threads appending to one file would interleave their bytes.
-    Resource::afterWritesTo(dstPath, this, [this] { start(); });
+    Resource::afterWritesTo(dstPath, this, [this](bool free) {
+        if (free) {
+            start();
+            return;
+        }
+        qCWarning(log_cat, "Download of %s not started: an earlier download still writes the file",
+                  qUtf8Printable(this->dstPath));
+        setFinishedNetworkError(Error(Error::NetworkError, QStringLiteral("An earlier download still writes the file")));
+    });
 }
 
 void WorkerResourceImpl::start()
