@@ -85,10 +85,30 @@ Descriptor openListedFolder(int folder, const QString &name)
                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// A folder below the top that a mount shows (a bind of a folder from elsewhere, another file
+// system) holds what lives outside the removed tree: it is never entered, stays with what it shows,
+// and the removal fails, naming its place as for a folder it cannot open.
+void warnMountLeft(int folder, const QString &relative)
+{
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Directory deleting failed, a mount point is left with what it shows (%1)")
+               .arg(shownPathBelow(folder, relative));
+}
+
+bool isMountLeft(int opened, int folder, const QString &relative)
+{
+    if (!isMountRoot(opened))
+        return false;
+    warnMountLeft(folder, relative);
+    return true;
+}
+
 bool removeWholeTreeBelow(const IFileSystem &fs, int folder, const QString &name)
 {
     const Descriptor opened = openListedFolder(folder, name);
     if (opened.get() >= 0) {
+        if (isMountLeft(opened.get(), folder, name))
+            return false;
         QStringList files;
         QStringList folders;
         listBelow(opened.get(), files, folders);
@@ -152,7 +172,10 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
         }
         level.clear();
         for (const HeldEntry &sub : next) {
-            Descriptor opened = openListedFolder(held[size_t(sub.folder)].descriptor.get(), sub.name);
+            const int holder = held[size_t(sub.folder)].descriptor.get();
+            Descriptor opened = openListedFolder(holder, sub.name);
+            if (opened.get() >= 0 && isMountLeft(opened.get(), holder, sub.name))
+                continue;
             level.push_back(int(held.size()));
             held.push_back({std::move(opened), sub.folder, sub.name});
         }
@@ -231,6 +254,11 @@ bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString
     for (int i = 0; i < folders.size() && top >= 0; ++i) {
         const QString relative = folders[i].relative;
         const Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
+        if (i > 0 && opened.get() >= 0 && isMountLeft(opened.get(), top, relative)) {
+            folders.remove(i--);
+            --total;
+            continue;
+        }
         QStringList files;
         QStringList subfolders;
         if (opened.get() >= 0)
@@ -402,12 +430,11 @@ Keeping keepingOf(const QString &top, const QStringList &kept)
 
 // Whether the open folder, which a mount shows here, holds files of a kept folder: a folder of it
 // bound inside is met at the mount's point, never where the kept folder is. One that cannot be
-// told apart stays too.
-bool isBoundPartOfKept(int folder, const Keeping &keeping)
+// told apart does too.
+bool showsPartOfKept(int folder, const Keeping &keeping)
 {
-    return isMountRoot(folder)
-           && std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
-                          [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
+    return std::any_of(keeping.paths.cbegin(), keeping.paths.cend(),
+                       [folder](const QString &kept) { return nestingOf(folder, kept) != Nesting::Elsewhere; });
 }
 
 // Whether the entry, a link, leads inside the removed folder to a kept folder or to one on the way
@@ -429,6 +456,7 @@ bool isWayToKept(int folder, const QByteArray &name, const struct stat &seen, co
 struct Walked
 {
     bool removed = true;
+    // Whether something stays below: a kept folder, the way to one, or a mount's point.
     bool holdsKept = false;
 };
 
@@ -469,8 +497,12 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
             walked.removed = false;
             continue;
         }
-        if (isBoundPartOfKept(sub.get(), keeping)) {
+        if (isMountRoot(sub.get())) {
             walked.holdsKept = true;
+            if (!showsPartOfKept(sub.get(), keeping)) {
+                warnMountLeft(folder, name);
+                walked.removed = false;
+            }
             continue;
         }
         const Walked inside = removeAllBut(fs, sub.get(), below, keeping);

@@ -13,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +47,18 @@ class tst_FsRemoval : public QObject
             paths << relative(entry);
         paths.sort();
         return paths;
+    }
+
+    // Removes "t" by the road a row names: whole, with progress, or keeping the folder `kept`.
+    bool removeBy(const QString &removal, const QString &kept) const
+    {
+        if (removal == "whole")
+            return m_fs.removeDirRecursively(path("t"));
+        if (removal == "with progress")
+            return m_fs.removeDirWithProgress(path("t"), [](int, int) {});
+        const auto opened = Fs::openForRemoval(path("t"));
+        return opened
+            && Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {kept});
     }
 
 private Q_SLOTS:
@@ -275,6 +289,63 @@ private Q_SLOTS:
             Fs::Private::removeTreeKeeping(m_fs, opened->holder.get(), opened->name, path("t"), {path("K")});
         }
         QCOMPARE(Fakes::snapshotTree(path("K")), kept);
+    }
+
+    // An unrelated folder bound inside the removed one (the user's documents shown in a project)
+    // stays with what it shows, on every road of a removal: no mount below the top is entered, all
+    // else goes, and the removal names the place and says that not everything went.
+    void aFolderBoundInsideStaysWithWhatItShows_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("point");
+        for (const char *removal : {"whole", "with progress", "keeping another"}) {
+            for (const char *point : {"t/docs", "t/a/b/c/docs"})
+                QTest::addRow("%s; %s", removal, point) << removal << point;
+        }
+    }
+
+    void aFolderBoundInsideStaysWithWhatItShows()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QFETCH(QString, removal);
+        QFETCH(QString, point);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x", "t/a/b/c/y", "t/K/k", point + "/", "docs/letter.txt",
+                                                "docs/old/notes"}));
+        QVERIFY(Fakes::bindMount(path("docs"), path(point)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(path(point)).constData(), MNT_DETACH); });
+        const QStringList documents = Fakes::snapshotTree(path("docs"));
+        Fakes::LogCapture log;
+        QVERIFY(!removeBy(removal, path("t/K")));
+        QCOMPARE(Fakes::snapshotTree(path("docs")), documents);
+        QVERIFY(!QFileInfo::exists(path("t/x")));
+        QVERIFY(!QFileInfo::exists(path("t/a/b/c/y")));
+        QCOMPARE(QFileInfo::exists(path("t/K/k")), removal == "keeping another");
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Fs"));
+        QVERIFY2(std::any_of(warnings.cbegin(), warnings.cend(),
+                             [&](const QString &warning) { return warning.endsWith(point + ")"); }),
+                 qPrintable(warnings.join('\n')));
+    }
+
+    // The removed folder itself a mount's point: what it shows goes, the point stays, and the
+    // removal says that not everything went.
+    void aRemovedMountPointStaysEmptied_data()
+    {
+        QTest::addColumn<QString>("removal");
+        for (const char *removal : {"whole", "with progress", "keeping another"})
+            QTest::newRow(removal) << removal;
+    }
+
+    void aRemovedMountPointStaysEmptied()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QFETCH(QString, removal);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/", "shown/x", "shown/sub/y", "K/k"}));
+        QVERIFY(Fakes::bindMount(path("shown"), path("t")));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(path("t")).constData(), MNT_DETACH); });
+        QVERIFY(!removeBy(removal, path("K")));
+        QCOMPARE(Fakes::listTree(path("shown")), QStringList());
+        QVERIFY(QFileInfo(path("t")).isDir());
+        QCOMPARE(Fakes::listTree(path("K")), QStringList{"k"});
     }
 
     void progressCountsFilesThenFoldersDeepestFirst()

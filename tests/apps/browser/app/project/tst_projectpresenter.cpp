@@ -1612,6 +1612,39 @@ private Q_SLOTS:
         }
     }
 
+    // The user's folder bound inside the project's folder (their documents shown there) stays with
+    // what it shows through Delete All; all else goes, and the user is told that not everything did.
+    void deleteAllLeavesAFolderBoundInsideWithWhatItShows()
+    {
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        const QString folder = f.path("projects/Game");
+        const QString documents = f.path("Documents");
+        QVERIFY(Fakes::makeTree(folder, {"source/main.cpp", "notes.txt", "docs/"}));
+        QVERIFY(Fakes::makeTree(documents, {"letter.txt", "old/notes"}));
+        const QString id =
+            f.projects->import(f.writeProject(folder, "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}))
+                .value_or(QString());
+        QVERIFY(!id.isEmpty());
+        BindMounts mounts;
+        if (!mounts.bind(documents, Fs::join(folder, "docs")))
+            QSKIP("Bind mounts are not permitted here");
+        const QStringList before = Fakes::snapshotTree(documents);
+
+        r.presenter.createRemoveProjectTask(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QCOMPARE(Fakes::snapshotTree(documents), before);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"docs"});
+        QVERIFY(!f.projects->find(id));
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.level + "|" + note.title + "|" + note.text;
+        QCOMPARE(shown, QStringList{"warning|Project Deletion Incomplete|Some files in <b>" + folder
+                                    + "</b> could not be deleted and are left there."});
+    }
+
     // The uninstall deletes the sample projects its question showed and no other: one listed
     // after the question, with a file of the user's, stays.
     void anUninstallDeletesOnlyTheSampleProjectsItShowed()
