@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -80,6 +81,16 @@ DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
     , m_bound(bound)
 {
     setProgress(current, total);
+    // Restored while a transfer let go by the session before may still write the part file: the
+    // size it was restored with is taken again once that has closed the file, before any start.
+    if (m_offset > 0) {
+        const auto waited = std::make_shared<bool>(false);
+        afterPartFileWrites([this, waited](bool) {
+            if (*waited && openFolder(false))
+                m_offset = partFileSize();
+        });
+        *waited = true;
+    }
 }
 
 qint64 DownloadTask::processedBytes() const

@@ -29,9 +29,9 @@ namespace Pk::Private {
 // complete. A paused, retried or suspended download keeps its part file and goes on from the
 // bytes in it; a network error waits for the service's next retry. A transfer let go may still be
 // writing the part file for a while (a write the system holds): its size is taken, and the next
-// transfer started, once it has closed the file. A full disk suspends a download
-// of a declared size; one without fails and takes its part file along, as waiting for room would
-// only have it fill the room made. The archive's folder is opened once, never through a link in its
+// transfer started, once it has closed the file; so is the size a restored download was given
+// taken again. A full disk suspends a download of a declared size; one without fails and takes its
+// part file along, as waiting for room would only have it fill the room made. The archive's folder is opened once, never through a link in its
 // place, and what the download removes or renames there goes through it.
 class DownloadTask : public Task
 {

@@ -8,6 +8,7 @@
 
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
+#include <rest/Resource.h>
 #include <tbb/Queue.h>
 
 #include <fakes/base/LogCapture.h>
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -224,6 +226,63 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(task.state(), Pk::Task::State::Completed, 60000);
 
         QCOMPARE(downloads(), 3);
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray held = file.readAll();
+        QCOMPARE(held.size(), served.size());
+        QVERIFY(held == served);
+    }
+
+    void aRestoredDownloadGoesOnWhereTheHeldWriteEnded_data()
+    {
+        QTest::addColumn<bool>("resumedLater");
+        QTest::newRow("started at once") << false;
+        QTest::newRow("resumed once the write has landed") << true;
+    }
+
+    // A download let go while the disk holds a write, as the end of a session leaves it (paused,
+    // then gone), and restored by the next session from the size its part file had then: the held
+    // write still lands, and the transfer goes on from what the file holds once it has, so that
+    // the archive is the one served, byte for byte.
+    void aRestoredDownloadGoesOnWhereTheHeldWriteEnded()
+    {
+        QFETCH(bool, resumedLater);
+        Fakes::PackageFolder folder;
+        const QByteArray served = folder.addArchive(QStringLiteral("sdk"), QStringLiteral("restored"),
+                                                    Fakes::PackageFolder::pseudoRandom(1 << 20));
+        Fakes::SignedInClient client(QStringLiteral("developer"), Rest::DEFAULT_HOST_PAUSE, folder.path());
+        QVERIFY2(client.isReady(), qPrintable(client.errorString()));
+        client.service().addSwitch(LocalService::Switch::throttle(16384, std::chrono::milliseconds(10)));
+        Fakes::HeldWrites disk;
+        const QString archive = m_dir.filePath("restored/restored.zip");
+        const Pk::ArchiveBound bound{served.size(), true};
+        auto ended = std::make_unique<Pk::Private::SdkDownloadTask>("restored", QStringLiteral("Restored"), archive,
+                                                                    client.rest(), *m_fs, -1, served.size(), bound);
+        ended->run();
+        QTRY_VERIFY(ended->current() > 0);
+        disk.holdNext();
+        QTRY_VERIFY(disk.isHolding());
+        ended->pause();
+        ended.reset();
+
+        Pk::Private::SdkDownloadTask restored("restored", QStringLiteral("Restored"), archive, client.rest(), *m_fs,
+                                              QFileInfo(archive + QStringLiteral(".part")).size(), served.size(),
+                                              bound);
+        if (resumedLater) {
+            disk.release();
+            bool landed = false;
+            Rest::Resource::afterWritesTo(archive + QStringLiteral(".part"), this, [&landed](bool free) { landed = free; });
+            QTRY_VERIFY(landed);
+            restored.resume();
+        } else {
+            restored.run();
+            disk.release();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(restored.state() == Pk::Task::State::Completed
+                                     || restored.state() == Pk::Task::State::Failed,
+                                 60000);
+
+        QCOMPARE(restored.state(), Pk::Task::State::Completed);
         QFile file(archive);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray held = file.readAll();
