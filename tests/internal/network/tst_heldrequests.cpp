@@ -234,8 +234,12 @@ private Q_SLOTS:
             return;
         HeldSampler sampler(host);
         const Held before = heldBeside(host);
-        for (int round = 1; round <= 8 && !QTest::currentTestFailed(); ++round)
+        for (int round = 1; round <= 8 && !QTest::currentTestFailed(); ++round) {
             attempt();
+            // The attempt's thread goes: the system may still be unwinding it as the attempt
+            // returns, and the next one is not to be counted beside it.
+            QTRY_VERIFY_WITH_TIMEOUT(heldBeside(host).threads <= before.threads, 10000);
+        }
         if (QTest::currentTestFailed())
             return;
 
