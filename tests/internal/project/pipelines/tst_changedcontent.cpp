@@ -144,7 +144,18 @@ enum class AtKeptCopy {
     UsersFolder,  // the user's folder, the same
     Nothing,      // nothing
     ProgramsFile, // the copy of an earlier run, as it placed it
+    // The copy of a killed run, come with the copy of its folder and claimed by its journal: an
+    // empty file, the SDK having no source for it.
+    ClaimedCopy,
 };
+
+// A journal of the project as a copy of another folder brings it: the run it names placed the
+// content at the path.
+QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content)
+{
+    return "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 " + QByteArray::number(content.size())
+        + " 1 0 " + Fs::contentDigest(content) + ' ' + path.toUtf8() + '\n';
+}
 
 // Whether this process holds the file open, as a read of it does.
 bool isOpen(const QString &path)
@@ -585,8 +596,9 @@ private Q_SLOTS:
 
     // A copy that does not replace keeps what stands at its place; what the run did not write
     // there is the user's: recorded as theirs, named as kept, never among the files added, and
-    // left by Keep Data. Made on an edition without the copy, the project is configured onto one
-    // with it (the edition switch) or upgraded.
+    // left by Keep Data. What a journal come with a copy of the folder claims is the program's where
+    // it is what the copy places, and then no journal is left. Made on an edition without the copy,
+    // the project is configured onto one with it (the edition switch) or upgraded.
     void aCopyThatDoesNotReplaceTakesNothingOfTheUsers_data()
     {
         QTest::addColumn<AtKeptCopy>("standing");
@@ -601,6 +613,8 @@ private Q_SLOTS:
             QTest::addRow("user's folder, %s", name) << AtKeptCopy::UsersFolder << task << beside;
             QTest::addRow("nothing, %s", name) << AtKeptCopy::Nothing << task << QString();
             QTest::addRow("program's copy, %s", name) << AtKeptCopy::ProgramsFile << task << QString();
+            QTest::addRow("killed run's copy claimed by its copied journal, %s", name)
+                << AtKeptCopy::ClaimedCopy << task << QString();
         }
     }
 
@@ -632,6 +646,10 @@ private Q_SLOTS:
             QVERIFY(configure(manager, seen, root));
             QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile());
             break;
+        case AtKeptCopy::ClaimedCopy:
+            QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, QByteArray()));
+            QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, QByteArray())));
+            break;
         }
         const QStringList before = Fakes::snapshotTree(root);
         seen.seen.clear();
@@ -652,6 +670,7 @@ private Q_SLOTS:
         QCOMPARE(linesAt(configured, KEPT_COPY + ".new").isEmpty(), !kept.endsWith(".new"));
         if (kept.isEmpty()) {
             QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile() == (task != Run::KeepData));
+            QVERIFY(!QFileInfo::exists(root + "/.quillory-written"));
             QVERIFY2(std::all_of(stamp.cbegin(), stamp.cend(), [](QChar c) { return c.isDigit(); }) && !stamp.isEmpty(),
                      qPrintable(stamp));
             return;
@@ -918,10 +937,7 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         const QByteArray note = "the user's note";
         QVERIFY(Fakes::writeFile(root + "/notes.txt", note));
-        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
-                                 "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
-                                     + QByteArray::number(note.size()) + " 1 0 " + Fs::contentDigest(note)
-                                     + " notes.txt\n"));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, QStringLiteral("notes.txt"), note)));
         const QStringList before = linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt"));
 
         QVERIFY(configure(manager, seen, root));
