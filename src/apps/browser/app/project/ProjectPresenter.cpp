@@ -4,6 +4,7 @@
 #include "ProjectErrorText.h"
 #include "private/AddonModels.h"
 #include "private/AssetModels.h"
+#include "private/CompatibleSdkFilterModel.h"
 #include "private/ProjectModel.h"
 #include "private/RunFilesCheck.h"
 #include "private/SdkModel.h"
@@ -765,11 +766,16 @@ QVariantMap ProjectPresenter::run_files_offer(const QString &id) const
     using Role = Private::ProjectModel;
     const QString sdk = QStringLiteral("%1 %2").arg(row.data(Role::SdkNameRole).toString(),
                                                     row.data(Role::SdkVersionRole).toString());
-    // What the card offers for a project whose SDK is gone, a samples project's too.
-    const bool upgradable =
-        row.data(Role::UpgradeAvailableRole).toBool() && !row.data(Role::UnsupportedSdkRole).toBool();
+    // With its SDK gone, an installed SDK that the configure form offers the project when asked to
+    // upgrade it, a samples project's too: one of the same release and another type as well.
+    const auto project = m_projects.find(id);
+    const QVector<Pr::Sdk> installed = m_packages.sdks();
+    const bool movable = project && !row.data(Role::UnsupportedSdkRole).toBool()
+                         && std::any_of(installed.cbegin(), installed.cend(), [&project](const Pr::Sdk &sdk) {
+                                return Private::isCompatibleSdk(project->getSdk(), sdk, true);
+                            });
     const QString action = row.data(Role::SdkInstalledRole).toBool() ? QStringLiteral("configure")
-                           : upgradable                              ? QStringLiteral("upgrade")
+                           : movable                                 ? QStringLiteral("upgrade")
                                                                      : QStringLiteral("sdks");
     return {{QStringLiteral("sdk"), sdk}, {QStringLiteral("action"), action}};
 }

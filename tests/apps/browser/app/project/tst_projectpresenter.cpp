@@ -2044,30 +2044,42 @@ private Q_SLOTS:
     }
 
     // The question about missing files offers what works: Configure on the project's own SDK;
-    // with that SDK gone, the upgrade to an installed SDK that takes the project, as the card
-    // offers it, for a samples project too; with neither, the SDKs page.
+    // with that SDK gone, the upgrade to an installed SDK that the configure form offers the
+    // project, as the card offers it, for a samples project too, and to the same release of
+    // another type; with neither, the SDKs page.
     void aMissingFilesQuestionOffersWhatWorks_data()
     {
         QTest::addColumn<QString>("installed");
+        QTest::addColumn<Pr::SdkType>("type");
         QTest::addColumn<bool>("samples");
         QTest::addColumn<QString>("action");
 
-        QTest::newRow("its SDK installed") << "2.19.0" << false << "configure";
-        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << false << "upgrade";
-        QTest::newRow("samples, its SDK gone, a later one installed") << "2.21.0" << true << "upgrade";
-        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << false << "sdks";
-        QTest::newRow("samples, its SDK gone, an earlier one installed") << "2.17.0" << true << "sdks";
+        QTest::newRow("its SDK installed") << "2.19.0" << Pr::SdkType::Bin << false << "configure";
+        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << Pr::SdkType::Bin << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, a later one installed")
+            << "2.21.0" << Pr::SdkType::Bin << true << "upgrade";
+        QTest::newRow("its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << true << "upgrade";
+        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << Pr::SdkType::Bin << false << "sdks";
+        QTest::newRow("samples, its SDK gone, an earlier one installed")
+            << "2.17.0" << Pr::SdkType::Bin << true << "sdks";
     }
 
     void aMissingFilesQuestionOffersWhatWorks()
     {
         QFETCH(QString, installed);
+        QFETCH(Pr::SdkType, type);
         QFETCH(bool, samples);
         QFETCH(QString, action);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk own = Fakes::sdkOf("sdk-219", "2.19.0", 56);
         const quint16 internalVersion = installed == "2.21.0" ? 58 : installed == "2.17.0" ? 54 : 56;
-        const Pr::Sdk other = installed == own.version ? own : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        Pr::Sdk other = installed == own.version && type == own.type
+                            ? own
+                            : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        other.type = type;
         QVERIFY(f.installSdk(other));
         Q_EMIT f.packages.sdks.added(other.id.toUtf8());
         Pr::Private::FileList files;
