@@ -848,9 +848,29 @@ void ProjectPresenter::notify_run_error(const QString &id, const Pr::RunError &e
     m_notifier.error(title, Private::mapRunError(error, folder, editor));
 }
 
-tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id) const
+tl::expected<Pr::Project, Pr::Error> ProjectPresenter::project_as_it_stands(const QString &id)
 {
-    const auto pr = m_projects.find(id);
+    const auto listed = m_projects.find(id);
+    const auto file = m_projects.findProjectFilepath(id);
+    if (!listed || !file || has_task_row(id))
+        return listed;
+    const auto bytes = m_fs.readFile(*file, PROJECT_FILE_READ_LIMIT);
+    if (!bytes)
+        return listed;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject())
+        return listed;
+    const auto onDisk = Pr::Project::fromJson(document.object());
+    const bool changed = onDisk && onDisk->id == id
+                         && (*onDisk != *listed || !onDisk->settings.isIdentical(listed->settings));
+    if (!changed || !m_projects.refresh(id))
+        return listed;
+    return m_projects.find(id);
+}
+
+tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id)
+{
+    const auto pr = project_as_it_stands(id);
     BASE_ASSERT(pr, return tl::nullopt);
     // The page shows the cross-OS dialogs for such a project instead.
     BASE_ASSERT(check_run_allowed(*pr), return tl::nullopt);
@@ -998,7 +1018,7 @@ void ProjectPresenter::openProjectFolder(const QString &project_id) const
 
 void ProjectPresenter::renameProject(const QString &project_id, const QString &display_name)
 {
-    auto pr = m_projects.find(project_id);
+    auto pr = project_as_it_stands(project_id);
     BASE_ASSERT(pr, return );
     const QString name = display_name.trimmed();
     if (const QString refused = Private::typedNameRefusal(name); !refused.isEmpty()) {
@@ -1336,9 +1356,9 @@ void ProjectPresenter::selectSdk(const QByteArray &sdk_id)
     m_selectedSdk = sdk ? tl::optional<Pr::Sdk>(*sdk) : tl::nullopt;
 }
 
-Pr::Project ProjectPresenter::getProject(const QString &project_id) const
+Pr::Project ProjectPresenter::getProject(const QString &project_id)
 {
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project || project_id.isEmpty(), return {});
     return project.value_or(Pr::Project());
 }
