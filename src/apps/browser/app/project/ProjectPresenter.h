@@ -156,8 +156,9 @@ public:
     Q_INVOKABLE QString defaultBackupPath(const QString &project_id) const;
     Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);
     Q_INVOKABLE void createRemoveProjectExceptDataTask(const QString &project_id);
-    // The names of the other listed projects inside the project's folder, which its removal keeps.
-    Q_INVOKABLE QStringList projectsInside(const QString &project_id) const;
+    // The other listed projects inside the project's folder, which its removal keeps: each a map of
+    // its "name" and its "folder", as the message after the removal names it.
+    Q_INVOKABLE QVariantList projectsInside(const QString &project_id) const;
     Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
     // Deletes the folders of the projects made from the SDK's samples packs that findSampleProjects
     // last showed, each still at the folder shown, the user's files in them too; once the last
