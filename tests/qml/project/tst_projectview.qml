@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15 as T
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
 
@@ -479,8 +480,10 @@ Item {
             var question = page.openedPopup
             compare(question.objectName, "missingRunFilesDialog")
             var text = findChild(question, "missingRunFilesText").text
-            verify(text.indexOf("bin/libEngine.so") >= 0, text)
-            compare(text.indexOf("<b>Gantry 2.19.0</b>, which is not installed") >= 0, data.action !== "configure", text)
+            // Each name one run that no line breaks.
+            verify(text.indexOf("<b>" + Js.Str.unbrokenName("bin/libEngine.so") + "</b>") >= 0, text)
+            compare(text.indexOf("<b>" + Js.Str.unbrokenName("Gantry 2.19.0") + "</b>, which is not installed") >= 0,
+                    data.action !== "configure", text)
             var card = findDelegate(page, "projectCard")
             var id = card.row.id
             compare(findChild(card, "upgradeButton").visible, data.action === "upgrade")

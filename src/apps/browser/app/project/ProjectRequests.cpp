@@ -225,11 +225,17 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
-    const auto project = m_projects.find(project_id);
+    // The name the form was opened with, which the list held.
+    const auto listed = m_projects.find(project_id);
+    const QString shownName = listed ? listed->settings.displayName : QString();
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     BASE_ASSERT(check_run_allowed(*project), return );
     if (refuse_unwritable_name(*project))
         return;
+    // The form offers no name to change: one edited in the file since the list read it stays.
+    if (config.displayName == shownName)
+        config.displayName = project->settings.displayName;
     // The backup goes where the path cleaned as text leads, which the check looked at too.
     const tl::optional<QString> backup =
         backup_path ? tl::make_optional(QDir::cleanPath(*backup_path)) : tl::nullopt;
@@ -399,7 +405,7 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
     normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     if (refuse_unwritable_name(*project))
         return;
@@ -426,7 +432,7 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
 
 void ProjectPresenter::createDropCrossOsTask(const QString &project_id)
 {
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     BASE_ASSERT(project->isCrossOs(), return );
     BASE_ASSERT(check_run_allowed(*project), return );

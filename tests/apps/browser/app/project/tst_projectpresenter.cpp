@@ -562,6 +562,89 @@ private Q_SLOTS:
                      + list);
     }
 
+    // The message says what happened to each entry, by what it is: a file, a folder or a link of
+    // the user's kept beside the program's version or where the run would have removed it, one
+    // that stood where the run places its own only where none stands (so the run wrote nothing
+    // there), and what the run added.
+    void whatWasKeptIsNamedByKind_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<KeptChanges>("kept");
+        QTest::addColumn<QStringList>("stood");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const auto path = [](const char *entry) { return QtExtras::leftToRight(QString::fromUtf8(entry)); };
+
+        QTest::newRow("a folder made by the user where a step makes one")
+            << QStringList{"source/include/mine.h"} << KeptChanges{{"source/include", ""}}
+            << QStringList{"source/include"} << QStringList() << "info" << "Your Changes Were Kept"
+            << "These folders of <b>Game</b> are yours: the program makes one there only where none stands, so "
+               "they stay yours, with what you put in them:<br>" + path("source/include");
+        QTest::newRow("a file where a copy does not replace")
+            << QStringList{"data/urls.json"} << KeptChanges{{"data/urls.json", ""}} << QStringList{"data/urls.json"}
+            << QStringList() << "info" << "Your Changes Were Kept"
+            << "These files of <b>Game</b> are yours: the program places its own there only where none stands, "
+               "and wrote nothing over them:<br>" + path("data/urls.json");
+        QTest::newRow("a file, a folder and a link the run would have removed")
+            << QStringList{"old.h", "old/notes.txt", "lib.so -> old.h"}
+            << KeptChanges{{"lib.so", ""}, {"old", ""}, {"old.h", ""}} << QStringList() << QStringList() << "warning"
+            << "Your Changes Were Kept"
+            << "These files of <b>Game</b> are yours, and were left where the program would have removed them:<br>"
+                   + path("old.h")
+                   + "<br><br>These folders of <b>Game</b> are yours, and were left with what they hold where the "
+                     "program would have removed them:<br>"
+                   + path("old")
+                   + "<br><br>These links of <b>Game</b> are yours, and were left where the program would have "
+                     "removed them:<br>"
+                   + path("lib.so");
+        QTest::newRow("a folder where the program places a file, and one that stood")
+            << QStringList{"bin/tool/readme.txt", "bin/tool.new", "data/urls.json"}
+            << KeptChanges{{"bin/tool", "bin/tool.new"}, {"data/urls.json", ""}} << QStringList{"data/urls.json"}
+            << QStringList() << "warning" << "Your Changes Were Kept"
+            << "These folders of <b>Game</b> are yours and stand where the program places a file; they were left "
+               "as they are, with what they hold, and the program's versions were written beside them:<br>"
+                   + path("bin/tool") + "<br>new version: " + path("bin/tool.new")
+                   + "<br><br>These files of <b>Game</b> are yours: the program places its own there only where "
+                     "none stands, and wrote nothing over them:<br>"
+                   + path("data/urls.json");
+        QTest::newRow("a file and a folder added")
+            << QStringList{"include/Brakmor.xml", "data/levels/"} << KeptChanges() << QStringList()
+            << QStringList{"data/levels", "include/Brakmor.xml"} << "info" << "Files Added to the Project"
+            << "The configuration added these files to <b>Game</b>, which it did not have:<br>"
+                   + path("include/Brakmor.xml")
+                   + "<br><br>The configuration added these folders to <b>Game</b>, which it did not have:<br>"
+                   + path("data/levels");
+    }
+
+    void whatWasKeptIsNamedByKind()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(KeptChanges, kept);
+        QFETCH(QStringList, stood);
+        QFETCH(QStringList, added);
+        QFETCH(QString, level);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        const auto messages = messagesOfConfigureOfGame([&](const QString &id, const Pr::ProjectTaskData &data) {
+            QVERIFY(Fakes::makeTree(m_fixture->path("projects/Game"), tree));
+            if (!stood.isEmpty())
+                Q_EMIT m_fixture->tasks.entriesStood(id, data, stood);
+            if (!kept.isEmpty())
+                Q_EMIT m_fixture->tasks.changesKept(id, data, kept);
+            if (!added.isEmpty())
+                Q_EMIT m_fixture->tasks.filesAdded(id, data, added);
+        });
+
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), 1);
+        QCOMPARE(messages->at(0).level, level);
+        QCOMPARE(messages->at(0).title, title);
+        QCOMPARE(messages->at(0).text, text);
+    }
+
     // A configure that placed what the project did not have names each file, escaped, in one
     // message; past ten files it names the first ten and counts the rest.
     void addedFilesAreNamedInAMessage_data()
@@ -1429,9 +1512,12 @@ private Q_SLOTS:
         // "level|title|text" each, %1 the samples project's folder and %2 MyGame's.
         QTest::addColumn<QStringList>("messages");
         const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br><b>MyGame</b> (%2)");
+        // Keep Data deleted no folder.
+        const QString keptByKeepData("These projects inside the project's folder were left as they are, with all "
+                                     "their files:<br><b>MyGame</b> (%2)");
         QTest::newRow("Delete All") << "all" << QStringList{""} << QStringList{"info|Other Projects Kept|" + kept};
         QTest::newRow("Keep Data") << "keep data" << QStringList{"", "Basics.project", "notes.txt"}
-                                   << QStringList{"info|Other Projects Kept|" + kept};
+                                   << QStringList{"info|Other Projects Kept|" + keptByKeepData};
         QTest::newRow("samples of an uninstall")
             << "samples" << QStringList{""}
             << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with their "
@@ -1574,7 +1660,12 @@ private Q_SLOTS:
             QVERIFY(QDir().rename(f.path("projects/Basics/way"), f.path("projects/Basics/games")));
             QVERIFY(QFile::link("games", f.path("projects/Basics/way")));
         }
-        QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
+        const QVariantList inside = r.presenter.projectsInside(id);
+        QCOMPARE(inside.size(), shape == "gone" ? 0 : 1);
+        if (shape != "gone") {
+            QCOMPARE(inside.first().toMap().value("name").toString(), QString("MyGame"));
+            QCOMPARE(inside.first().toMap().value("folder").toString(), listed);
+        }
         if (removal == "samples") {
             QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
             r.presenter.findSampleProjects("sdk-1");
@@ -1603,8 +1694,12 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(basics), qPrintable(Fakes::listTree(f.path("projects")).join(' ')));
             QVERIFY2(shown.filter("MyGame").isEmpty(), qPrintable(shown.join('\n')));
         } else {
-            const QString kept = "These projects inside the deleted folder stay, with the folders that hold them:<br>"
-                                 "<b>MyGame</b> (" + QtExtras::leftToRight(listed) + ")";
+            const QString kept = (removal == "keep data"
+                                      ? QString("These projects inside the project's folder were left as they are, "
+                                                "with all their files:<br>")
+                                      : QString("These projects inside the deleted folder stay, with the folders "
+                                                "that hold them:<br>"))
+                                 + "<b>MyGame</b> (" + QtExtras::leftToRight(listed) + ")";
             QCOMPARE(shown.filter(kept).size(), 1);
             QVERIFY2(shown.filter(kept).first().startsWith(removal == "samples" ? "Sample Projects Deleted|"
                                                                                  : "Other Projects Kept|"),
@@ -2044,30 +2139,42 @@ private Q_SLOTS:
     }
 
     // The question about missing files offers what works: Configure on the project's own SDK;
-    // with that SDK gone, the upgrade to an installed SDK that takes the project, as the card
-    // offers it, for a samples project too; with neither, the SDKs page.
+    // with that SDK gone, the upgrade to an installed SDK that the configure form offers the
+    // project, as the card offers it, for a samples project too, and to the same release of
+    // another type; with neither, the SDKs page.
     void aMissingFilesQuestionOffersWhatWorks_data()
     {
         QTest::addColumn<QString>("installed");
+        QTest::addColumn<Pr::SdkType>("type");
         QTest::addColumn<bool>("samples");
         QTest::addColumn<QString>("action");
 
-        QTest::newRow("its SDK installed") << "2.19.0" << false << "configure";
-        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << false << "upgrade";
-        QTest::newRow("samples, its SDK gone, a later one installed") << "2.21.0" << true << "upgrade";
-        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << false << "sdks";
-        QTest::newRow("samples, its SDK gone, an earlier one installed") << "2.17.0" << true << "sdks";
+        QTest::newRow("its SDK installed") << "2.19.0" << Pr::SdkType::Bin << false << "configure";
+        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << Pr::SdkType::Bin << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, a later one installed")
+            << "2.21.0" << Pr::SdkType::Bin << true << "upgrade";
+        QTest::newRow("its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << true << "upgrade";
+        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << Pr::SdkType::Bin << false << "sdks";
+        QTest::newRow("samples, its SDK gone, an earlier one installed")
+            << "2.17.0" << Pr::SdkType::Bin << true << "sdks";
     }
 
     void aMissingFilesQuestionOffersWhatWorks()
     {
         QFETCH(QString, installed);
+        QFETCH(Pr::SdkType, type);
         QFETCH(bool, samples);
         QFETCH(QString, action);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk own = Fakes::sdkOf("sdk-219", "2.19.0", 56);
         const quint16 internalVersion = installed == "2.21.0" ? 58 : installed == "2.17.0" ? 54 : 56;
-        const Pr::Sdk other = installed == own.version ? own : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        Pr::Sdk other = installed == own.version && type == own.type
+                            ? own
+                            : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        other.type = type;
         QVERIFY(f.installSdk(other));
         Q_EMIT f.packages.sdks.added(other.id.toUtf8());
         Pr::Private::FileList files;
