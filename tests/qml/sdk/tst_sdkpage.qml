@@ -162,6 +162,34 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        function test_addSdkDialogStartsAtTheTitlesSide_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // Labels, sizes and fields begin on the title's side: the right one in Arabic, where the
+        // fields run right to left.
+        function test_addSdkDialogStartsAtTheTitlesSide(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            page = createTemporaryObject(pageComponent, root)
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("orrery-bin"))
+            var dialog = page.addSdkDialog
+            dialog.rightToLeft = data.code === "ar"
+            tryCompare(dialog, "opened", true)
+            var column = findChild(dialog.contentItem, "editionBox").parent
+            // Where each text is drawn in the column, from its start on the title's side.
+            var startOf = function (text) {
+                var left = text.mapToItem(column, 0, 0).x
+                    + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.contentWidth : 0)
+                return data.code === "ar" ? column.width - left - text.contentWidth : left
+            }
+            ;["downloadSize", "editionLabel", "versionLabel", "folderLabel"].forEach(function (name) {
+                verify(Math.abs(startOf(findChild(dialog.contentItem, name))) < 1, name + " at " +
+                       startOf(findChild(dialog.contentItem, name)))
+            })
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
         // In Arabic the project's words read right to left and its folder, on a line of its own,
         // left to right from the left edge, its slashes and names in order.
         function test_sampleProjectFolderReadsLeftToRight() {
