@@ -554,18 +554,30 @@ private Q_SLOTS:
     void upgradeMarker_data()
     {
         QTest::addColumn<bool>("targetSaved");
-        QTest::newRow("behind its download") << true;
-        QTest::newRow("download record lost") << false;
+        // Whether the session ends with a kill, without a deinit, or as usual.
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("behind its download") << true << false;
+        QTest::newRow("download record lost") << false << false;
+        QTest::newRow("after a kill") << true << true;
     }
 
     void upgradeMarker()
     {
         QFETCH(bool, targetSaved);
+        QFETCH(bool, kill);
         f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
 
-        restart();
+        // What a kill leaves: the configuration as the queue wrote it.
+        std::unique_ptr<Pk::SdkService> killed;
+        if (kill) {
+            killed = std::move(service);
+            f->config.reopen();
+            service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+        } else {
+            restart();
+        }
         QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
         if (!targetSaved)
             f->config.remove("sdk/download/sdk-new");
@@ -574,7 +586,8 @@ private Q_SLOTS:
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
         Fakes::LogCapture log;
         service->init();
-        QCOMPARE(f->config.keys("sdk"), targetSaved ? QStringList{"download/sdk-new"} : QStringList());
+        QCOMPARE(f->config.keys("sdk"),
+                 targetSaved ? (QStringList{"download/sdk-new", "upgrade/sdk-old"}) : QStringList());
         if (!targetSaved) {
             QVERIFY(service->tasks().isEmpty());
             QVERIFY(log.texts(QtDebugMsg, "Pk").contains(
@@ -586,8 +599,12 @@ private Q_SLOTS:
         QCOMPARE(service->tasks().at(1)->type(), Task::Type::Upgrade);
         QCOMPARE(service->tasks().at(1)->state(), Task::State::New);
         QVERIFY(service->contains("sdk-old"));
+        // Kept again while it waits, for a session that ends without a deinit once more.
+        QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
         QTRY_COMPARE(upgraded.count(), 1);
         QCOMPARE(upgraded.at(0).at(0).toByteArray(), QByteArray("sdk-old"));
+        // The upgrade has left the queue, and its link the configuration.
+        QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
     }
 
     void damagedRecords_data()

@@ -103,6 +103,15 @@ QString isolatedPath(const QString &path)
     return QtExtras::leftToRight(path.toHtmlEscaped());
 }
 
+// A project named in a message: its name in its own direction, its folder on a line of its own,
+// left to right. Side by side in a right-to-left sentence, the name, the brackets and the folder
+// would trade places.
+QString projectWithFolder(const QString &name, const QString &folder)
+{
+    return QStringLiteral("<b>%1%2%3</b><br>%4")
+        .arg(QChar(0x2068), name.toHtmlEscaped(), QChar(0x2069), isolatedPath(folder));
+}
+
 // The projects inside a removed project's folder, which stayed: with the folders that hold them
 // where the folder was deleted, as they were where Keep Data took only the project's own files.
 QString keptProjectsText(const QStringList &lines, bool keptData = false)
@@ -1053,7 +1062,7 @@ QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QStr
     QStringList lines;
     for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, folder, id)) {
         folders << inside.folder;
-        lines << QStringLiteral("<b>%1</b> (%2)").arg(inside.name.toHtmlEscaped(), isolatedPath(inside.folder));
+        lines << projectWithFolder(inside.name, inside.folder);
     }
     if (!lines.isEmpty())
         m_keptProjects.insert(id, lines);
@@ -1126,7 +1135,7 @@ void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
     const auto it = m_sampleRemovals.constFind(id);
     if (it == m_sampleRemovals.cend())
         return;
-    const QString line = QStringLiteral("<b>%1</b> (%2)").arg(it->first.toHtmlEscaped(), isolatedPath(it->second));
+    const QString line = projectWithFolder(it->first, it->second);
     (removed ? m_removedSamples : m_undeletedSamples) << line;
     m_sampleRemovals.erase(it);
     if (!m_sampleRemovals.isEmpty())

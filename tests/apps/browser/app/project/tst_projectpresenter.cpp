@@ -1390,13 +1390,13 @@ private Q_SLOTS:
 
         QTest::newRow("deleted") << "" << QStringList()
                                  << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with "
-                                                "their folders:<br><b>Basics</b> (%1)"};
+                                                "their folders:<br><b>\u2068Basics\u2069</b><br>%1"};
         QTest::newRow("a file that cannot go")
             << "data" << QStringList{"", "data", "data/world.node"}
             << QStringList{"warning|Project Deletion Incomplete|Some files in <b>%2</b> could not be deleted and are "
                            "left there.",
                            "warning|Sample Projects Not Deleted|These sample projects were not deleted, or not "
-                           "whole:<br><b>Basics</b> (%1)"};
+                           "whole:<br><b>\u2068Basics\u2069</b><br>%1"};
     }
 
     void sampleProjectsGoWithTheirSdk()
@@ -1511,17 +1511,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("kept");
         // "level|title|text" each, %1 the samples project's folder and %2 MyGame's.
         QTest::addColumn<QStringList>("messages");
-        const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br><b>MyGame</b> (%2)");
+        const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br>"
+                           "<b>\u2068MyGame\u2069</b><br>%2");
         // Keep Data deleted no folder.
         const QString keptByKeepData("These projects inside the project's folder were left as they are, with all "
-                                     "their files:<br><b>MyGame</b> (%2)");
+                                     "their files:<br><b>\u2068MyGame\u2069</b><br>%2");
         QTest::newRow("Delete All") << "all" << QStringList{""} << QStringList{"info|Other Projects Kept|" + kept};
         QTest::newRow("Keep Data") << "keep data" << QStringList{"", "Basics.project", "notes.txt"}
                                    << QStringList{"info|Other Projects Kept|" + keptByKeepData};
         QTest::newRow("samples of an uninstall")
             << "samples" << QStringList{""}
             << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with their "
-                           "folders:<br><b>Basics</b> (%1)<br><br>" + kept};
+                           "folders:<br><b>\u2068Basics\u2069</b><br>%1<br><br>" + kept};
     }
 
     void aRemovalLeavesAProjectInsideIt()
@@ -1699,7 +1700,7 @@ private Q_SLOTS:
                                                 "with all their files:<br>")
                                       : QString("These projects inside the deleted folder stay, with the folders "
                                                 "that hold them:<br>"))
-                                 + "<b>MyGame</b> (" + QtExtras::leftToRight(listed) + ")";
+                                 + "<b>\u2068MyGame\u2069</b><br>" + QtExtras::leftToRight(listed);
             QCOMPARE(shown.filter(kept).size(), 1);
             QVERIFY2(shown.filter(kept).first().startsWith(removal == "samples" ? "Sample Projects Deleted|"
                                                                                  : "Other Projects Kept|"),
@@ -1769,8 +1770,8 @@ private Q_SLOTS:
         QVERIFY(f.projects->find(later));
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].text,
-                 "These sample projects were deleted with their folders:<br><b>Basics</b> ("
-                     + QtExtras::leftToRight(f.path("projects/Basics")) + ")");
+                 "These sample projects were deleted with their folders:<br><b>\u2068Basics\u2069</b><br>"
+                     + QtExtras::leftToRight(f.path("projects/Basics")));
     }
 
     // A project file without a list of files, as an earlier version may leave it, tells nothing
