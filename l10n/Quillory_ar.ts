@@ -1137,12 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+18"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
         <source>RESUME</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1155,17 +1155,17 @@
         <translation>SDK الافتراضي</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>RESUME</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>ترقية</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>تُركت هذه المشاريع الموجودة داخل مجلد المشروع كما هي، مع جميع ملفاتها:%1</translation>
     </message>

@@ -1137,12 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+18"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
         <source>RESUME</source>
         <translation>REPRENDRE</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1155,17 +1155,17 @@
         <translation>SDK par défaut</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>RESUME</source>
         <translation>REPRENDRE</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
     </message>

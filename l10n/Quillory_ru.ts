@@ -1137,12 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+18"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
         <source>RESUME</source>
         <translation>ПРОДОЛЖИТЬ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1155,17 +1155,17 @@
         <translation>SDK по умолчанию</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>RESUME</source>
         <translation>ПРОДОЛЖИТЬ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
     </message>
@@ -2621,7 +2621,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>

@@ -1137,12 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+18"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
         <source>RESUME</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1155,17 +1155,17 @@
         <translation>默认 SDK</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>RESUME</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>升级</translation>
     </message>
@@ -2617,7 +2617,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+25"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
