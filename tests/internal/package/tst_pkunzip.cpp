@@ -929,11 +929,12 @@ void tst_PkUnzip::waitForEndedJob_data()
     // Asked from a queued call, as the creator's cancel is: the job's end is queued behind it.
     QTest::addColumn<bool>("queued");
     QTest::addColumn<Task::State>("state");
-    // The job had written its last entry before being asked to stop.
+    // The job had written its last entry before being asked to stop: what the user cancelled
+    // before it showed as installed is not installed.
     QTest::newRow("pause") << true << false << Task::State::Paused;
-    QTest::newRow("stop") << false << false << Task::State::Completed;
+    QTest::newRow("stop") << false << false << Task::State::Stopped;
     QTest::newRow("pause from a queued call") << true << true << Task::State::Paused;
-    QTest::newRow("stop from a queued call") << false << true << Task::State::Completed;
+    QTest::newRow("stop from a queued call") << false << true << Task::State::Stopped;
 }
 
 void tst_PkUnzip::waitForEndedJob()
@@ -992,6 +993,9 @@ void tst_PkUnzip::waitForEndedJob()
     QVERIFY(!waitedInside);
     QCOMPARE(task.state(), state);
     QCOMPARE(task.extractedEntries(), pause ? quint64(10) : quint64(0));
+    QCOMPARE(QFileInfo::exists(storage.archive()), pause);
+    QCOMPARE(QFileInfo::exists(storage.extraction()), pause);
+    QVERIFY(!QFileInfo::exists(storage.destination()));
 }
 
 void tst_PkUnzip::fullDiskSuspendsAndResumeRewritesEntry()

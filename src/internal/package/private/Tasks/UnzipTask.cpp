@@ -112,18 +112,14 @@ void UnzipTask::startJob()
 void UnzipTask::stop()
 {
     // The job's end does what the stop asks: the window never waits for a job that has to finish
-    // an entry, or that waits for a worker thread.
+    // an entry, or that waits for a worker thread. A job that has ended but whose end was not taken
+    // yet is stopped all the same, here: what the user cancelled before it showed as installed is
+    // never installed, whichever side of the job's last entry the stop came.
     if (m_job) {
         m_job->requestStop();
-        // A job that ended before the stop is taken as it ended, a complete one installed; the
-        // stop removes what a full disk left.
-        if (!takeEnd()) {
-            m_stopping = true;
-            endWithoutWaiting();
-            return;
-        }
-        if (state() != State::Suspended && state() != State::Paused)
-            return;
+        m_stopping = true;
+        endWithoutWaiting();
+        return;
     }
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
     removeFiles();

@@ -42,7 +42,7 @@ public:
     void run() override;
     // Returns at once: the task reaches its next state when its job ends, or here where the job
     // never started or has already ended. A job still queued or running ends stopped, whatever it
-    // writes meanwhile.
+    // writes meanwhile, and so does one that ended before its end was taken.
     void stop() override;
     // Returns at once, paused: a job that is writing an entry ends after it, and its end then
     // keeps the entries written (settled). A resume meanwhile goes on once that job has ended, so

@@ -811,6 +811,11 @@ private Q_SLOTS:
         if (download == "user")
             f.sdkService.cancel(offered);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        if (packages && download == "request") {
+            // What the request's cancel stopped is not installed, whenever the stop met its job.
+            QTRY_VERIFY(f.sdkService.tasks().isEmpty());
+            QVERIFY(!QFileInfo::exists(f.packages.fs.getDataLocation() + "/sdks/Gantry_linux_2.19.1_bin"));
+        }
     }
 
     void aCreationAfterACancelDoesNotJoinTheStoppedInstall_data()
@@ -822,7 +827,7 @@ private Q_SLOTS:
 
     // A creation asked for right after another one on the same SDK was cancelled gets the SDK and
     // is created: an install of its own where the SDK's unpacking still wrote, or the folder that
-    // the unpacking, ended before the cancel reached it, put in place and that stays as it is.
+    // the unpacking put in place, its end taken before the cancel reached it, as that folder is.
     void aCreationAfterACancelDoesNotJoinTheStoppedInstall()
     {
         QFETCH(bool, atTheEnd);
@@ -881,9 +886,9 @@ private Q_SLOTS:
 
         f.presenter->cancelProjectTask(id);
         QTRY_VERIFY(!f.creator->isBeingCreated(id));
-        // An unpacking that had ended before the stop reached it has installed the SDK.
+        // An unpacking that had ended before the stop reached it is gone: stopped, or installed
+        // where its end was taken first.
         QTRY_VERIFY(!unpacking || unpacking->isStopping());
-        QCOMPARE(installed.size(), unpacking ? 0 : 1);
         if (atTheEnd)
             QCOMPARE(installed.size(), 1);
         const QString folder = installed.isEmpty() ? QString() : installed.first().at(1).toString();
