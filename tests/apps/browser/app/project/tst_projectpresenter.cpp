@@ -20,16 +20,19 @@
 #include <qtextras/LeftToRight.h>
 #include <tbb/Queue.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPair>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include <utility>
@@ -891,18 +894,35 @@ private Q_SLOTS:
         if (download == "user")
             f.sdkService.cancel(offered);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        if (packages && download == "request") {
+            // What the request's cancel stopped is not installed, whenever the stop met its job.
+            QTRY_VERIFY(f.sdkService.tasks().isEmpty());
+            QVERIFY(!QFileInfo::exists(f.packages.fs.getDataLocation() + "/sdks/Gantry_linux_2.19.1_bin"));
+        }
     }
 
-    // A creation asked for right after another one on the same SDK was cancelled, while the SDK's
-    // unpacking still writes, gets an install of the SDK of its own and is created.
+    void aCreationAfterACancelDoesNotJoinTheStoppedInstall_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("cancelled while its unpacking writes") << false;
+        QTest::newRow("cancelled as its unpacking ends") << true;
+    }
+
+    // A creation asked for right after another one on the same SDK was cancelled gets the SDK and
+    // is created: an install of its own where the SDK's unpacking still wrote, or the folder that
+    // the unpacking put in place, its end taken before the cancel reached it, as that folder is.
     void aCreationAfterACancelDoesNotJoinTheStoppedInstall()
     {
+        QFETCH(bool, atTheEnd);
         m_fixture.reset();
         PresenterFixture &f = m_fixture.emplace(PresenterFixture::Tasks::Real);
+        // The SDK installed here would stand in the place of the next test's, in the same storage.
+        const auto removeSdks = qScopeGuard([&f] { QDir(f.packages.fs.getDataLocation() + "/sdks").removeRecursively(); });
         const QByteArray offered = "gantry-linux-2.19.1";
         QVERIFY(QDir().mkpath(f.path("projects")));
+        // One large entry keeps the unpacking writing while the cancel comes.
         const QByteArray archive =
-            Fakes::makePackageArchive(f.dir.path(), "pkg", {{"big", QByteArray(256 << 20, 'q')}});
+            Fakes::makePackageArchive(f.dir.path(), "pkg", {{"big", QByteArray(atTheEnd ? 1 : 256 << 20, 'q')}});
         Rest::Sdk record = Fakes::catalogueRecord("2.19.1");
         record.size = QString::number(archive.size());
         record.uncompressedSize = QString::number(300 << 20);
@@ -911,44 +931,73 @@ private Q_SLOTS:
         const QString sdkId = QString::fromLatin1(offered);
         const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), sdkId);
         QCOMPARE(f.presenter->validateProject(config), QString());
+        QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
+        tl::optional<ProgramDriver::HeldQueue> held;
+        if (atTheEnd) {
+            held.emplace(5000);
+            QVERIFY(held->isHolding());
+        }
         f.presenter->createNewProjectTask(config);
         const QString id = f.creator->pendingCreates().first().configuration.id;
         QTRY_VERIFY(f.sdkService.contains(offered) && f.sdkService.tasks().first()->type() == Pk::Task::Type::Unzip);
-        Pk::Task *unpacking = f.sdkService.tasks().first();
-        // Until its one large entry is being written.
-        const auto writing = [&f] {
-            for (QDirIterator it(f.packages.fs.getDataLocation() + "/.tmp", {"big"}, QDir::Files,
-                                 QDirIterator::Subdirectories);
-                 it.hasNext();) {
-                if (QFileInfo(it.next()).size() > 0)
-                    return true;
-            }
-            return false;
-        };
-        while (!writing() && unpacking->state() == Pk::Task::State::Running)
-            QTest::qWait(1);
-        QCOMPARE(unpacking->state(), Pk::Task::State::Running);
+        // Gone once it has ended.
+        const QPointer<Pk::Task> unpacking = f.sdkService.tasks().first();
+        if (atTheEnd) {
+            // Its job ends while nothing is served: its end waits to be taken as the cancel comes.
+            held->release();
+            const QDeadlineTimer deadline(60000);
+            while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired())
+                QThread::msleep(1);
+            QVERIFY(Tbb::Queue::instance()->isIdle());
+            held.reset();
+        } else {
+            // Until its one large entry is being written.
+            const auto writing = [&f] {
+                for (QDirIterator it(f.packages.fs.getDataLocation() + "/.tmp", {"big"}, QDir::Files,
+                                     QDirIterator::Subdirectories);
+                     it.hasNext();) {
+                    if (QFileInfo(it.next()).size() > 0)
+                        return true;
+                }
+                return false;
+            };
+            while (!writing() && unpacking && unpacking->state() == Pk::Task::State::Running)
+                QTest::qWait(1);
+            QVERIFY(unpacking);
+            QCOMPARE(unpacking->state(), Pk::Task::State::Running);
+        }
 
         f.presenter->cancelProjectTask(id);
         QTRY_VERIFY(!f.creator->isBeingCreated(id));
-        QTRY_VERIFY(unpacking->isStopping());
+        // An unpacking that had ended before the stop reached it is gone: stopped, or installed
+        // where its end was taken first.
+        QTRY_VERIFY(!unpacking || unpacking->isStopping());
+        if (atTheEnd)
+            QCOMPARE(installed.size(), 1);
+        const QString folder = installed.isEmpty() ? QString() : installed.first().at(1).toString();
+        const QStringList standing = folder.isEmpty() ? QStringList() : Fakes::snapshotTree(folder);
         const Pr::Config second = Fakes::projectConfig("Other", f.path("projects"), sdkId);
         QCOMPARE(f.presenter->validateProject(second), QString());
         QSignalSpy failed(f.creator.get(), &App::ProjectCreator::taskFailed);
-        QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
+        const int installedBefore = installed.size();
         f.presenter->createNewProjectTask(second);
         QString other;
         for (const auto &request : f.creator->pendingCreates())
             other = request.configuration.id;
         QVERIFY(!other.isEmpty() && other != id);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!installed.isEmpty() || !failed.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(installed.size() > installedBefore || !failed.isEmpty(), 60000);
         QCOMPARE(failed.size(), 0);
         QVERIFY(f.notes.messages.isEmpty());
+        if (!folder.isEmpty()) {
+            QCOMPARE(installed.last().at(1).toString(), folder);
+            QCOMPARE(Fakes::snapshotTree(folder), standing);
+        }
         // The SDK page, which records the installed SDK, is not here: the creation waits for it.
         QVERIFY(f.creator->isBeingCreated(other));
         f.presenter->cancelProjectTask(other);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QTRY_VERIFY(!QFileInfo::exists(f.packages.fs.getDataLocation() + "/.tmp"));
     }
 
     // A creation waiting for its SDK's download keeps its card when the list is made again, as at
