@@ -10,6 +10,8 @@
 // a link, "..", a doubled or trailing separator, or a bind mount that shows it at another path.
 namespace Fs {
 
+struct Mount;
+
 // The absolute, cleaned path with the links of its longest existing part resolved; the rest, which
 // does not exist, follows as written. Empty for an empty path.
 QString resolvedPath(const QString &path);
@@ -55,7 +57,6 @@ public:
     // the folder would reach into it there.
     bool isPartShownBelow(const QString &path, const QString &folder);
 
-    struct Mount;
     struct Met;
     struct Walk;
 

@@ -10,6 +10,7 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/ContentDigest.h>
@@ -1498,29 +1499,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("removal");
-        QTest::newRow("listed through a bind of a folder inside; Delete All") << "bind of a folder inside" << "all";
-        QTest::newRow("bound inside; Delete All") << "bound inside" << "all";
-        QTest::newRow("bound inside; Keep Data") << "bound inside" << "keep data";
-        QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
-        QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
-        QTest::newRow("folder gone; Delete All") << "gone" << "all";
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *name, const QString &shape, const QString &removal) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(shape.contains("bind") || shape.contains("bound")))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << shape << removal << devices;
+        };
+        row("listed through a bind of a folder inside; Delete All", "bind of a folder inside", "all");
+        row("bound inside; Delete All", "bound inside", "all");
+        row("bound inside; Keep Data", "bound inside", "keep data");
+        row("bound inside; samples of an uninstall", "bound inside", "samples");
+        row("removed one listed through a bind; Keep Data", "removed through a bind", "keep data");
+        row("folder gone; Delete All", "gone", "all");
         // Its folder moved deeper inside and a link left where it was listed.
-        QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
-        QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        row("listed through a link inside; Delete All", "link inside", "all");
+        row("listed through a link inside; samples of an uninstall", "link inside", "samples");
         // Listed through a link on the way to it, which leads to a folder inside.
-        QTest::newRow("listed through a link on the way inside; Delete All") << "link on the way inside" << "all";
-        QTest::newRow("listed through a link on the way inside; samples of an uninstall")
-            << "link on the way inside" << "samples";
+        row("listed through a link on the way inside; Delete All", "link on the way inside", "all");
+        row("listed through a link on the way inside; samples of an uninstall", "link on the way inside", "samples");
         // Its folder "source" bound inside: the removal would reach MyGame's files there.
-        QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
-        QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
-        QTest::newRow("a folder of it bound inside; samples of an uninstall") << "part bound inside" << "samples";
+        row("a folder of it bound inside; Delete All", "part bound inside", "all");
+        row("a folder of it bound inside; Keep Data", "part bound inside", "keep data");
+        row("a folder of it bound inside; samples of an uninstall", "part bound inside", "samples");
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
     {
         QFETCH(QString, shape);
         QFETCH(QString, removal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         RealRemovals r(f);
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
@@ -1824,23 +1831,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *tag, const QString &location, const QString &name, const QString &refusal) {
+            const bool mounted = location.startsWith("mnt") || location.startsWith("over");
+            for (const Fakes::Devices devices : Fakes::devicesMet(mounted))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(tag, devices))) << location << name << refusal << devices;
+        };
         const QString inside("This location is inside the folder of project %1.");
         const QString around("This location holds the folder of project %1.");
-        QTest::newRow("new inside") << "projects/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new deep inside") << "projects/Basics/source" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new inside through a link") << "links/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new around") << "" << "projects" << around.arg("Basics");
-        QTest::newRow("new beside") << "projects" << "MyGame" << QString();
-        QTest::newRow("import inside") << "projects/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import inside through a link") << "links/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import around") << "projects" << "" << around.arg("Basics");
-        QTest::newRow("import beside") << "elsewhere/MyGame" << "" << QString();
+        row("new inside", "projects/Basics", "MyGame", inside.arg("Basics"));
+        row("new deep inside", "projects/Basics/source", "MyGame", inside.arg("Basics"));
+        row("new inside through a link", "links/Basics", "MyGame", inside.arg("Basics"));
+        row("new around", "", "projects", around.arg("Basics"));
+        row("new beside", "projects", "MyGame", QString());
+        row("import inside", "projects/Basics/MyGame", "", inside.arg("Basics"));
+        row("import inside through a link", "links/Basics/MyGame", "", inside.arg("Basics"));
+        row("import around", "projects", "", around.arg("Basics"));
+        row("import beside", "elsewhere/MyGame", "", QString());
         // "mnt" shows Basics's folder "source" through a bind mount.
-        QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind of a folder inside", "mnt", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind of a folder inside", "mnt/MyGame", "", inside.arg("Basics"));
         // "over" shows a folder elsewhere, and over it Basics's folder "source".
-        QTest::newRow("new inside through a bind over another") << "over" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind over another") << "over/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind over another", "over", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind over another", "over/MyGame", "", inside.arg("Basics"));
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1848,6 +1861,8 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
         QVERIFY(f.installSdk(sdk));
