@@ -319,9 +319,7 @@ Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
         if (!isMissing(outer.openError))
             return Nesting::Unknown;
         // Nothing that is there lies in a folder that is not.
-        if (walked(path).openError == 0)
-            return Nesting::Elsewhere;
-        return isSameOrBelow(resolvedPath(path), resolvedPath(folder)) ? Nesting::Inside : Nesting::Elsewhere;
+        return walked(path).openError == 0 ? Nesting::Elsewhere : nestingByPath(path, folder);
     }
     if (outer.up.isEmpty())
         return Nesting::Unknown;
@@ -347,9 +345,22 @@ bool PlaceCheck::isPartShownBelow(const QString &path, const QString &folder)
            && isShownByAMountBelow(mounts(), path, folder, Shown::ItOrAFolderOfIt);
 }
 
+bool PlaceCheck::canBeLookedAt(const QString &path)
+{
+    const Walk &walk = walked(path);
+    return walk.whole && (walk.openError == 0 || isMissing(walk.openError));
+}
+
 Nesting nesting(const QString &path, const QString &folder)
 {
     return PlaceCheck().nesting(path, folder);
+}
+
+Nesting nestingByPath(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && !folder.isEmpty() && isSameOrBelow(resolvedPath(path), resolvedPath(folder))
+               ? Nesting::Inside
+               : Nesting::Elsewhere;
 }
 
 Nesting nestingOf(int descriptor, const QString &folder)

@@ -1903,22 +1903,34 @@ private Q_SLOTS:
 
     // Where the way up from a location cannot be walked, whether it lies in a listed project's
     // folder is unknown, and a new project or a backup there is refused; a folder that can be
-    // entered but not listed is walked through.
-    void aLocationThatCannotBeToldApartIsRefused_data()
+    // entered but not listed is walked through. A listed project whose folder cannot be looked at
+    // (one below a folder that cannot be entered, one made private) is known by its path, as one
+    // that is gone is: a location elsewhere is taken, one inside or around it is refused naming it.
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath_data()
     {
-        QTest::addColumn<QString>("location");
+        // The new project's folder, where a backup goes too and an import takes a project file.
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
+        const QString inside("This location is inside the folder of project %1.");
+        const QString around("This location holds the folder of project %1.");
         QTest::newRow("below a folder that cannot be entered")
-            << "elsewhere/shut/deep"
+            << "elsewhere/shut/deep/MyGame"
             << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
                "a folder on its path cannot be looked at.";
         QTest::newRow("below a folder that cannot be listed")
-            << "projects/Basics/listless/deep" << "This location is inside the folder of project Basics.";
+            << "projects/Basics/listless/deep/MyGame" << inside.arg("Basics");
+        QTest::newRow("elsewhere") << "elsewhere/MyGame" << QString();
+        QTest::newRow("beside a project made private") << "mine/MyGame" << QString();
+        QTest::newRow("inside a project below a folder that cannot be entered")
+            << "closed/Shut/MyGame" << inside.arg("Shut");
+        QTest::newRow("inside a project made private") << "mine/Private/MyGame" << inside.arg("Private");
+        QTest::newRow("around a project below a folder that cannot be entered") << "closed" << around.arg("Shut");
+        QTest::newRow("around a project made private") << "mine" << around.arg("Private");
     }
 
-    void aLocationThatCannotBeToldApartIsRefused()
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath()
     {
-        QFETCH(QString, location);
+        QFETCH(QString, folder);
         QFETCH(QString, refusal);
         // Root passes where its owner may not.
         if (Fakes::runsAsRoot()) {
@@ -1931,21 +1943,33 @@ private Q_SLOTS:
         QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
         const QString other = f.addProject(f.path("projects/Other"), "Other", {{HOST, sdk}});
         QVERIFY(!other.isEmpty());
+        QVERIFY(!f.addProject(f.path("closed/Shut"), "Shut", {{HOST, sdk}}).isEmpty());
+        QVERIFY(!f.addProject(f.path("mine/Private"), "Private", {{HOST, sdk}}).isEmpty());
         QVERIFY(Fakes::makeTree(f.path(""), {"elsewhere/shut/deep/", "projects/Basics/listless/deep/"}));
-        const QByteArray shut = QFile::encodeName(f.path("elsewhere/shut"));
-        const QByteArray listless = QFile::encodeName(f.path("projects/Basics/listless"));
-        QCOMPARE(::chmod(shut.constData(), 0600), 0);
-        QCOMPARE(::chmod(listless.constData(), 0711), 0);
+        const QList<QPair<QByteArray, mode_t>> modes{{QFile::encodeName(f.path("elsewhere/shut")), 0600},
+                                                     {QFile::encodeName(f.path("projects/Basics/listless")), 0711},
+                                                     {QFile::encodeName(f.path("closed")), 0},
+                                                     {QFile::encodeName(f.path("mine/Private")), 0}};
+        for (const auto &[name, mode] : modes)
+            QCOMPARE(::chmod(name.constData(), mode), 0);
         const auto open = qScopeGuard([&] {
-            ::chmod(shut.constData(), 0755);
-            ::chmod(listless.constData(), 0755);
+            for (const auto &[name, mode] : modes)
+                ::chmod(name.constData(), 0755);
         });
 
-        const QString folder = f.path(location);
-        QCOMPARE(f.presenter->projectFolderWarning(folder, "MyGame"), refusal);
-        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("MyGame", folder, "sdk-1")), refusal);
-        if (location.startsWith("elsewhere"))
-            QCOMPARE(f.presenter->checkBackupPath(other, folder + "/backup"), refusal);
+        const QString location = QFileInfo(f.path(folder)).path();
+        const QString name = QFileInfo(f.path(folder)).fileName();
+        QCOMPARE(f.presenter->projectFolderWarning(location, name), refusal);
+        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig(name, location, "sdk-1")), refusal);
+        QCOMPARE(f.presenter->checkBackupPath(other, f.path(folder)),
+                 refusal.isEmpty() || refusal.startsWith("Quillory")
+                     ? refusal
+                     : "The backup folder must be outside the folders of other projects and must not hold any.");
+        if (refusal.isEmpty()) {
+            const QString file = f.writeProject(f.path(folder), name, {{HOST, sdk}});
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(f.presenter->checkImportPath(file), QString());
+        }
     }
 
     // A ".." after a link: the summary, the check and the import all take the file that the
