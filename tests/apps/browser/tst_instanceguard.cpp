@@ -2,6 +2,7 @@
 #include <browser/InstanceWire.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 
 #include <QDir>
@@ -524,20 +525,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("usersOwnFile");
         QTest::addColumn<int>("kind");
-        QTest::newRow("a file of that account's") << false << int(LockedByAnotherUser::Flock);
-        QTest::newRow("the user's own file, opened read-only") << true << int(LockedByAnotherUser::Flock);
+        QTest::addColumn<Fakes::Devices>("devices");
+        // Who holds the user's own file is read in the system's table of locks.
+        const auto row = [](const char *name, bool usersOwnFile, LockedByAnotherUser::Kind kind) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(usersOwnFile))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << usersOwnFile << int(kind) << devices;
+        };
+        row("a file of that account's", false, LockedByAnotherUser::Flock);
+        row("the user's own file, opened read-only", true, LockedByAnotherUser::Flock);
         // The start's own look at the file, a flock of this user's, is no holder.
-        QTest::newRow("the user's own file, under a record lock") << true << int(LockedByAnotherUser::Posix);
-        QTest::newRow("the user's own file, under an open file description's lock")
-            << true << int(LockedByAnotherUser::OpenFileDescription);
+        row("the user's own file, under a record lock", true, LockedByAnotherUser::Posix);
+        row("the user's own file, under an open file description's lock", true, LockedByAnotherUser::OpenFileDescription);
     }
 
     void aLockThatAnotherAccountHoldsIsNamed()
     {
         QFETCH(bool, usersOwnFile);
         QFETCH(int, kind);
+        QFETCH(Fakes::Devices, devices);
         if (!Fakes::runsAsRoot())
             QSKIP("Another account's file and process are made as root.");
+        QUILLORY_MEET_DEVICES(devices);
+        const EnvironmentChange renumbered(Fakes::RENUMBERED_DEVICES_VARIABLE,
+                                           devices == Fakes::Devices::Renumbered ? QStringLiteral("1") : QString());
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
         QVERIFY(Fakes::makeTree(folder, {QStringLiteral("instance.lock")}));

@@ -10,6 +10,7 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/ContentDigest.h>
@@ -1634,29 +1635,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("removal");
-        QTest::newRow("listed through a bind of a folder inside; Delete All") << "bind of a folder inside" << "all";
-        QTest::newRow("bound inside; Delete All") << "bound inside" << "all";
-        QTest::newRow("bound inside; Keep Data") << "bound inside" << "keep data";
-        QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
-        QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
-        QTest::newRow("folder gone; Delete All") << "gone" << "all";
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *name, const QString &shape, const QString &removal) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(shape.contains("bind") || shape.contains("bound")))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << shape << removal << devices;
+        };
+        row("listed through a bind of a folder inside; Delete All", "bind of a folder inside", "all");
+        row("bound inside; Delete All", "bound inside", "all");
+        row("bound inside; Keep Data", "bound inside", "keep data");
+        row("bound inside; samples of an uninstall", "bound inside", "samples");
+        row("removed one listed through a bind; Keep Data", "removed through a bind", "keep data");
+        row("folder gone; Delete All", "gone", "all");
         // Its folder moved deeper inside and a link left where it was listed.
-        QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
-        QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        row("listed through a link inside; Delete All", "link inside", "all");
+        row("listed through a link inside; samples of an uninstall", "link inside", "samples");
         // Listed through a link on the way to it, which leads to a folder inside.
-        QTest::newRow("listed through a link on the way inside; Delete All") << "link on the way inside" << "all";
-        QTest::newRow("listed through a link on the way inside; samples of an uninstall")
-            << "link on the way inside" << "samples";
+        row("listed through a link on the way inside; Delete All", "link on the way inside", "all");
+        row("listed through a link on the way inside; samples of an uninstall", "link on the way inside", "samples");
         // Its folder "source" bound inside: the removal would reach MyGame's files there.
-        QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
-        QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
-        QTest::newRow("a folder of it bound inside; samples of an uninstall") << "part bound inside" << "samples";
+        row("a folder of it bound inside; Delete All", "part bound inside", "all");
+        row("a folder of it bound inside; Keep Data", "part bound inside", "keep data");
+        row("a folder of it bound inside; samples of an uninstall", "part bound inside", "samples");
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
     {
         QFETCH(QString, shape);
         QFETCH(QString, removal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         RealRemovals r(f);
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
@@ -1969,23 +1976,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *tag, const QString &location, const QString &name, const QString &refusal) {
+            const bool mounted = location.startsWith("mnt") || location.startsWith("over");
+            for (const Fakes::Devices devices : Fakes::devicesMet(mounted))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(tag, devices))) << location << name << refusal << devices;
+        };
         const QString inside("This location is inside the folder of project %1.");
         const QString around("This location holds the folder of project %1.");
-        QTest::newRow("new inside") << "projects/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new deep inside") << "projects/Basics/source" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new inside through a link") << "links/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new around") << "" << "projects" << around.arg("Basics");
-        QTest::newRow("new beside") << "projects" << "MyGame" << QString();
-        QTest::newRow("import inside") << "projects/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import inside through a link") << "links/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import around") << "projects" << "" << around.arg("Basics");
-        QTest::newRow("import beside") << "elsewhere/MyGame" << "" << QString();
+        row("new inside", "projects/Basics", "MyGame", inside.arg("Basics"));
+        row("new deep inside", "projects/Basics/source", "MyGame", inside.arg("Basics"));
+        row("new inside through a link", "links/Basics", "MyGame", inside.arg("Basics"));
+        row("new around", "", "projects", around.arg("Basics"));
+        row("new beside", "projects", "MyGame", QString());
+        row("import inside", "projects/Basics/MyGame", "", inside.arg("Basics"));
+        row("import inside through a link", "links/Basics/MyGame", "", inside.arg("Basics"));
+        row("import around", "projects", "", around.arg("Basics"));
+        row("import beside", "elsewhere/MyGame", "", QString());
         // "mnt" shows Basics's folder "source" through a bind mount.
-        QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind of a folder inside", "mnt", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind of a folder inside", "mnt/MyGame", "", inside.arg("Basics"));
         // "over" shows a folder elsewhere, and over it Basics's folder "source".
-        QTest::newRow("new inside through a bind over another") << "over" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind over another") << "over/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind over another", "over", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind over another", "over/MyGame", "", inside.arg("Basics"));
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1993,6 +2006,8 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
         QVERIFY(f.installSdk(sdk));
@@ -2033,22 +2048,34 @@ private Q_SLOTS:
 
     // Where the way up from a location cannot be walked, whether it lies in a listed project's
     // folder is unknown, and a new project or a backup there is refused; a folder that can be
-    // entered but not listed is walked through.
-    void aLocationThatCannotBeToldApartIsRefused_data()
+    // entered but not listed is walked through. A listed project whose folder cannot be looked at
+    // (one below a folder that cannot be entered, one made private) is known by its path, as one
+    // that is gone is: a location elsewhere is taken, one inside or around it is refused naming it.
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath_data()
     {
-        QTest::addColumn<QString>("location");
+        // The new project's folder, where a backup goes too and an import takes a project file.
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
+        const QString inside("This location is inside the folder of project %1.");
+        const QString around("This location holds the folder of project %1.");
         QTest::newRow("below a folder that cannot be entered")
-            << "elsewhere/shut/deep"
+            << "elsewhere/shut/deep/MyGame"
             << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
                "a folder on its path cannot be looked at.";
         QTest::newRow("below a folder that cannot be listed")
-            << "projects/Basics/listless/deep" << "This location is inside the folder of project Basics.";
+            << "projects/Basics/listless/deep/MyGame" << inside.arg("Basics");
+        QTest::newRow("elsewhere") << "elsewhere/MyGame" << QString();
+        QTest::newRow("beside a project made private") << "mine/MyGame" << QString();
+        QTest::newRow("inside a project below a folder that cannot be entered")
+            << "closed/Shut/MyGame" << inside.arg("Shut");
+        QTest::newRow("inside a project made private") << "mine/Private/MyGame" << inside.arg("Private");
+        QTest::newRow("around a project below a folder that cannot be entered") << "closed" << around.arg("Shut");
+        QTest::newRow("around a project made private") << "mine" << around.arg("Private");
     }
 
-    void aLocationThatCannotBeToldApartIsRefused()
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath()
     {
-        QFETCH(QString, location);
+        QFETCH(QString, folder);
         QFETCH(QString, refusal);
         // Root passes where its owner may not.
         if (Fakes::runsAsRoot()) {
@@ -2061,21 +2088,33 @@ private Q_SLOTS:
         QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
         const QString other = f.addProject(f.path("projects/Other"), "Other", {{HOST, sdk}});
         QVERIFY(!other.isEmpty());
+        QVERIFY(!f.addProject(f.path("closed/Shut"), "Shut", {{HOST, sdk}}).isEmpty());
+        QVERIFY(!f.addProject(f.path("mine/Private"), "Private", {{HOST, sdk}}).isEmpty());
         QVERIFY(Fakes::makeTree(f.path(""), {"elsewhere/shut/deep/", "projects/Basics/listless/deep/"}));
-        const QByteArray shut = QFile::encodeName(f.path("elsewhere/shut"));
-        const QByteArray listless = QFile::encodeName(f.path("projects/Basics/listless"));
-        QCOMPARE(::chmod(shut.constData(), 0600), 0);
-        QCOMPARE(::chmod(listless.constData(), 0711), 0);
+        const QList<QPair<QByteArray, mode_t>> modes{{QFile::encodeName(f.path("elsewhere/shut")), 0600},
+                                                     {QFile::encodeName(f.path("projects/Basics/listless")), 0711},
+                                                     {QFile::encodeName(f.path("closed")), 0},
+                                                     {QFile::encodeName(f.path("mine/Private")), 0}};
+        for (const auto &[name, mode] : modes)
+            QCOMPARE(::chmod(name.constData(), mode), 0);
         const auto open = qScopeGuard([&] {
-            ::chmod(shut.constData(), 0755);
-            ::chmod(listless.constData(), 0755);
+            for (const auto &[name, mode] : modes)
+                ::chmod(name.constData(), 0755);
         });
 
-        const QString folder = f.path(location);
-        QCOMPARE(f.presenter->projectFolderWarning(folder, "MyGame"), refusal);
-        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("MyGame", folder, "sdk-1")), refusal);
-        if (location.startsWith("elsewhere"))
-            QCOMPARE(f.presenter->checkBackupPath(other, folder + "/backup"), refusal);
+        const QString location = QFileInfo(f.path(folder)).path();
+        const QString name = QFileInfo(f.path(folder)).fileName();
+        QCOMPARE(f.presenter->projectFolderWarning(location, name), refusal);
+        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig(name, location, "sdk-1")), refusal);
+        QCOMPARE(f.presenter->checkBackupPath(other, f.path(folder)),
+                 refusal.isEmpty() || refusal.startsWith("Quillory")
+                     ? refusal
+                     : "The backup folder must be outside the folders of other projects and must not hold any.");
+        if (refusal.isEmpty()) {
+            const QString file = f.writeProject(f.path(folder), name, {{HOST, sdk}});
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(f.presenter->checkImportPath(file), QString());
+        }
     }
 
     // A ".." after a link: the summary, the check and the import all take the file that the

@@ -6,6 +6,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 #include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
@@ -449,12 +450,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<bool>("otherGone");
-        QTest::newRow("inside another project") << "projects/Other/backup" << QStringList() << false;
-        QTest::newRow("another project's folder") << "projects/Other" << QStringList() << false;
-        QTest::newRow("through a link into another project")
-            << "elsewhere/backup" << QStringList{"elsewhere -> projects/Other"} << false;
-        QTest::newRow("around another project whose folder is gone") << "projects" << QStringList() << true;
-        QTest::newRow("where another project's folder is gone") << "projects/Other" << QStringList() << true;
+        // A folder shown at "mounted" through a bind mount.
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *name, const QString &relative, const QStringList &tree, bool otherGone,
+                            const QString &bound = QString()) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(!bound.isEmpty()))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices)))
+                    << relative << tree << otherGone << bound << devices;
+        };
+        row("inside another project", "projects/Other/backup", {}, false);
+        row("another project's folder", "projects/Other", {}, false);
+        row("through a link into another project", "elsewhere/backup", {"elsewhere -> projects/Other"}, false);
+        row("around another project whose folder is gone", "projects", {}, true);
+        row("where another project's folder is gone", "projects/Other", {}, true);
+        row("through a bind of a folder inside another project", "mounted/backup", {"projects/Other/source/"}, false,
+            "projects/Other/source");
     }
 
     void aBackupInOrAroundAnotherProjectIsRefused()
@@ -462,11 +473,21 @@ private Q_SLOTS:
         QFETCH(QString, relative);
         QFETCH(QStringList, tree);
         QFETCH(bool, otherGone);
+        QFETCH(QString, bound);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
+        if (!bound.isEmpty()) {
+            QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        }
         const QString id = addGame();
         QVERIFY(!f().addProject(f().path("projects/Other"), "Other", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
         if (otherGone)
             QVERIFY(QDir(f().path("projects/Other")).removeRecursively());
         QVERIFY(Fakes::makeTree(f().path(""), tree));
+        if (!bound.isEmpty()) {
+            QVERIFY(QDir().mkpath(f().path("mounted")));
+            QVERIFY(Fakes::bindMount(f().path(bound), f().path("mounted")));
+        }
         const QString refusal("The backup folder must be outside the folders of other projects and must not hold any.");
         QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), refusal);
         f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
