@@ -238,7 +238,6 @@ int Launcher::exec()
     if (!recoverInterruptedUpdate())
         return 1;
 
-    Utils::Host::installUrlHandler();
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     connect(&app, &Application::stateChanged, this,
             [&app] { qCInfo(log_cat) << "Application state:" << app.state(); });
@@ -604,6 +603,9 @@ void Launcher::startAfterFirstFrame()
         if (std::exchange(*started, true))
             return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
+        // The desktop's files that send links of the scheme here are written through to the disk,
+        // which the first frame need not wait for.
+        Utils::Host::installUrlHandler();
         loadPageFaces();
         importPackageFolders();
         startSession();
