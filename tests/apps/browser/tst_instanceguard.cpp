@@ -348,6 +348,53 @@ private Q_SLOTS:
         QCOMPARE(primary.stop(), 0);
     }
 
+    void aStartDecidedAtItsFirstTrySleepsNot_data()
+    {
+        QTest::addColumn<bool>("primaryRuns");
+        QTest::newRow("first start") << false;
+        QTest::newRow("start beside the primary") << true;
+    }
+
+    // Starts at one moment take turns by sleeping before they try again, never before their first
+    // try: a start that becomes the primary, or reaches it, at once has slept for nothing.
+    void aStartDecidedAtItsFirstTrySleepsNot()
+    {
+        QFETCH(bool, primaryRuns);
+        const QStringList program = names();
+        std::unique_ptr<Instance> primary;
+        if (primaryRuns) {
+            primary = std::make_unique<Instance>(program);
+            Role role;
+            if (!startPrimary(*primary, role))
+                QSKIP("System V shared memory is refused here");
+        }
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("sleeps"));
+        const QByteArray link = "brakmorsdk://navigate?asset=at-once";
+        std::unique_ptr<Instance> start;
+        {
+            const EnvironmentChange preload("LD_PRELOAD", QStringLiteral(LOCK_HOLD_POINT));
+            const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());
+            const EnvironmentChange sleeps("QUILLORY_SLEEP_RECORD", record);
+            start = std::make_unique<Instance>(primaryRuns ? program + QStringList{QString::fromUtf8(link)} : program);
+        }
+        if (primaryRuns) {
+            QCOMPARE(Role::parse(start->nextLine()).role, QStringLiteral("secondary"));
+            QCOMPARE(start->nextLine(), QStringLiteral("sent"));
+            QVERIFY(start->waitForExit());
+            QCOMPARE(primary->nextLine(), QStringLiteral("started"));
+            QCOMPARE(primary->nextLine(), messageLine(1, link));
+            QCOMPARE(primary->stop(), 0);
+        } else {
+            Role role;
+            if (!startPrimary(*start, role))
+                QSKIP("System V shared memory is refused here");
+            QCOMPARE(role.role, QStringLiteral("primary"));
+            QCOMPARE(start->stop(), 0);
+        }
+        QCOMPARE(contentOf(record), QByteArray());
+    }
+
     // A runtime folder whose socket path would not fit a socket address: the socket goes to Qt's
     // own place, and a second start still reaches the first.
     void aRuntimeFolderTooLongForASocketStillForwards()
