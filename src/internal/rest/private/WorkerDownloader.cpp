@@ -203,11 +203,9 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         return;
     }
     if (end.error != QNetworkReply::NoError) {
-        // Ended by a bound of the program's, such as a header block without end.
-        if (end.cutOff)
-            qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
         // Never sent: it says nothing of the host.
         if (end.error == Net::NOT_SENT_ERROR) {
+            qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
             endWithNetworkError(Error(Error::NetworkError, {}), false);
             return;
         }
@@ -215,9 +213,7 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
             endBrokenOff(end.message);
             return;
         }
-        // A 4xx status is an answer about this download; anything else is the host's failure.
-        shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
-        endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
+        endUnanswered(end.error, end.message);
         return;
     }
     if (jsonBody) {
@@ -252,9 +248,19 @@ void WorkerDownloader::on_headers_overdue()
 {
     if (shared->cancelled)
         return;
-    qCWarning(log_cat, "Download of %s ended: no answer within %lld ms", qUtf8Printable(dstPath),
-              static_cast<long long>(headerLimit.count()));
-    endWithNetworkError(Error(Error::NetworkError, {}), true);
+    endUnanswered(QNetworkReply::TimeoutError,
+                  QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count())));
+}
+
+void WorkerDownloader::endUnanswered(quint16 error, const QString &reason)
+{
+    // A 4xx status is an answer about this download, from the host asked.
+    shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
+    const bool answered = httpCode >= 400 && httpCode < 500;
+    // The proxy on the way failed: the service's host stays in service.
+    const bool proxy = Net::isProxyFailure(error);
+    qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(reason));
+    endWithNetworkError(Error(Error::NetworkError, proxy ? reason : QString()), !proxy && !answered);
 }
 
 tl::expected<void, IOError> WorkerDownloader::write_to_file(const QByteArray &data)

@@ -107,6 +107,9 @@ private:
     // The file was coming when its transfer stopped (`reason`, the network's): the host answered,
     // so it stays in service, and the download goes on later from where it stopped.
     void endBrokenOff(const QString &reason);
+    // A transfer that brought no file ended with `error` for `reason`: whose failure it is (the
+    // proxy's or the host's) and what the download says of it.
+    void endUnanswered(quint16 error, const QString &reason);
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
     // `hostFailure`: whether the host is to blame rather than its answer.
