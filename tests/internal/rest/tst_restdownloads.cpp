@@ -315,6 +315,30 @@ private Q_SLOTS:
         QCOMPARE(m_service->requests().size(), 1);
     }
 
+    // The service sends the download on to a mirror that refuses the connection: the service's
+    // host stays in service for every other request, and the download says which address failed.
+    void aFailingMirrorLeavesTheServiceInService()
+    {
+        const QUrl mirror = Fakes::refusingUrl().resolved(QUrl("/pkg.zip"));
+        m_service->addSwitch(Switch::redirect(mirror.toEncoded()).onPath("/downloadSdk"));
+        QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0, -1);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+        const Rest::Result<void> health = Base::waitResult(m_rest->healthCheck());
+
+        QCOMPARE(ending.kind, QString("network"));
+        QVERIFY2(ending.error.message.startsWith("The download failed at " + mirror.toString() + ": "),
+                 qPrintable(ending.error.message));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(failedHosts.size(), 0);
+        QCOMPARE(m_hosts->getAliveHosts(), QVector<QUrl>{m_service->url()});
+        QVERIFY(health);
+    }
+
     void noAliveHostFailsTheDownload()
     {
         useHosts({});

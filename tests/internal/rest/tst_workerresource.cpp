@@ -10,6 +10,7 @@
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
+#include <fakes/network/ThreadedHeadServer.h>
 #include <fakes/rest/HeldWrites.h>
 
 #include <QRegularExpression>
@@ -324,6 +325,43 @@ private Q_SLOTS:
                 DownloadFixture::After::Archive);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
+    }
+
+    // The service sends the download on to another host (a mirror) that fails: the failure is that
+    // host's, whose address the download names, and not the service's.
+    void aMirrorThatFailsIsNoFailureOfTheService_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("the mirror refuses the connection") << false;
+        QTest::newRow("the mirror sends no head within the limit") << true;
+    }
+
+    void aMirrorThatFailsIsNoFailureOfTheService()
+    {
+        QFETCH(bool, silent);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        Fakes::ThreadedHeadServer silentMirror(Fakes::ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silentMirror.isListening());
+        const QUrl mirror = silent ? silentMirror.url("/pkg.zip") : Fakes::refusingUrl().resolved(QUrl("/pkg.zip"));
+        fixture.service().addSwitch(Switch::redirect(mirror.toEncoded() + "?token=t0ken-123").onPath("/downloadSdk"));
+        const QString path = fixture.workPath("pkg.zip.part");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: The download failed at "
+                                                              + QRegularExpression::escape(mirror.toString())));
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1, nullptr,
+                                    WorkerResourceImpl::DEFAULT_RELEASE_WAIT, std::chrono::milliseconds(500));
+        outcome.watch(resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(outcome.networkError.code, Rest::Error::NetworkError);
+        QVERIFY2(outcome.networkError.message.startsWith("The download failed at " + mirror.toString() + ": "),
+                 qPrintable(outcome.networkError.message));
+        QVERIFY(!outcome.networkError.message.contains("t0ken-123"));
+        QVERIFY(!resource.isHostFailure());
+        QCOMPARE(resource.answeredStatus(), 0);
     }
 
     // A redirect's address may carry a token in its query, which the log never shows.

@@ -16,6 +16,7 @@ namespace Rest::Private {
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                                    std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
     : loop(Net::CurlLoop::forDownloads())
+    , origin(request.url)
     , current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
@@ -257,10 +258,15 @@ void WorkerDownloader::endUnanswered(quint16 error, const QString &reason)
     // A 4xx status is an answer about this download, from the host asked.
     shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
     const bool answered = httpCode >= 400 && httpCode < 500;
-    // The proxy on the way failed: the service's host stays in service.
+    // The proxy on the way failed, or the host the service sent the download on to (a mirror): the
+    // service's own host stays in service, and the download says which address failed.
     const bool proxy = Net::isProxyFailure(error);
-    qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(reason));
-    endWithNetworkError(Error(Error::NetworkError, proxy ? reason : QString()), !proxy && !answered);
+    const bool elsewhere = proxy || !Net::Private::isSameOrigin(current.url, origin);
+    const QString said = !elsewhere ? QString()
+                         : proxy    ? reason
+                                    : QStringLiteral("The download failed at %1: %2").arg(Net::loggedUrl(current.url), reason);
+    qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(elsewhere ? said : reason));
+    endWithNetworkError(Error(Error::NetworkError, said), !elsewhere && !answered);
 }
 
 tl::expected<void, IOError> WorkerDownloader::write_to_file(const QByteArray &data)

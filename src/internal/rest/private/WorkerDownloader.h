@@ -108,7 +108,8 @@ private:
     // so it stays in service, and the download goes on later from where it stopped.
     void endBrokenOff(const QString &reason);
     // A transfer that brought no file ended with `error` for `reason`: whose failure it is (the
-    // proxy's or the host's) and what the download says of it.
+    // proxy's, the host's the service sent the download on to, the service's own) and what the
+    // download says of it.
     void endUnanswered(quint16 error, const QString &reason);
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
@@ -124,6 +125,8 @@ private:
     quint64 hop = 0;
     // The body last written, handed back to be filled again.
     QByteArray spare;
+    // The service's own address, where the download was asked for.
+    const QUrl origin;
     Net::Request current;
     int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
