@@ -11,6 +11,7 @@
 #include <fakes/localservice/SignedInClient.h>
 #include <fakes/network/OfficeProxy.h>
 #include <fakes/network/TlsOrigin.h>
+#include <localservice/handlers/DownloadHandlers.h>
 
 #include <QDir>
 #include <QFile>
@@ -105,9 +106,9 @@ class tst_PkProxy : public QObject
         m_client->hosts().addHost(host, 0);
     }
 
-    std::unique_ptr<Pk::Private::DownloadTask> downloadTask(qint64 current)
+    std::unique_ptr<Pk::Private::DownloadTask> downloadTask(qint64 current, const QByteArray &id = "pkg")
     {
-        return std::make_unique<Pk::Private::SdkDownloadTask>("pkg", "Package", archivePath(), m_client->rest(), *m_fs,
+        return std::make_unique<Pk::Private::SdkDownloadTask>(id, "Package", archivePath(), m_client->rest(), *m_fs,
                                                               current, m_archive.size(),
                                                               Pk::ArchiveBound{m_archive.size(), true});
     }
@@ -133,6 +134,7 @@ private Q_SLOTS:
             QVERIFY(copyFile(QDir(LocalService::Server::defaultDataDir()).filePath(name), QDir(m_folder.path()).filePath(name)));
         m_archive = m_folder.addArchive("sdk", "pkg", Fakes::PackageFolder::pseudoRandom(ARCHIVE_SIZE));
         QCOMPARE(m_archive.size(), ARCHIVE_SIZE);
+        QCOMPARE(m_folder.addArchive("sdk", "replaced", m_archive), m_archive);
         QDir().mkpath(m_folder.path() + "/static");
         QFile picture(m_folder.path() + "/static/card.png");
         QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write(PICTURE) == PICTURE.size());
@@ -234,6 +236,36 @@ private Q_SLOTS:
             for (const QByteArray &line : lines)
                 QVERIFY2(line.startsWith(proxied), line.constData());
         }
+    }
+
+    // The service replaces the package between two tries: the second asks for the rest of the
+    // file the first began, gets the whole new one instead, and the download holds that alone.
+    void aPackageReplacedBetweenTwoTriesStartsAgain()
+    {
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        m_client->service().addSwitch(Switch::closeAfter(1000000).onPath("/downloadSdk").times(1));
+        const auto task = downloadTask(-1, "replaced");
+        runToItsEnd(*task, 1);
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QCOMPARE(QFileInfo(partPath()).size(), 1000000);
+        m_client->service().addSwitch(Switch::replace().onPath("/downloadSdk").times(1));
+
+        task->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(task->state() != State::Running, 60000);
+
+        QCOMPARE(task->state(), State::Completed);
+        QVERIFY(contentsOf(archivePath()) == LocalService::replacedContents(m_archive, 1));
+        const auto requests = m_client->service().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=1000000-"));
+        QVERIFY(!requests.at(0).hasHeader("If-Range"));
+        const QByteArray named = requests.at(1).header("If-Range");
+        QVERIFY2(named.startsWith('"'), named.constData());
+        // The file the download holds now is another.
+        QVERIFY(!task->validator().isEmpty());
+        QVERIFY(task->validator() != named);
     }
 
     void requestsAndPicturesThroughTheTunnel()
