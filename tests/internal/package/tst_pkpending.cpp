@@ -193,11 +193,13 @@ private Q_SLOTS:
     }
 
     // The transfer has counted more than reached its file when the session ends: the record
-    // keeps what the file holds, and the next session continues exactly there.
+    // keeps what the file holds and the file it is of, and the next session continues exactly
+    // there, with the rest of that file.
     void runningDownload()
     {
         const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
+        f->rest.validators["sdk-a"] = "\"v1\"";
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f->rest.partBytes = 100;
         f->rest.unflushedBytes = 40;
@@ -211,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(saved["name"].toString(), "SDK sdk-a " + QString::number(qHash(QByteArray("sdk-a"))));
         QCOMPARE(saved["arch_path"].toString(), zip);
         QCOMPARE(saved["arch_curr_bytes"].toInt(), 100);
+        QCOMPARE(saved["arch_validator"].toString(), "\"v1\"");
         QCOMPARE(saved["arch_total_bytes"].toInt(), archive.size());
         QCOMPARE(saved["dst_path"].toString(),
                  f->path("lib/sdks/") + Pk::internalName(makeSdk("sdk-a")));
@@ -225,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(service->tasks().size(), 1);
         QCOMPARE(service->tasks().at(0)->diskSpaceUsage(), qint64(4400));
         QCOMPARE(f->rest.downloadCalls.last().offset, qint64(100));
+        QCOMPARE(f->rest.downloadCalls.last().validator, QByteArray("\"v1\""));
         QTRY_COMPARE(installed.count(), 1);
         QCOMPARE(fileCount(installed.at(0).at(1).toString()), 21);
     }
