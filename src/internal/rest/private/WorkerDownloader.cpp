@@ -97,6 +97,9 @@ void WorkerDownloader::take(const HopEvents *asking)
     // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
     const std::shared_ptr<HopEvents> taking = events;
     HopEvents::Taken taken = taking->take(std::move(spare));
+    // The network reads the next piece while the disk takes this one.
+    if (taken.resume)
+        loop->resume(hop);
     if (taken.head) {
         on_head(*taken.head);
         if (events != taking)
@@ -110,8 +113,6 @@ void WorkerDownloader::take(const HopEvents *asking)
     spare = std::move(taken.body);
     if (taken.end)
         on_end(*taken.end);
-    else if (taken.resume)
-        loop->resume(hop);
 }
 
 bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)
