@@ -111,8 +111,11 @@ void WorkerDownloader::take(const HopEvents *asking)
             return;
     }
     spare = std::move(taken.body);
-    if (taken.end)
+    if (taken.end) {
+        // Ended on the network thread, which holds nothing of it any more.
+        hop = 0;
         on_end(*taken.end);
+    }
 }
 
 bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)
