@@ -274,6 +274,17 @@ FileList::Placed FileList::placed(const QString &path) const
     return placed_identity_ ? placed_identity_(path) : Placed();
 }
 
+void FileList::setClaimTaking(ClaimTaking take)
+{
+    claim_taking_ = std::move(take);
+}
+
+void FileList::takeClaim(const QString &path) const
+{
+    if (claim_taking_)
+        claim_taking_(path);
+}
+
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
 {
     const auto it = data_.constFind(path);

@@ -145,7 +145,8 @@ public:
         QByteArray digest;
         // Told by a journal that came with a copy of the folder about a path the record does not
         // name: nobody's word to believe, so what stands there is the program's only for a
-        // placement that writes the same content over it.
+        // placement that writes the same content over it, or a copy that does not replace whose
+        // source holds that content (takeClaim).
         bool claimed = false;
     };
     using PlacedIdentity = std::function<Placed(const QString &path)>;
@@ -155,6 +156,14 @@ public:
     bool keepsJournal() const { return bool(placed_identity_); }
     Placed placed(const QString &path) const;
     QString placedStamp(const QString &path) const { return placed(path).stamp; }
+    // Takes what a journal that came with a copy of the folder claims at the path
+    // (Placed::claimed) as this run's own placement: a step that places that very content there
+    // found it standing and kept it. It is then the program's while it holds that content, and
+    // the claim is not carried on. Given by the run that keeps a journal, safe on several threads
+    // at once. Never saved.
+    using ClaimTaking = std::function<void(const QString &path)>;
+    void setClaimTaking(ClaimTaking take);
+    void takeClaim(const QString &path) const;
     // A list read from a project file that has none, as an earlier program saved it: it recorded
     // nothing, so an entry at a place it does not name tells nothing of whose it is.
     void markUnlisted() { unlisted_ = true; }
@@ -188,6 +197,7 @@ private:
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
     PlacedIdentity placed_identity_;
+    ClaimTaking claim_taking_;
     bool unlisted_ = false;
 };
 

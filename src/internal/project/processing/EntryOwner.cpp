@@ -80,6 +80,28 @@ bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, c
     return identityOf(folder, name, status) == identity;
 }
 
+// Calls `visit` with the folder's descriptor and the name of each entry of the folder at the
+// relative path below the open root, reached with no link followed, until it returns false. False
+// when the folder cannot be opened.
+template <typename Visit>
+bool forEachEntryBelow(int top, const QString &folderPath, Visit &&visit)
+{
+    const int fd = Fs::openBelow(top, folderPath, O_RDONLY | O_DIRECTORY).release();
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw != "." && raw != ".." && !visit(::dirfd(dir), raw))
+            break;
+    }
+    ::closedir(dir);
+    return true;
+}
+
 } // namespace
 
 QByteArray linkIdentity(const QByteArray &target)
@@ -160,6 +182,35 @@ QByteArray claimedIdentity(int folder, const QString &relative, const FileList &
     return placed.digest;
 }
 
+bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileList &list)
+{
+    const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    int claimed = 0;
+    bool only = true;
+    // The project folder itself is never one a step makes.
+    QStringList folders = folder.isEmpty() ? QStringList() : QStringList{folder};
+    while (only && top.get() >= 0 && !folders.isEmpty()) {
+        const QString folderPath = folders.takeFirst();
+        const bool opened = forEachEntryBelow(top.get(), folderPath, [&](int at, const QByteArray &raw) {
+            const QString name = QFile::decodeName(raw);
+            const QString relative = folderPath + QLatin1Char('/') + name;
+            struct stat status {};
+            // A name the program never writes is the user's.
+            only = QFile::encodeName(name) == raw
+                   && ::fstatat(at, raw.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+            if (only && S_ISDIR(status.st_mode))
+                folders << relative;
+            else if (only && !claimedIdentity(at, relative, list).isEmpty())
+                ++claimed;
+            else
+                only = false;
+            return only;
+        });
+        only = only && opened;
+    }
+    return only && claimed > 0;
+}
+
 namespace {
 
 // Whether the folders on the way, each a component below the root, pass through a link of the
@@ -231,39 +282,27 @@ QStringList usersEntries(const QString &root, const FileList &list, const QStrin
     QStringList folders{QString()};
     while (!folders.isEmpty()) {
         const QString folderPath = folders.takeFirst();
-        const int fd = Fs::openBelow(top.get(), folderPath, O_RDONLY | O_DIRECTORY).release();
-        DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-        if (!dir) {
-            if (fd >= 0)
-                ::close(fd);
-            continue;
-        }
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray raw(entry->d_name);
-            if (raw == "." || raw == "..")
-                continue;
+        forEachEntryBelow(top.get(), folderPath, [&](int at, const QByteArray &raw) {
             const QString name = QFile::decodeName(raw);
             const QString relative = folderPath.isEmpty() ? name : folderPath + QLatin1Char('/') + name;
             struct stat status {};
-            if (skipped.contains(relative)
-                || ::fstatat(::dirfd(dir), raw.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-                continue;
-            }
+            if (skipped.contains(relative) || ::fstatat(at, raw.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return true;
             const bool folder = S_ISDIR(status.st_mode);
             // A name the program never writes is the user's, and is not entered.
             const bool text = QFile::encodeName(name) == raw;
             if (text && folder && onTheWay.contains(relative)) {
                 folders << relative;
-                continue;
+                return true;
             }
-            if (text && ownerOf(::dirfd(dir), relative, status, list) != Owner::User) {
+            if (text && ownerOf(at, relative, status, list) != Owner::User) {
                 if (folder)
                     folders << relative;
-                continue;
+                return true;
             }
             users << relative;
-        }
-        ::closedir(dir);
+            return true;
+        });
     }
     std::sort(users.begin(), users.end());
     return users;

@@ -42,8 +42,15 @@ bool leadsToRecorded(const QString &folder, const FileList &list);
 
 // The identity a copied journal claims for the unrecorded relative path (FileList::Placed::claimed)
 // where the entry there holds it; empty otherwise. Such an entry is the user's for every judge: a
-// placement may take the place only when what it wrote has this very identity.
+// placement may take the place only when what it wrote has this very identity, and a copy that does
+// not replace may take the entry only when its source has it.
 QByteArray claimedIdentity(int folder, const QString &relative, const FileList &list);
+
+// Whether the folder at the relative path below the root holds entries that hold what a copied
+// journal claims of them (claimedIdentity), and nothing else but folders on the way to such
+// entries: the folder a killed run made for what it placed, come with the copy of the project.
+// Such a folder, where a step makes it, is the program's. No link is followed, on the way or below.
+bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileList &list);
 
 // Whether the way to the relative path below the root passes through a link that is the user's
 // (a link the program did not place, or a link where the program had placed a folder): nothing is

@@ -11,6 +11,7 @@
 
 #include <project/Logging.h>
 
+#include <fs/ContentDigest.h>
 #include <fs/RegularFile.h>
 #include <fs/TreeBelow.h>
 #include <fs/Utils.h>
@@ -241,6 +242,25 @@ bool isMissingBelow(const Fs::FoundEntry &entry)
            && errno == ENOENT;
 }
 
+// Whether the entry at the relative path of the open folder holds what a journal that came with a
+// copy of the folder claims there (claimedIdentity), and that is what the copy that does not
+// replace would place there: the source's content, read through the folder its check opened, or
+// an empty file's where there is no source.
+bool holdsClaimedCopy(const CopySource &source, int folder, const QString &relative, const FileList &list)
+{
+    const QByteArray claimed = claimedIdentity(folder, relative, list);
+    if (claimed.isEmpty())
+        return false;
+    const QByteArray empty = Fs::contentDigest(QByteArray());
+    const tl::optional<Fs::FoundEntry> found = source.find("copyFileNoReplace");
+    if (!found)
+        return !source.leadsOut() && claimed == empty;
+    struct stat status {};
+    if (::fstatat(found->folder.get(), found->name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT && claimed == empty;
+    return S_ISREG(status.st_mode) && identityOf(found->folder.get(), found->name, status) == claimed;
+}
+
 } // namespace
 
 CopySource::CopySource(QString path)
@@ -354,6 +374,12 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
         return tl::nullopt;
     if (at->present && S_ISREG(at->status.st_mode)) {
         standing = ownerOf(at->folder.get(), relative, at->status, list);
+        // A killed run's copy, come with the folder's copy: the program's where this copy would
+        // place the same, as the door takes it for a copy that replaces.
+        if (standing == Owner::User && holdsClaimedCopy(source, at->folder.get(), relative, list)) {
+            list.takeClaim(relative);
+            standing = Owner::Program;
+        }
         return relative;
     }
     // Whether there is a source is decided where the copy reads it, never from its path as text.

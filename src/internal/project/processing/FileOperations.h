@@ -72,8 +72,10 @@ tl::optional<QString> copyFile(const CopySource &source, const QString &root, co
                                const FileList &list, const Fs::IFileSystem &fs);
 // An existing regular file at the destination is kept, and is the path given, with `standing`
 // saying whose it is (ownerOf, through its folder as the door opens it), to be recorded so
-// (recordStanding); anything else there has the copy placed as copyFile does, `standing` then
-// left as it is. A missing source leaves an empty destination file, to be recorded too.
+// (recordStanding); one that a journal come with a copy of the folder claims is the program's where
+// it holds what this copy would place, and the run takes the claim (FileList::takeClaim). Anything
+// else there has the copy placed as copyFile does, `standing` then left as it is. A missing source
+// leaves an empty destination file, to be recorded too.
 tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
                                         const QString &relative, const FileList &list,
                                         const Fs::IFileSystem &fs, Owner &standing);

@@ -144,7 +144,21 @@ enum class AtKeptCopy {
     UsersFolder,  // the user's folder, the same
     Nothing,      // nothing
     ProgramsFile, // the copy of an earlier run, as it placed it
+    // The user's file, its content claimed by a journal that came with a copy of another folder
+    // of the project.
+    UsersFileClaimed,
+    // The copy of a killed run, come with the copy of its folder and claimed by its journal: an
+    // empty file, the SDK having no source for it.
+    ClaimedCopy,
 };
+
+// A journal of the project as a copy of another folder brings it: the run it names placed the
+// content at the path.
+QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content)
+{
+    return "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 " + QByteArray::number(content.size())
+        + " 1 0 " + Fs::contentDigest(content) + ' ' + path.toUtf8() + '\n';
+}
 
 // Whether this process holds the file open, as a read of it does.
 bool isOpen(const QString &path)
@@ -320,6 +334,16 @@ class tst_ChangedContent : public QObject
         return manager.createNewProjectTask(Fakes::projectRequest(root, id, "fake-sdk-tessel"),
                                             root + '/' + PROJECT_FILE, tl::nullopt)
                && seen.waitForEnds() && !QFileInfo::exists(root + '/' + Fs::getPath(KEPT_COPY));
+    }
+
+    // A project made as createdWithoutTheKeptCopy makes it, afresh in a folder of its own named
+    // after its id: that folder.
+    QString afreshWithoutTheKeptCopy(Pr::ProjectTaskManager &manager, Fakes::ManagerSignals &seen, const QString &id,
+                                     QStringList &added)
+    {
+        QDir(path(id)).removeRecursively();
+        const QString root = path(id + "/demo");
+        return createdWithoutTheKeptCopy(manager, seen, root, id, added) ? root : QString();
     }
 
     // The user's cancel, from a thread of the run, which waits for it.
@@ -585,8 +609,9 @@ private Q_SLOTS:
 
     // A copy that does not replace keeps what stands at its place; what the run did not write
     // there is the user's: recorded as theirs, named as kept, never among the files added, and
-    // left by Keep Data. Made on an edition without the copy, the project is configured onto one
-    // with it (the edition switch) or upgraded.
+    // left by Keep Data. What a journal come with a copy of the folder claims is the program's only
+    // where it is what the copy places, and then no journal is left. Made on an edition without the
+    // copy, the project is configured onto one with it (the edition switch) or upgraded.
     void aCopyThatDoesNotReplaceTakesNothingOfTheUsers_data()
     {
         QTest::addColumn<AtKeptCopy>("standing");
@@ -601,6 +626,10 @@ private Q_SLOTS:
             QTest::addRow("user's folder, %s", name) << AtKeptCopy::UsersFolder << task << beside;
             QTest::addRow("nothing, %s", name) << AtKeptCopy::Nothing << task << QString();
             QTest::addRow("program's copy, %s", name) << AtKeptCopy::ProgramsFile << task << QString();
+            QTest::addRow("user's file claimed by a copied journal, %s", name)
+                << AtKeptCopy::UsersFileClaimed << task << inPlace;
+            QTest::addRow("killed run's copy claimed by its copied journal, %s", name)
+                << AtKeptCopy::ClaimedCopy << task << QString();
         }
     }
 
@@ -632,6 +661,13 @@ private Q_SLOTS:
             QVERIFY(configure(manager, seen, root));
             QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile());
             break;
+        case AtKeptCopy::UsersFileClaimed:
+        case AtKeptCopy::ClaimedCopy: {
+            const QByteArray content = standing == AtKeptCopy::ClaimedCopy ? QByteArray() : "the user's addresses";
+            QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, content));
+            QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, content)));
+            break;
+        }
         }
         const QStringList before = Fakes::snapshotTree(root);
         seen.seen.clear();
@@ -652,6 +688,7 @@ private Q_SLOTS:
         QCOMPARE(linesAt(configured, KEPT_COPY + ".new").isEmpty(), !kept.endsWith(".new"));
         if (kept.isEmpty()) {
             QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile() == (task != Run::KeepData));
+            QVERIFY(!QFileInfo::exists(root + "/.quillory-written"));
             QVERIFY2(std::all_of(stamp.cbegin(), stamp.cend(), [](QChar c) { return c.isDigit(); }) && !stamp.isEmpty(),
                      qPrintable(stamp));
             return;
@@ -695,6 +732,44 @@ private Q_SLOTS:
         QVERIFY(keepData(manager, seen, root));
         QVERIFY(QFileInfo(root + '/' + folder).isDir());
         QVERIFY(!QFileInfo::exists(root + '/' + KEPT_COPY));
+    }
+
+    // A file of the user's where a step makes a folder stays theirs, a journal come with a copy of
+    // another folder of the project claiming its content or not, whatever it holds: the step
+    // places no file's content. The folder goes beside it, and Keep Data leaves the file.
+    void aFileWhereAFolderIsMadeStaysTheUsersUnderAClaim_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("the user's content") << QByteArray("the user's addresses");
+        // What the run places at the copy that does not replace below the folder.
+        QTest::newRow("the program's content") << QByteArray();
+    }
+
+    void aFileWhereAFolderIsMadeStaysTheUsersUnderAClaim()
+    {
+        QFETCH(QByteArray, content);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QStringList added;
+        const QString id = QStringLiteral("p-claimed-folder");
+        const QString root = afreshWithoutTheKeptCopy(manager, seen, id, added);
+        QVERIFY(!root.isEmpty());
+        const QString folder = Fs::getPath(KEPT_COPY);
+        QVERIFY(Fakes::writeFile(root + '/' + folder, content));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, folder, content)));
+        const QStringList before = linesAt(Fakes::snapshotTree(root), folder);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        QCOMPARE(seen.seen.count("taskFinished " + id), 1);
+        QCOMPARE(saved->files.getHash(folder).value_or(QString()), QStringLiteral("user"));
+        QVERIFY2(keptChanges(seen).join('|').split('|').contains(folder + "=>" + folder + ".new"),
+                 qPrintable(keptChanges(seen).join(", ")));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), folder), before);
+        QVERIFY(keepData(manager, seen, root));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), folder), before);
     }
 
     // A project file an earlier program saved without a list of files stays without one when the
@@ -918,10 +993,7 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         const QByteArray note = "the user's note";
         QVERIFY(Fakes::writeFile(root + "/notes.txt", note));
-        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
-                                 "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
-                                     + QByteArray::number(note.size()) + " 1 0 " + Fs::contentDigest(note)
-                                     + " notes.txt\n"));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, QStringLiteral("notes.txt"), note)));
         const QStringList before = linesAt(Fakes::snapshotTree(root), QStringLiteral("notes.txt"));
 
         QVERIFY(configure(manager, seen, root));

@@ -221,14 +221,14 @@ class tst_ProjectTaskKills : public QObject
             && Fakes::writeFile(m_nextSdk->filePath("include/zz_new.h"), "// new in the next SDK\n");
     }
 
-    // The project folder copied with cp -r in its own place (every file a new one), or every file
-    // in it touched.
-    bool copiedOrTouched(const QString &root, bool copied) const
+    // The project folder copied with cp in its own place (every file a new one; with -a of the same
+    // times), or every file in it touched.
+    bool copiedOrTouched(const QString &root, bool copied, const QString &option = QStringLiteral("-r")) const
     {
         if (!copied)
             return touchEveryFile(root, 3600);
         const QString original = root + QStringLiteral(".original");
-        return QDir().rename(root, original) && QProcess::execute("cp", {"-r", original, root}) == 0;
+        return QDir().rename(root, original) && QProcess::execute("cp", {option, original, root}) == 0;
     }
 
     static void workerCounts()
@@ -608,6 +608,52 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
         const QString file = QStringLiteral("demo.project");
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+    }
+
+    // An upgrade onto an edition with a copy that does not replace, killed once that copy landed,
+    // then the folder copied or touched, is completed by the same upgrade as if uninterrupted: the
+    // file the killed run placed, the folder it made for it and the one it filled with a library
+    // are the program's, nothing is named as the user's, no journal is left, and Keep Data removes
+    // them as after the uninterrupted run.
+    void aKilledUpgradeOntoAnotherEditionIsCompletedAfterTheFolderWasCopied_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("copied with cp -r") << true << "-r";
+        QTest::newRow("copied with cp -a") << true << "-a";
+        QTest::newRow("every file touched") << false << QString();
+    }
+
+    void aKilledUpgradeOntoAnotherEditionIsCompletedAfterTheFolderWasCopied()
+    {
+        QFETCH(bool, copied);
+        QFETCH(QString, option);
+        Fakes::SdkTree::Description tessel;
+        tessel.edition = Pr::Edition::Tessel;
+        m_sdk = std::make_unique<Fakes::SdkTree>(tessel);
+        m_nextSdk = std::make_unique<Fakes::SdkTree>();
+        const QString keptCopy = QStringLiteral("data/.editor2/ferrow/urls.json");
+        QVERIFY(m_sdk->isValid() && m_nextSdk->isValid()
+                && Fakes::writeFile(m_nextSdk->filePath(keptCopy), "{\"urls\": [\"https://ferrow.example\"]}\n"));
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference})
+            QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
+        QVERIFY(!QFileInfo::exists(root + '/' + keptCopy));
+        QCOMPARE(run("upgrade", reference), 0);
+
+        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("urls.json")));
+        QVERIFY(copiedOrTouched(root, copied, option));
+        QCOMPARE(run("upgrade", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QVERIFY(!Fakes::readFile(root + '/' + file).contains("\"user\""));
+        QVERIFY(!QFileInfo::exists(root + "/.quillory-written"));
+        for (const QString &folder : {root, reference})
+            QCOMPARE(run("keepdata", folder), 0);
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QVERIFY(!QFileInfo::exists(root + '/' + keptCopy));
     }
 
     // Keep Data after a killed configuration takes that run's journal over: what it placed is the

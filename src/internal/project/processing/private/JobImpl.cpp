@@ -107,6 +107,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                 journal->notePlacements(stage, placements);
             });
         state_->fileList.setPlacedIdentity([&journal](const QString &path) { return journal->placed(path); });
+        state_->fileList.setClaimTaking([&journal](const QString &path) { journal->takeClaim(path); });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -154,6 +155,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
     state_->fileList.setPlacedIdentity({});
+    state_->fileList.setClaimTaking({});
     rolled_back_ = rollsBack;
 }
 

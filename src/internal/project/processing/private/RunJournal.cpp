@@ -510,6 +510,14 @@ FileList::Placed RunJournal::placed(const QString &path)
                                  : FileList::Placed{it->state.stamp(), it->digest, it->claimed};
 }
 
+void RunJournal::takeClaim(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_placed.find(path);
+    if (it != m_placed.end())
+        it->claimed = false;
+}
+
 bool RunJournal::append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed)
 {
     QMutexLocker lock(&m_mutex);

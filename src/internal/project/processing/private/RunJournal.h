@@ -78,6 +78,10 @@ public:
     // over from a killed run included; empty for one it did not place. Safe on several threads at
     // once.
     FileList::Placed placed(const QString &path);
+    // Takes what the copied journal claims at the path as this run's own placement
+    // (FileList::takeClaim): close carries it no more. A kill before that leaves the claim on
+    // record, for the next run to take the same way. Safe on several threads at once.
+    void takeClaim(const QString &path);
     // The paths this run placed that the step's programs may rewrite (Task::programsMayRewrite)
     // and that are no longer as it placed them: changed by someone else before those programs
     // start, which cannot tell their rewrites from such a change. Only these are looked at: the
@@ -92,9 +96,9 @@ public:
     const QStringList &cutShort() const { return m_cutShort; }
     // The run ended with its project file saved, or is taken back: its writes are on record there,
     // or go. What it placed is still told by placed(). What a journal that came with a copy of the
-    // folder claims at places this run did not write stays claimed for the next run (Carried), as
-    // the copy's word: a later run that writes the same there takes it, as this one would have. A
-    // run taken back leaves nothing (Dropped).
+    // folder claims at places this run neither wrote nor took (takeClaim) stays claimed for the
+    // next run (Carried), as the copy's word: a later run that writes the same there takes it, as
+    // this one would have. A run taken back leaves nothing (Dropped).
     enum class Claims { Carried, Dropped };
     void close(Claims claims = Claims::Carried);
 
