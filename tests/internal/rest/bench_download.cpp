@@ -9,6 +9,7 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/bench/LoadAverage.h>
+#include <fakes/bench/Median.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,14 +20,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <QVector>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -144,29 +144,22 @@ Figures downloadWithCurl(const QString &curl, const QUrl &url, const QString &de
     return figures;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 // The medians of time and CPU time, the highest memory, and the fewest bytes of the rounds.
 Figures summary(const QVector<Figures> &runs, qint64 fileSize)
 {
     Figures result;
-    QVector<double> seconds;
-    QVector<double> cpu;
+    std::vector<qint64> micros;
+    std::vector<qint64> cpuMicros;
     result.bytes = fileSize;
     for (const Figures &run : runs) {
-        seconds.append(run.seconds);
-        cpu.append(run.cpuSeconds);
+        micros.push_back(qint64(run.seconds * 1e6));
+        cpuMicros.push_back(qint64(run.cpuSeconds * 1e6));
         result.peakMemory = std::max(result.peakMemory, run.peakMemory);
         result.growth = std::max(result.growth, run.growth);
         result.bytes = std::min(result.bytes, run.bytes);
     }
-    result.seconds = median(seconds);
-    result.cpuSeconds = median(cpu);
+    result.seconds = double(Bench::median(micros)) / 1e6;
+    result.cpuSeconds = double(Bench::median(cpuMicros)) / 1e6;
     return result;
 }
 
