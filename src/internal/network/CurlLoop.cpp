@@ -302,17 +302,19 @@ std::shared_ptr<CurlLoop> CurlLoop::sharedLoop(std::weak_ptr<CurlLoop> &current,
 std::shared_ptr<CurlLoop> CurlLoop::shared()
 {
     static std::weak_ptr<CurlLoop> current;
-    return sharedLoop(current, [] { return new CurlLoop(MAX_CONNECTIONS_PER_HOST, MAX_CONNECTIONS, "NetworkLoop"); });
+    return sharedLoop(current,
+                      [] { return new CurlLoop(MAX_CONNECTIONS_PER_HOST, MAX_CONNECTIONS, BUSY_POLL, "NetworkLoop"); });
 }
 
 std::shared_ptr<CurlLoop> CurlLoop::forDownloads()
 {
     static std::weak_ptr<CurlLoop> current;
-    return sharedLoop(current, [] { return new CurlLoop(0, 0, "DownloadLoop"); });
+    return sharedLoop(current, [] { return new CurlLoop(0, 0, std::chrono::microseconds(0), "DownloadLoop"); });
 }
 
-CurlLoop::CurlLoop(long maxPerHost, long maxTotal, const char *threadName)
+CurlLoop::CurlLoop(long maxPerHost, long maxTotal, std::chrono::microseconds busyPoll, const char *threadName)
     : m_multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr)
+    , m_busyPoll(busyPoll)
 {
     // Without its bounds on connections the loop would open as many as hops come: it sends none.
     const bool bounded = m_multi && curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxPerHost) == CURLM_OK
@@ -391,23 +393,27 @@ void CurlLoop::resume(quint64 id)
 void CurlLoop::run(const char *threadName)
 {
     pthread_setname_np(pthread_self(), threadName);
+    std::chrono::steady_clock::time_point busyUntil;
     for (;;) {
         {
             const std::lock_guard<std::mutex> held(m_lock);
             if (m_stopping)
                 break;
         }
-        takeCommands();
+        const bool sent = takeCommands();
         int running = 0;
         curl_multi_perform(m_multi, &running);
-        readEnds();
-        curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        const bool ended = readEnds();
+        const auto now = std::chrono::steady_clock::now();
+        if (sent || ended)
+            busyUntil = now + m_busyPoll;
+        curl_multi_poll(m_multi, nullptr, 0, now < busyUntil ? 0 : 1000, nullptr);
     }
     while (!m_running.empty())
         finish(m_running.begin()->first, nullptr);
 }
 
-void CurlLoop::takeCommands()
+bool CurlLoop::takeCommands()
 {
     std::vector<std::unique_ptr<Exchange>> toAdd;
     std::vector<quint64> toCancel;
@@ -436,10 +442,12 @@ void CurlLoop::takeCommands()
         if (found != m_running.end() && !found->second->waiting)
             curl_easy_pause(found->second->easy, CURLPAUSE_CONT);
     }
+    return !toAdd.empty();
 }
 
-void CurlLoop::readEnds()
+bool CurlLoop::readEnds()
 {
+    bool ended = false;
     int left = 0;
     while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
         if (message->msg != CURLMSG_DONE)
@@ -448,7 +456,9 @@ void CurlLoop::readEnds()
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         const HopEvents::End end = endOf(*exchange, message->data.result);
         finish(exchange->id, &end);
+        ended = true;
     }
+    return ended;
 }
 
 void CurlLoop::finish(quint64 id, const HopEvents::End *end)

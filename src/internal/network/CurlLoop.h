@@ -64,6 +64,11 @@ public:
     static constexpr long MAX_KEPT_CONNECTIONS = 16;
     static constexpr int MAX_UNDER_WAY_PER_HOST = 128;
     static constexpr qint64 MAX_HEADER_SIZE = 256 * 1024;
+    // After the requests' loop sent a hop or ended one, it looks for what comes next this long
+    // without sleeping: a near host's answer, and the next request of a caller that waited for
+    // the last, come within it, where each wake of a sleeping thread costs tens of microseconds
+    // on a virtual machine, on the way of every request. The downloads' loop never does.
+    static constexpr std::chrono::microseconds BUSY_POLL{200};
 
     static std::shared_ptr<CurlLoop> shared();
     // The loop of package downloads, apart from the requests' one. A download holds its connection
@@ -98,12 +103,13 @@ public:
 
 private:
     // `maxPerHost` and `maxTotal`: the most connections at once, 0 for no bound.
-    CurlLoop(long maxPerHost, long maxTotal, const char *threadName);
+    CurlLoop(long maxPerHost, long maxTotal, std::chrono::microseconds busyPoll, const char *threadName);
     // The loop that `current` names while anyone holds it, or a new one that `make` makes.
     static std::shared_ptr<CurlLoop> sharedLoop(std::weak_ptr<CurlLoop> &current, CurlLoop *(*make)());
     void run(const char *threadName);
-    void takeCommands();
-    void readEnds();
+    // Each whether it sent or ended a hop.
+    bool takeCommands();
+    bool readEnds();
     // Ends the exchange on this thread; with `end`, tells it first.
     void finish(quint64 id, const HopEvents::End *end);
     // With the lock held.
@@ -114,6 +120,7 @@ private:
     void beginWaiting(const QString &host);
 
     CURLM *const m_multi;
+    const std::chrono::microseconds m_busyPoll;
     // Why no hop is sent: the library could not start, or not with its bounds. Empty when it did.
     QString m_unusable;
     std::mutex m_lock;

@@ -2,10 +2,11 @@
 
 namespace Net {
 
-HopEvents::HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit)
+HopEvents::HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit, Turns turns)
     : m_receiver(receiver)
     , m_take(std::move(take))
     , m_heldBodyLimit(heldBodyLimit)
+    , m_turns(turns)
 {}
 
 void HopEvents::detach()
@@ -28,7 +29,8 @@ void HopEvents::addHead(Head head)
 {
     const std::lock_guard<std::mutex> held(m_lock);
     m_pending.head = std::move(head);
-    ask();
+    if (m_turns == Turns::AsItComes)
+        ask();
 }
 
 bool HopEvents::addBody(const char *data, size_t size)
@@ -46,7 +48,8 @@ bool HopEvents::addBody(const char *data, size_t size)
     if (m_heldBodyLimit > 0 && m_pending.body.capacity() < m_heldBodyLimit + static_cast<qint64>(size))
         m_pending.body.reserve(static_cast<int>(m_heldBodyLimit + static_cast<qint64>(size)));
     m_pending.body.append(data, static_cast<int>(size));
-    ask();
+    if (m_turns == Turns::AsItComes)
+        ask();
     return true;
 }
 

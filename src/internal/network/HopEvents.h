@@ -15,9 +15,10 @@ namespace Net {
 
 // What one hop of a request told so far, handed from the network thread to the thread that
 // waits for it. The network thread adds; the waiting thread takes everything at once, on a turn
-// of its event loop that the first addition since the last take asked for. Once detached, what
-// is added goes nowhere and no turn is asked for. With a limit, no more body is added while that
-// much waits to be taken: the hop then waits until the taker resumes it.
+// of its event loop that the first addition since the last take asked for, or only the end when
+// the taker wants the whole answer. Once detached, what is added goes nowhere and no turn is asked
+// for. With a limit, no more body is added while that much waits to be taken: the hop then waits
+// until the taker resumes it.
 class HopEvents
 {
 public:
@@ -44,11 +45,15 @@ public:
         bool resume = false;
     };
 
+    // When the taker gets a turn. A whole answer is taken once: its head and body come in pieces
+    // from the host, and a turn for each would wake the taker's thread for nothing it can use.
+    enum class Turns { AsItComes, AtTheEnd };
+
     // `take` runs on `receiver`'s thread, and only while `receiver` lives; it gets the events that
     // asked for it, which may be gone since and are only to be compared.
     using Take = std::function<void(const HopEvents *asking)>;
     // `heldBodyLimit`: the most body held for the taker; 0 for no limit.
-    HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit = 0);
+    HopEvents(QObject *receiver, Take take, qint64 heldBodyLimit = 0, Turns turns = Turns::AsItComes);
 
     // From the waiting thread, before the receiver goes.
     void detach();
@@ -69,6 +74,7 @@ private:
     QObject *m_receiver;
     const Take m_take;
     const qint64 m_heldBodyLimit;
+    const Turns m_turns;
     bool m_asked = false;
     Taken m_pending;
 };

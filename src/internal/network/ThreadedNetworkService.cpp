@@ -37,7 +37,7 @@ ResponseFuture ThreadedNetworkService::start(Request request, QNetworkAccessMana
     auto [future, promise] = Base::makeFuture<Response>();
     Q_EMIT started(request, operation == QNetworkAccessManager::PostOperation ? HttpMethod::POST : HttpMethod::GET);
 
-    auto *transfer = new Private::CurlTransfer(request, operation, m_limits, this);
+    auto *transfer = new Private::CurlTransfer(request, operation, m_limits, HopEvents::Turns::AtTheEnd, this);
     auto response = std::make_shared<Response>();
     response->requestId = request.id;
     auto answered = std::make_shared<bool>(false);

@@ -7,6 +7,7 @@
 #include <base/Future.h>
 #include <network/ThreadedNetworkService.h>
 
+#include <fakes/bench/LoadAverage.h>
 #include <fakes/bench/Median.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
     std::vector<qint64> micros[3];
     int connections[3] = {};
     bool ok = true;
+    std::printf("load average before: %s\n", qPrintable(Bench::loadAverage()));
     for (int round = 0; round <= ROUNDS; ++round) {
         for (int i = 0; i < 3; ++i) {
             const int way = round % 2 ? 2 - i : i;
@@ -149,6 +151,7 @@ int main(int argc, char **argv)
             connections[way] = std::max(connections[way], run.connections);
         }
     }
+    std::printf("load average after: %s\n", qPrintable(Bench::loadAverage()));
     double median[3];
     for (int way = 0; way < 3; ++way) {
         median[way] = double(Bench::median(micros[way])) / 1e6;

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-// What the network thread adds to a hop that its waiter let go.
+// What the network thread adds to a hop, and when its waiter takes it.
 class tst_HopEvents : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,30 @@ private Q_SLOTS:
         QCOMPARE(taken.body.capacity(), 0);
         QVERIFY(!taken.resume);
         QCOMPARE(turns, 0);
+    }
+
+    // A whole answer wakes its taker once: what came before the end waits for it, whole.
+    void aWholeAnswerIsTakenAtItsEnd()
+    {
+        int turns = 0;
+        Net::HopEvents events(this, [&turns](const Net::HopEvents *) { ++turns; }, 0,
+                              Net::HopEvents::Turns::AtTheEnd);
+        Net::HopEvents::Head head;
+        head.httpCode = 200;
+        events.addHead(head);
+        QVERIFY(events.addBody("whole ", 6));
+        QVERIFY(events.addBody("answer", 6));
+        QCoreApplication::processEvents();
+        QCOMPARE(turns, 0);
+
+        events.addEnd({});
+        QCoreApplication::processEvents();
+        QCOMPARE(turns, 1);
+        const Net::HopEvents::Taken taken = events.take();
+        QVERIFY(taken.head);
+        QCOMPARE(taken.head->httpCode, 200);
+        QCOMPARE(taken.body, QByteArray("whole answer"));
+        QVERIFY(taken.end);
     }
 };
 

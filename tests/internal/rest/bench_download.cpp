@@ -1,11 +1,15 @@
-// bench_download LOCALSERVICE: downloads 1 GiB from the local service (run as a program of its
-// own) through a package download handle and with curl, and prints throughput, CPU time per GiB
-// and memory side by side. After a warm-up round of each, the rounds alternate which of the two
-// goes first, so that neither always pays for the caches; the figures are the medians. The
-// handle's memory must stay flat: it fails when the process grows by more than a few reply
-// buffers while the file streams through.
+// bench_download LOCALSERVICE [MIB]: downloads a file of MIB mebibytes (1024 unless given) from
+// the local service (run as a program of its own) through a package download handle and with curl,
+// and prints throughput, CPU time per GiB and memory side by side, each round and the medians.
+// After a warm-up round of each, the rounds alternate which of the two goes first, so that neither
+// always pays for the caches. It fails when the handle misses a goal (throughput at least curl's,
+// CPU time at most 1.5 times curl's), and when its memory grows by more than a few reply buffers
+// while the file streams through. A small file serves a profile under callgrind.
 
 #include <rest/private/WorkerResourceImpl.h>
+
+#include <fakes/bench/LoadAverage.h>
+#include <fakes/bench/Median.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,19 +20,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <QVector>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-constexpr qint64 fileSize = qint64(1) << 30;
-constexpr int ROUNDS = 3;
+constexpr qint64 DEFAULT_MIB = 1024;
+constexpr int ROUNDS = 5;
+constexpr double LEAST_THROUGHPUT = 1.0;
+constexpr double MOST_CPU = 1.5;
 constexpr qint64 allowedGrowth = 64 << 20;
 const QByteArray authId = QByteArrayLiteral("bench-session");
 const QList<QPair<QByteArray, QByteArray>> protocolHeaders{
@@ -67,7 +72,7 @@ qint64 statusBytes(const QByteArray &key)
     return -1;
 }
 
-bool prepareData(const QString &dir)
+bool prepareData(const QString &dir, qint64 fileSize)
 {
     QDir().mkpath(dir + QStringLiteral("/downloads/sdk"));
     QFile accounts(dir + QStringLiteral("/accounts.json"));
@@ -139,33 +144,26 @@ Figures downloadWithCurl(const QString &curl, const QUrl &url, const QString &de
     return figures;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
 // The medians of time and CPU time, the highest memory, and the fewest bytes of the rounds.
-Figures summary(const QVector<Figures> &runs)
+Figures summary(const QVector<Figures> &runs, qint64 fileSize)
 {
     Figures result;
-    QVector<double> seconds;
-    QVector<double> cpu;
+    std::vector<qint64> micros;
+    std::vector<qint64> cpuMicros;
     result.bytes = fileSize;
     for (const Figures &run : runs) {
-        seconds.append(run.seconds);
-        cpu.append(run.cpuSeconds);
+        micros.push_back(qint64(run.seconds * 1e6));
+        cpuMicros.push_back(qint64(run.cpuSeconds * 1e6));
         result.peakMemory = std::max(result.peakMemory, run.peakMemory);
         result.growth = std::max(result.growth, run.growth);
         result.bytes = std::min(result.bytes, run.bytes);
     }
-    result.seconds = median(seconds);
-    result.cpuSeconds = median(cpu);
+    result.seconds = double(Bench::median(micros)) / 1e6;
+    result.cpuSeconds = double(Bench::median(cpuMicros)) / 1e6;
     return result;
 }
 
-void print(const char *name, const Figures &figures)
+void print(const char *name, const Figures &figures, qint64 fileSize)
 {
     const double gib = double(fileSize) / (1 << 30);
     std::printf("%-16s %8.2f s %9.1f MiB/s %8.2f s CPU/GiB %9.1f MiB peak", name, figures.seconds,
@@ -181,14 +179,16 @@ void print(const char *name, const Figures &figures)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_download LOCALSERVICE\n");
+    const qint64 mebibytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : DEFAULT_MIB;
+    if (argc < 2 || argc > 3 || mebibytes <= 0) {
+        std::fprintf(stderr, "usage: bench_download LOCALSERVICE [MIB]\n");
         return 2;
     }
+    const qint64 fileSize = mebibytes << 20;
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
     QTemporaryDir work;
     const QString data = work.filePath(QStringLiteral("data"));
-    if (curl.isEmpty() || !work.isValid() || !prepareData(data)) {
+    if (curl.isEmpty() || !work.isValid() || !prepareData(data, fileSize)) {
         std::fprintf(stderr, "cannot prepare the benchmark (curl: %s)\n", qPrintable(curl));
         return 1;
     }
@@ -207,13 +207,16 @@ int main(int argc, char *argv[])
     const auto handleRound = [&] {
         const Figures figures = downloadWithHandle(url, destination);
         QFile::remove(destination);
+        print("  handle", figures, fileSize);
         return figures;
     };
     const auto curlRound = [&] {
         const Figures figures = downloadWithCurl(curl, url, destination);
         QFile::remove(destination);
+        print("  curl", figures, fileSize);
         return figures;
     };
+    std::printf("load average before: %s\n", qPrintable(Bench::loadAverage()));
     handleRound();
     curlRound();
     QVector<Figures> handleRuns;
@@ -229,14 +232,18 @@ int main(int argc, char *argv[])
     }
     service.terminate();
     service.waitForFinished();
-    const Figures handle = summary(handleRuns);
-    const Figures reference = summary(curlRuns);
+    const Figures handle = summary(handleRuns, fileSize);
+    const Figures reference = summary(curlRuns, fileSize);
 
-    std::printf("1 GiB from the local service, median of %d rounds after a warm-up of each\n", ROUNDS);
-    print("download handle", handle);
-    print("curl", reference);
-    std::printf("throughput, handle / curl: %.2f\n", reference.seconds / handle.seconds);
-    std::printf("CPU time, handle / curl: %.2f\n", handle.cpuSeconds / reference.cpuSeconds);
+    std::printf("load average after: %s\n", qPrintable(Bench::loadAverage()));
+    std::printf("%lld MiB from the local service, median of %d rounds after a warm-up of each\n",
+                static_cast<long long>(mebibytes), ROUNDS);
+    print("download handle", handle, fileSize);
+    print("curl", reference, fileSize);
+    const double throughput = reference.seconds / handle.seconds;
+    const double cpu = handle.cpuSeconds / reference.cpuSeconds;
+    std::printf("throughput, handle / curl: %.2f (goal: at least %.1f)\n", throughput, LEAST_THROUGHPUT);
+    std::printf("CPU time, handle / curl: %.2f (goal: at most %.1f)\n", cpu, MOST_CPU);
 
     if (handle.bytes != fileSize || reference.bytes != fileSize) {
         std::fprintf(stderr, "incomplete download: %lld and %lld bytes\n", static_cast<long long>(handle.bytes),
@@ -244,7 +251,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (handle.growth > allowedGrowth) {
-        std::fprintf(stderr, "memory grew with the file\n");
+        std::fprintf(stderr, "FAIL: memory grew with the file\n");
+        return 1;
+    }
+    if (throughput < LEAST_THROUGHPUT || cpu > MOST_CPU) {
+        std::fprintf(stderr, "FAIL: the handle's throughput or CPU time misses its goal\n");
         return 1;
     }
     return 0;

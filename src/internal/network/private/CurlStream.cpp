@@ -8,7 +8,7 @@ namespace Net::Private {
 CurlStream::CurlStream(const Request &request, QNetworkAccessManager::Operation operation,
                        const TransferLimits &limits)
     : Stream(request.id, nullptr)
-    , m_transfer(request, operation, limits)
+    , m_transfer(request, operation, limits, HopEvents::Turns::AsItComes)
 {
     // Unbuffered: what arrived is held once, here.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);

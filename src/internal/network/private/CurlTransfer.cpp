@@ -8,12 +8,13 @@
 namespace Net::Private {
 
 CurlTransfer::CurlTransfer(Request request, QNetworkAccessManager::Operation operation, const TransferLimits &limits,
-                           QObject *parent)
+                           HopEvents::Turns turns, QObject *parent)
     : QObject(parent)
     , m_loop(CurlLoop::shared())
     , m_request(std::move(request))
     , m_operation(operation)
     , m_limits(limits)
+    , m_turns(turns)
 {
     qRegisterMetaType<HttpHeaders>();
     m_deadline.setSingleShot(true);
@@ -45,7 +46,7 @@ void CurlTransfer::sendHop()
 {
     dropHop();
     m_redirect = tl::nullopt;
-    m_events = std::make_shared<HopEvents>(this, [this](const HopEvents *events) { take(events); });
+    m_events = std::make_shared<HopEvents>(this, [this](const HopEvents *events) { take(events); }, 0, m_turns);
     // The limit is kept here; the hop's own, a little later, only frees the network thread of a
     // hop whose waiter is gone.
     const qint64 left = std::max<qint64>(0, m_limits.requestTimeout.count() - m_clock.elapsed());
@@ -78,8 +79,12 @@ void CurlTransfer::take(const HopEvents *events)
         if (!self || m_ended)
             return;
     }
-    if (taken.end)
+    if (taken.end) {
+        // Ended on the network thread, which holds nothing of it any more: a cancel would only
+        // wake that thread, once for every request.
+        m_hop = 0;
         onEnd(*taken.end);
+    }
 }
 
 void CurlTransfer::onHead(const HopEvents::Head &head)

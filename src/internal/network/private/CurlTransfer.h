@@ -19,15 +19,16 @@ namespace Net::Private {
 // One request on the network thread, seen from the thread that made it (which needs an event
 // loop): it sends the request and follows its redirects, hop by hop, within the request's origin
 // only and at most MAX_REDIRECTS of them, each hop under the size limit; one time limit covers
-// all hops. It tells the answer that is not followed, then ends exactly once, unless cancelled
-// or destroyed first, which ends the hop under way at once.
+// all hops. It tells the answer that is not followed, as it comes or all at its end as `turns`
+// says, then ends exactly once, unless cancelled or destroyed first, which ends the hop under way
+// at once.
 class CurlTransfer : public QObject
 {
     Q_OBJECT
 
 public:
     CurlTransfer(Request request, QNetworkAccessManager::Operation operation, const TransferLimits &limits,
-                 QObject *parent = nullptr);
+                 HopEvents::Turns turns, QObject *parent = nullptr);
     ~CurlTransfer() override;
 
     // Sends the first hop; the signals come on later turns.
@@ -54,6 +55,7 @@ private:
     Request m_request;
     QNetworkAccessManager::Operation m_operation;
     const TransferLimits m_limits;
+    const HopEvents::Turns m_turns;
     int m_redirectsLeft = MAX_REDIRECTS;
     QTimer m_deadline;
     QElapsedTimer m_clock;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 
@@ -108,8 +109,11 @@ DownloadFile::Result DownloadFile::write(const QByteArray &data)
 {
     if (m_gate)
         (*m_gate)(m_path);
-    if (m_file.write(data) != data.size())
-        return lastError();
+    for (qint64 at = 0; at < data.size(); at += WRITE_PIECE) {
+        const qint64 piece = std::min(WRITE_PIECE, data.size() - at);
+        if (m_file.write(data.constData() + at, piece) != piece)
+            return lastError();
+    }
     return {};
 }
 

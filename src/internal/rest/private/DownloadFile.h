@@ -18,6 +18,11 @@ namespace Rest::Private {
 class DownloadFile
 {
 public:
+    // The most one call to the system writes. A larger write has the system take the file's cache
+    // in larger blocks of memory, which a virtual machine that hands free memory back to its host
+    // must first fetch again: a gibibyte written a mebibyte at a time then cost up to five times
+    // the processor time of the same written in these pieces.
+    static constexpr qint64 WRITE_PIECE = 64 * 1024;
     using Result = tl::expected<void, IOError>;
     using WriteGate = std::function<void(const QString &path)>;
 

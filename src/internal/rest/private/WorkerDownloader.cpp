@@ -103,6 +103,9 @@ void WorkerDownloader::take(const HopEvents *asking)
     // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
     const std::shared_ptr<HopEvents> taking = events;
     HopEvents::Taken taken = taking->take(std::move(spare));
+    // The network reads the next piece while the disk takes this one.
+    if (taken.resume)
+        loop->resume(hop);
     if (taken.head) {
         on_head(*taken.head);
         if (events != taking)
@@ -114,10 +117,11 @@ void WorkerDownloader::take(const HopEvents *asking)
             return;
     }
     spare = std::move(taken.body);
-    if (taken.end)
+    if (taken.end) {
+        // Ended on the network thread, which holds nothing of it any more.
+        hop = 0;
         on_end(*taken.end);
-    else if (taken.resume)
-        loop->resume(hop);
+    }
 }
 
 bool WorkerDownloader::follow_redirect(const HopEvents::Head &head)

@@ -71,8 +71,9 @@ private:
 };
 
 // Writes one reply into its file on a thread of its own; the transfer runs on the network thread of
-// downloads, which ends it at any byte once it is let go, and waits while more than READ_BUFFER_SIZE
-// of it is still to be written. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
+// downloads, which ends it at any byte once it is let go, and waits while it holds READ_BUFFER_SIZE
+// of it that this thread has not taken: it reads on while this thread writes what it took, so that
+// at most twice that is unwritten. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
 // its bound (negative: no bound); a reply that would ends the download with FormatError, and one
 // that leaves it short of a declared size, or of what the answer announced, ends it to go on
 // later. A resumed download goes on only with the file its validator names. An answer
@@ -83,7 +84,7 @@ class WorkerDownloader : public QObject
     Q_OBJECT
 
 public:
-    // The transfer holds at most this much unwritten data.
+    // The most the transfer holds that this thread has not taken.
     static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
     // What the network thread reads at once: a quarter of what it may hold.
