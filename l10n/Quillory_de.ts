@@ -55,19 +55,19 @@
         <translation>SDK importieren</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+5"/>
+        <location line="+33"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Download size: %1</source>
         <translation>Download-Größe: %1</translation>
     </message>
@@ -77,12 +77,12 @@
         <translation>Speicherbedarf: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Install folder</source>
         <translation>Installationsordner</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the install folder</source>
         <translation>Installationsordner wählen</translation>
     </message>
@@ -321,7 +321,7 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+277"/>
+        <location line="+284"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
         <source>This SDK is already added.</source>
         <translation>Dieses SDK wurde bereits hinzugefügt.</translation>
     </message>
@@ -1137,17 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
-        <source>Unpacking %1</source>
-        <translation>%1 wird entpackt</translation>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <source>RESUME</source>
+        <translation>FORTSETZEN</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Downloading %1</source>
-        <translation>%1 wird heruntergeladen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1155,22 +1150,32 @@
 <context>
     <name>InstalledSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+35"/>
         <source>Default SDK</source>
         <translation>Standard-SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <source>RESUME</source>
+        <translation>FORTSETZEN</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>AKTUALISIEREN</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>OPEN FOLDER</source>
         <translation>ORDNER ÖFFNEN</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
     </message>
@@ -1194,7 +1199,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1264,7 +1269,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1772,7 +1777,7 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Speicherpfad</translation>
     </message>
@@ -1896,7 +1901,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+90"/>
+        <location filename="../qml/package/PackageCard.qml" line="+88"/>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
@@ -2423,7 +2428,7 @@
         <translation>SDK importieren</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+180"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2444,7 +2449,7 @@
         <translation>SDK installieren</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+254"/>
         <source>SDK install error</source>
         <translation>Fehler bei der Installation des SDKs</translation>
     </message>
@@ -2594,7 +2599,7 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
@@ -2614,12 +2619,17 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+25"/>
+        <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
+        <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
+    </message>
+    <message>
+        <location line="+491"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
@@ -2630,7 +2640,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-78"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2656,55 +2666,101 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+51"/>
+        <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+41"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Diese Ordner von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und stehen dort, wo das Programm eine Datei ablegt; sie wurden mit ihrem Inhalt unverändert gelassen, und die Fassungen des Programms wurden daneben geschrieben:%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Diese Verknüpfungen von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen; sie wurden unverändert gelassen, und die Fassungen des Programms wurden daneben geschrieben:%2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="+9"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</source>
+        <translation>Diese Ordner von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden mit ihrem Inhalt dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Diese Verknüpfungen von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</source>
+        <translation>Diese Ordner von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen: Das Programm legt dort nur einen an, wo keiner steht, daher bleiben sie Ihre, mit allem, was Sie hineingelegt haben:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Diese Verknüpfungen von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen: Das Programm legt dort nur dann seine eigenen ab, wenn nichts dort steht, und hat nichts darüber geschrieben:%2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen: Das Programm legt dort nur dann seine eigenen ab, wenn nichts dort steht, und hat nichts darüber geschrieben:%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>Die Konfiguration hat &lt;b&gt;%1&lt;/b&gt; diese Ordner hinzugefügt, die es noch nicht hatte:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>Die Konfiguration hat &lt;b&gt;%1&lt;/b&gt; diese Verknüpfungen hinzugefügt, die es noch nicht hatte:%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Diese Projekte im gelöschten Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:%1</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+338"/>
         <source>Other Projects Kept</source>
         <translation>Andere Projekte behalten</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-16"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
         <source>Files Added to the Project</source>
         <translation>Dem Projekt hinzugefügte Dateien</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+12"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>Die Konfiguration hat &lt;b&gt;%1&lt;/b&gt; diese Dateien hinzugefügt, die es noch nicht hatte:%2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2724,7 +2780,7 @@
         <translation>Projekt kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+105"/>
         <source>Cannot Run Demo</source>
         <translation>Demo kann nicht gestartet werden</translation>
     </message>
@@ -2785,7 +2841,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-666"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2795,12 +2851,12 @@
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="+379"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2810,7 +2866,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+544"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
@@ -2861,12 +2917,12 @@
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
@@ -3074,12 +3130,12 @@
         <translation>%1 löscht diesen Ordner:</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten: %1</translation>
+        <location line="+20"/>
+        <source>These projects inside its folder stay, with the folders that hold them:%1</source>
+        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>DELETE ALL</source>
         <translation>ALLES LÖSCHEN</translation>
     </message>
@@ -3455,7 +3511,17 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <source>Unpacking %1</source>
+        <translation>%1 wird entpackt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3863,7 +3929,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+145"/>
         <source>Create project</source>
         <translation>Projekt erstellen</translation>
     </message>
@@ -4224,7 +4290,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
         <source>Documentation</source>
         <translation>Dokumentation</translation>
     </message>

@@ -55,19 +55,19 @@
         <translation>Import SDK</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+5"/>
+        <location line="+33"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Download size: %1</source>
         <translation>Download size: %1</translation>
     </message>
@@ -77,12 +77,12 @@
         <translation>Disk size: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Install folder</source>
         <translation>Install folder</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the install folder</source>
         <translation>Choose the install folder</translation>
     </message>
@@ -321,7 +321,7 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+277"/>
+        <location line="+284"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
         <source>This SDK is already added.</source>
         <translation>This SDK is already added.</translation>
     </message>
@@ -1137,17 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
-        <source>Unpacking %1</source>
-        <translation>Unpacking %1</translation>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <source>RESUME</source>
+        <translation>RESUME</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Downloading %1</source>
-        <translation>Downloading %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1155,22 +1150,32 @@
 <context>
     <name>InstalledSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+35"/>
         <source>Default SDK</source>
         <translation>Default SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <source>RESUME</source>
+        <translation>RESUME</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>UPGRADE</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>OPEN FOLDER</source>
         <translation>OPEN FOLDER</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
     </message>
@@ -1194,7 +1199,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
     </message>
@@ -1264,7 +1269,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1772,7 +1777,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Storage Path</translation>
     </message>
@@ -1896,7 +1901,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+90"/>
+        <location filename="../qml/package/PackageCard.qml" line="+88"/>
         <source>Install</source>
         <translation>Install</translation>
     </message>
@@ -2423,7 +2428,7 @@
         <translation>Import SDK</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+180"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2444,7 +2449,7 @@
         <translation>Install SDK</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+254"/>
         <source>SDK install error</source>
         <translation>SDK install error</translation>
     </message>
@@ -2594,7 +2599,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2614,12 +2619,17 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+25"/>
+        <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
+        <translation>These projects inside the project&apos;s folder were left as they are, with all their files:%1</translation>
+    </message>
+    <message>
+        <location line="+491"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
@@ -2630,7 +2640,7 @@
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-78"/>
         <source>Project Created with Problems</source>
         <translation>Project Created with Problems</translation>
     </message>
@@ -2656,55 +2666,101 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+51"/>
+        <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Your Changes Were Kept</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+41"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</source>
+        <translation>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</source>
+        <translation>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="+9"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</source>
+        <translation>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</source>
+        <translation>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>These projects inside the deleted folder stay, with the folders that hold them:%1</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+338"/>
         <source>Other Projects Kept</source>
         <translation>Other Projects Kept</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-16"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
         <source>Files Added to the Project</source>
         <translation>Files Added to the Project</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+12"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2724,7 +2780,7 @@
         <translation>Cannot Run Project</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+105"/>
         <source>Cannot Run Demo</source>
         <translation>Cannot Run Demo</translation>
     </message>
@@ -2785,7 +2841,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-666"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2795,12 +2851,12 @@
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
     </message>
     <message>
-        <location line="+379"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</translation>
     </message>
@@ -2810,7 +2866,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+544"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
@@ -2861,12 +2917,12 @@
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
         <source>the project is being created</source>
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -3074,12 +3130,12 @@
         <translation>%1 deletes this folder:</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>These projects inside its folder stay, with the folders that hold them: %1</translation>
+        <location line="+20"/>
+        <source>These projects inside its folder stay, with the folders that hold them:%1</source>
+        <translation>These projects inside its folder stay, with the folders that hold them:%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>DELETE ALL</source>
         <translation>DELETE ALL</translation>
     </message>
@@ -3455,7 +3511,17 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <source>Unpacking %1</source>
+        <translation>Unpacking %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>Downloading %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3863,7 +3929,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+145"/>
         <source>Create project</source>
         <translation>Create project</translation>
     </message>
@@ -4224,7 +4290,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

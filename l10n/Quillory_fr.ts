@@ -55,19 +55,19 @@
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+5"/>
+        <location line="+33"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Download size: %1</source>
         <translation>Taille du téléchargement : %1</translation>
     </message>
@@ -77,12 +77,12 @@
         <translation>Taille sur le disque : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Install folder</source>
         <translation>Dossier d’installation</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the install folder</source>
         <translation>Choisir le dossier d’installation</translation>
     </message>
@@ -321,7 +321,7 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+277"/>
+        <location line="+284"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
         <source>This SDK is already added.</source>
         <translation>Ce SDK a déjà été ajouté.</translation>
     </message>
@@ -1137,17 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
-        <source>Unpacking %1</source>
-        <translation>Décompression de %1</translation>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <source>RESUME</source>
+        <translation>REPRENDRE</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Downloading %1</source>
-        <translation>Téléchargement de %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1155,22 +1150,32 @@
 <context>
     <name>InstalledSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+35"/>
         <source>Default SDK</source>
         <translation>SDK par défaut</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <source>RESUME</source>
+        <translation>REPRENDRE</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>OPEN FOLDER</source>
         <translation>OUVRIR LE DOSSIER</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
     </message>
@@ -1194,7 +1199,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
     </message>
@@ -1264,7 +1269,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1772,7 +1777,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -1896,7 +1901,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+90"/>
+        <location filename="../qml/package/PackageCard.qml" line="+88"/>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -2423,7 +2428,7 @@
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+180"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2444,7 +2449,7 @@
         <translation>Installer un SDK</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+254"/>
         <source>SDK install error</source>
         <translation>Erreur d’installation du SDK</translation>
     </message>
@@ -2594,7 +2599,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2614,12 +2619,17 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+25"/>
+        <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
+        <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
+    </message>
+    <message>
+        <location line="+491"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2630,7 +2640,7 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-78"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
@@ -2656,55 +2666,101 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+51"/>
+        <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Vos modifications ont été conservées</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+41"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Ces dossiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et se trouvent là où le programme place un fichier ; ils ont été laissés tels quels, avec leur contenu, et les versions du programme ont été écrites à côté :%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Ces liens de &lt;b&gt;%1&lt;/b&gt; sont les vôtres ; ils ont été laissés tels quels, et les versions du programme ont été écrites à côté :%2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="+9"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</source>
+        <translation>Ces dossiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés avec leur contenu là où le programme les aurait supprimés :%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Ces liens de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</source>
+        <translation>Ces dossiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres : le programme n’en crée un à cet endroit que s’il n’y en a pas, ils restent donc les vôtres, avec ce que vous y avez mis :%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Ces liens de &lt;b&gt;%1&lt;/b&gt; sont les vôtres : le programme n’y place les siens que si rien ne s’y trouve, et n’a rien écrit par-dessus :%2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres : le programme n’y place les siens que si rien ne s’y trouve, et n’a rien écrit par-dessus :%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>La configuration a ajouté à &lt;b&gt;%1&lt;/b&gt; ces dossiers, qu’il n’avait pas :%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>La configuration a ajouté à &lt;b&gt;%1&lt;/b&gt; ces liens, qu’il n’avait pas :%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Ces projets situés dans le dossier supprimé restent, avec les dossiers qui les contiennent :%1</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+338"/>
         <source>Other Projects Kept</source>
         <translation>Autres projets conservés</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-16"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; sont les vôtres et ont été laissés là où le programme les aurait supprimés :%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
         <source>Files Added to the Project</source>
         <translation>Fichiers ajoutés au projet</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+12"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>La configuration a ajouté à &lt;b&gt;%1&lt;/b&gt; ces fichiers, qu’il n’avait pas :%2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2724,7 +2780,7 @@
         <translation>Impossible de lancer le projet</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+105"/>
         <source>Cannot Run Demo</source>
         <translation>Impossible de lancer la démo</translation>
     </message>
@@ -2785,7 +2841,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-666"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2795,12 +2851,12 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location line="+379"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
@@ -2810,7 +2866,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+544"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2861,12 +2917,12 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -3074,12 +3130,12 @@
         <translation>%1 supprime ce dossier :</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent : %1</translation>
+        <location line="+20"/>
+        <source>These projects inside its folder stay, with the folders that hold them:%1</source>
+        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent :%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>DELETE ALL</source>
         <translation>TOUT SUPPRIMER</translation>
     </message>
@@ -3455,7 +3511,17 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <source>Unpacking %1</source>
+        <translation>Décompression de %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3863,7 +3929,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+145"/>
         <source>Create project</source>
         <translation>Créer un projet</translation>
     </message>
@@ -4224,7 +4290,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

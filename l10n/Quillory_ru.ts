@@ -55,19 +55,19 @@
         <translation>Импорт SDK</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+5"/>
+        <location line="+33"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Редакция</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Version</source>
         <translation>Версия</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Download size: %1</source>
         <translation>Размер загрузки: %1</translation>
     </message>
@@ -77,12 +77,12 @@
         <translation>Размер на диске: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Install folder</source>
         <translation>Папка установки</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the install folder</source>
         <translation>Выберите папку установки</translation>
     </message>
@@ -321,7 +321,7 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+277"/>
+        <location line="+284"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
         <source>This SDK is already added.</source>
         <translation>Этот SDK уже добавлен.</translation>
     </message>
@@ -1137,17 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
-        <source>Unpacking %1</source>
-        <translation>Распаковка %1</translation>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <source>RESUME</source>
+        <translation>ПРОДОЛЖИТЬ</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Downloading %1</source>
-        <translation>Загрузка %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1155,22 +1150,32 @@
 <context>
     <name>InstalledSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+35"/>
         <source>Default SDK</source>
         <translation>SDK по умолчанию</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <source>RESUME</source>
+        <translation>ПРОДОЛЖИТЬ</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>OPEN FOLDER</source>
         <translation>ОТКРЫТЬ ПАПКУ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
     </message>
@@ -1194,7 +1199,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
@@ -1264,7 +1269,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1772,7 +1777,7 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -1896,7 +1901,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+90"/>
+        <location filename="../qml/package/PackageCard.qml" line="+88"/>
         <source>Install</source>
         <translation>Установить</translation>
     </message>
@@ -2425,7 +2430,7 @@
         <translation>Импорт SDK</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+180"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2446,7 +2451,7 @@
         <translation>Установка SDK</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+254"/>
         <source>SDK install error</source>
         <translation>Ошибка установки SDK</translation>
     </message>
@@ -2596,7 +2601,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2616,12 +2621,17 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+25"/>
+        <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
+        <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
+    </message>
+    <message>
+        <location line="+491"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2632,7 +2642,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-78"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2660,55 +2670,101 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+51"/>
+        <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+41"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Эти папки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и стоят там, где программа размещает файл; они оставлены как есть, со своим содержимым, а версии программы записаны рядом с ними:%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</source>
+        <translation>Эти ссылки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам; они оставлены как есть, а версии программы записаны рядом с ними:%2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="+9"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</source>
+        <translation>Эти папки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены со своим содержимым там, где программа удалила бы их:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>Эти ссылки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</source>
+        <translation>Эти папки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам: программа создаёт там папку, только если её нет, поэтому они остаются вашими вместе со всем, что вы в них положили:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Эти ссылки проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам: программа размещает там свои, только если там ничего нет, и ничего поверх них не записала:%2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам: программа размещает там свои, только если там ничего нет, и ничего поверх них не записала:%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти папки, которых в нём не было:%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти ссылки, которых в нём не было:%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Эти проекты внутри удалённой папки остаются вместе с папками, в которых они лежат:%1</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+338"/>
         <source>Other Projects Kept</source>
         <translation>Другие проекты сохранены</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-16"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
         <source>Files Added to the Project</source>
         <translation>Файлы, добавленные в проект</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+12"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти файлы, которых в нём не было:%2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2728,7 +2784,7 @@
         <translation>Не удалось запустить проект</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+105"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
@@ -2789,7 +2845,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-666"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2799,12 +2855,12 @@
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="+379"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2814,7 +2870,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+544"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2865,12 +2921,12 @@
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -3078,12 +3134,12 @@
         <translation>%1 удаляет эту папку:</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат: %1</translation>
+        <location line="+20"/>
+        <source>These projects inside its folder stay, with the folders that hold them:%1</source>
+        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат:%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>DELETE ALL</source>
         <translation>УДАЛИТЬ ВСЁ</translation>
     </message>
@@ -3459,7 +3515,17 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <source>Unpacking %1</source>
+        <translation>Распаковка %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -3868,7 +3934,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+145"/>
         <source>Create project</source>
         <translation>Создать проект</translation>
     </message>
@@ -4229,7 +4295,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
         <source>Documentation</source>
         <translation>Документация</translation>
     </message>

@@ -55,19 +55,19 @@
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+5"/>
+        <location line="+33"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Download size: %1</source>
         <translation>下载大小：%1</translation>
     </message>
@@ -77,12 +77,12 @@
         <translation>磁盘占用：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Install folder</source>
         <translation>安装文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the install folder</source>
         <translation>选择安装文件夹</translation>
     </message>
@@ -321,7 +321,7 @@
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+277"/>
+        <location line="+284"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
         <source>This SDK is already added.</source>
         <translation>此 SDK 已添加。</translation>
     </message>
@@ -1137,17 +1137,12 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+31"/>
-        <source>Unpacking %1</source>
-        <translation>正在解压 %1</translation>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <source>RESUME</source>
+        <translation>继续</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Downloading %1</source>
-        <translation>正在下载 %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1155,22 +1150,32 @@
 <context>
     <name>InstalledSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+35"/>
         <source>Default SDK</source>
         <translation>默认 SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <source>RESUME</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>UPGRADE</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>OPEN FOLDER</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
     </message>
@@ -1194,7 +1199,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+170"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
     </message>
@@ -1264,7 +1269,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+141"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1772,7 +1777,7 @@
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>存储路径</translation>
     </message>
@@ -1896,7 +1901,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+90"/>
+        <location filename="../qml/package/PackageCard.qml" line="+88"/>
         <source>Install</source>
         <translation>安装</translation>
     </message>
@@ -2421,7 +2426,7 @@
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+180"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2442,7 +2447,7 @@
         <translation>安装 SDK</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+254"/>
         <source>SDK install error</source>
         <translation>SDK 安装错误</translation>
     </message>
@@ -2592,7 +2597,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+90"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2612,12 +2617,17 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+25"/>
+        <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
+        <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
+    </message>
+    <message>
+        <location line="+491"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+29"/>
         <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2628,7 +2638,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-78"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2652,55 +2662,101 @@
         </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+51"/>
+        <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+41"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours and stand where the program places a file; they were left as they are, with what they hold, and the program&apos;s versions were written beside them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件夹属于您，位于程序放置文件的位置；它们及其内容保持原样，程序的版本已写在它们旁边：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours; they were left as they are, and the program&apos;s versions were written beside them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些链接属于您；它们保持原样，程序的版本已写在它们旁边：%2</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="+9"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours, and were left with what they hold where the program would have removed them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件夹属于您，已连同其内容保留在程序原本会删除它们的位置：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些链接属于您，已保留在程序原本会删除它们的位置：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These folders of &lt;b&gt;%1&lt;/b&gt; are yours: the program makes one there only where none stands, so they stay yours, with what you put in them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件夹属于您：程序只在那里没有文件夹时才会创建，因此它们仍归您所有，连同您放入的内容：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These links of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些链接属于您：程序只在那里没有任何内容时才放置自己的链接，没有覆盖它们：%2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours: the program places its own there only where none stands, and wrote nothing over them:%2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您：程序只在那里没有任何内容时才放置自己的文件，没有覆盖它们：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The configuration added these folders to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的文件夹：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
+        <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的链接：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>已删除文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+338"/>
         <source>Other Projects Kept</source>
         <translation>已保留其他项目</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-16"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
         <source>Files Added to the Project</source>
         <translation>已添加到项目的文件</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="+12"/>
         <source>The configuration added these files to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</source>
         <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的文件：%2</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2720,7 +2776,7 @@
         <translation>无法运行项目</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+105"/>
         <source>Cannot Run Demo</source>
         <translation>无法运行演示</translation>
     </message>
@@ -2781,7 +2837,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-646"/>
+        <location line="-666"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2791,12 +2847,12 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location line="+379"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2806,7 +2862,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+524"/>
+        <location line="+544"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2857,12 +2913,12 @@
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-220"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+191"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -3070,12 +3126,12 @@
         <translation>%1 会删除此文件夹：</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
+        <location line="+20"/>
+        <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>DELETE ALL</source>
         <translation>全部删除</translation>
     </message>
@@ -3451,7 +3507,17 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <source>Unpacking %1</source>
+        <translation>正在解压 %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>正在下载 %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -3858,7 +3924,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+145"/>
         <source>Create project</source>
         <translation>创建项目</translation>
     </message>
@@ -4219,7 +4285,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
         <source>Documentation</source>
         <translation>文档</translation>
     </message>

@@ -260,20 +260,24 @@ Item {
             height: parent.height
             color: Theme.Palette.gainsboro
         }
-        Flickable {
+        // The running tasks stay in sight at every size of the window, right below the menu:
+        // where the column cannot hold both, the menu scrolls above them.
+        Item {
+            id: leftContent
+            readonly property real spacing: 3 * Theme.Metrics.grid
             anchors.fill: parent
             anchors.topMargin: 2 * Theme.Metrics.grid
-            contentHeight: leftContent.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            // At the smallest window the queue lies below the menu's fold.
-            T.ScrollBar.vertical: T.ScrollBar {
-                objectName: "leftColumnScrollBar"
-            }
-            Column {
-                id: leftContent
+            Flickable {
+                id: menuArea
+                objectName: "menuArea"
                 width: parent.width
-                spacing: 3 * Theme.Metrics.grid
+                height: Math.max(0, parent.height - (queueSlot.height > 0 ? queueSlot.height + leftContent.spacing : 0))
+                contentHeight: menu.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                T.ScrollBar.vertical: T.ScrollBar {
+                    objectName: "leftColumnScrollBar"
+                }
                 NavigationMenu {
                     id: menu
                     objectName: "navigationMenu"
@@ -284,12 +288,15 @@ Item {
                     highlightedKey: view.shownPack !== "" ? view.shownPack : currentKey
                     onActivated: view.onActivated(id, key)
                 }
-                Loader {
-                    objectName: "taskQueueSlot"
-                    width: parent.width
-                    active: view.taskQueue !== null
-                    sourceComponent: view.taskQueue
-                }
+            }
+            // Over the empty end of the menu's area, which holds no entry where the queue stands.
+            Loader {
+                id: queueSlot
+                objectName: "taskQueueSlot"
+                y: Math.min(menu.implicitHeight + leftContent.spacing, parent.height - height)
+                width: parent.width
+                active: view.taskQueue !== null
+                sourceComponent: view.taskQueue
             }
         }
     }

@@ -33,10 +33,12 @@ T.ApplicationWindow {
     readonly property alias mainView: mainLoader.item
     readonly property alias messages: messageCenter
     readonly property alias banner: banner
-    // Made when the first of them is wanted: none is needed for the window's first frame.
-    property T.Popup quitPopup: null
-    property T.Popup aboutPopup: null
-    property T.Popup welcomePopup: null
+    // Made when the first of them is wanted: none is needed for the window's first frame. Held as
+    // plain objects: made after a session start has emptied the engine's cache of compiled files,
+    // they are of another Popup type than the one this file was compiled with.
+    property QtObject quitPopup: null
+    property QtObject aboutPopup: null
+    property QtObject welcomePopup: null
     property bool welcomeShown: false
     // The visibility to return to when the window is shown again from the tray.
     property int restoreVisibility: Window.Windowed
@@ -86,9 +88,14 @@ T.ApplicationWindow {
     function makePopups() {
         if (quitPopup !== null)
             return
-        quitPopup = quitComponent.createObject(window.contentItem)
-        aboutPopup = aboutComponent.createObject(window.contentItem)
-        welcomePopup = welcomeComponent.createObject(window.contentItem)
+        quitPopup = makePopup("QuitPopup.qml", "quitPopup")
+        aboutPopup = makePopup("AboutPopup.qml", "aboutPopup")
+        welcomePopup = makePopup("WelcomePopup.qml", "welcomePopup")
+    }
+    // Named by its file, so that it is compiled when first wanted and not before the first frame.
+    function makePopup(file, name) {
+        var component = Qt.createComponent(file, Component.PreferSynchronous, window)
+        return component.createObject(window.contentItem, { objectName: name })
     }
 
     Connections {
@@ -108,6 +115,10 @@ T.ApplicationWindow {
         function onMinimize() {
             window.hide()
         }
+    }
+    Connections {
+        target: window.quitPopup
+        function onClosed() { Bro.App.setWantQuit(false) }
     }
 
     StartView {
@@ -174,24 +185,5 @@ T.ApplicationWindow {
     MessageCenter {
         id: messageCenter
         objectName: "messageCenter"
-    }
-    Component {
-        id: quitComponent
-        QuitPopup {
-            objectName: "quitPopup"
-            onClosed: Bro.App.setWantQuit(false)
-        }
-    }
-    Component {
-        id: aboutComponent
-        AboutPopup {
-            objectName: "aboutPopup"
-        }
-    }
-    Component {
-        id: welcomeComponent
-        WelcomePopup {
-            objectName: "welcomePopup"
-        }
     }
 }

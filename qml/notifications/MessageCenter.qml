@@ -12,7 +12,9 @@ Item {
     property int maximumWaiting: 10
     readonly property var current: shown
     readonly property int waitingCount: waiting.length
-    readonly property alias popup: popup
+    // Made with the first message, which the window's first frame does not show; a plain object, as
+    // the window's popups are.
+    property QtObject popup: null
 
     property var shown: null
     property var waiting: []
@@ -40,7 +42,14 @@ Item {
     }
 
     function post(level, title, text) {
+        if (popup === null)
+            makePopup()
         enqueue({ level: level, title: title, text: text }, title)
+    }
+
+    function makePopup() {
+        var component = Qt.createComponent("MessagePopup.qml", Component.PreferSynchronous, center)
+        popup = component.createObject(center, { objectName: "messagePopup" })
     }
 
     // Opens a dialog of its own when nothing else is shown, or once what is before it has closed.
@@ -81,10 +90,9 @@ Item {
 
     Bro.MessageNotifyService.onShowMessage: center.post(level, title, message)
 
-    MessagePopup {
-        id: popup
-        objectName: "messagePopup"
-        onClosed: Qt.callLater(center.showNext)
+    Connections {
+        target: center.popup
+        function onClosed() { Qt.callLater(center.showNext) }
     }
     Connections {
         target: center.shown !== null && center.shown.dialog ? center.shown.dialog : null

@@ -26,16 +26,14 @@ Ui.Card {
     implicitWidth: 336
     implicitHeight: 412
 
-    Image {
+    Ui.CardPicture {
         id: picture
         objectName: "cardImage"
         width: parent.width
         // The picture gives up what the footer needs beyond its one line of buttons.
         height: 252 - (footer.height - footer.oneLine)
-        // A downloaded file goes through the picture provider; the service's address as it is.
-        source: Js.Pictures.checked(card.cardImage)
+        address: card.cardImage
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
         clip: true
     }
     Column {

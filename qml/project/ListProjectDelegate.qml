@@ -22,7 +22,11 @@ BaseDelegate {
     readonly property bool hasIde: row ? row.hasIde : false
     // What the strip's offer stays within, such as the list; the window when none.
     property Item popupArea: null
+    // The row under the pointer is lit and shows what to do about the project. A strip that the
+    // keyboard reached shows too, unlit, so that only one row looks pointed at; a button that kept
+    // the focus after a click shows nothing.
     readonly property bool rowHovered: hovered || buttons.hovered
+    readonly property bool actionsShown: rowHovered || buttons.keyboardInside
     // The buttons show only their icons when the row cannot hold their texts beside the name's
     // least width.
     readonly property bool iconOnly: width < nameColumn.anchors.leftMargin + 100 + nameColumn.anchors.rightMargin
@@ -198,7 +202,7 @@ BaseDelegate {
         objectName: "nameColumn"
         anchors.left: parent.left
         anchors.leftMargin: 28 + 16
-        anchors.right: rowItem.rowHovered ? buttons.left : captions.left
+        anchors.right: rowItem.actionsShown ? buttons.left : captions.left
         anchors.rightMargin: 2 * Theme.Metrics.grid
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -232,7 +236,7 @@ BaseDelegate {
                     height: 18
                     width: badgeText.implicitWidth + 12
                     radius: 2
-                    visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered
+                    visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.actionsShown
                                            && !nameEdit.editing : false
                     color: rowItem.row && (rowItem.row.foreignOs || rowItem.row.crossOsNeedsUpgrade) ? "#FFA841"
                                                                                                       : Theme.Palette.browserGreen
@@ -272,22 +276,22 @@ BaseDelegate {
         anchors.right: parent.right
         anchors.rightMargin: trailingSpace
         anchors.verticalCenter: parent.verticalCenter
-        visible: !rowItem.rowHovered
+        visible: !rowItem.actionsShown
         row: rowItem.row
     }
     Row {
         id: buttons
         readonly property bool hovered: editButton.hovered || ideButton.hovered || runButton.hovered
-                                        || activeFocusInside
-        readonly property bool activeFocusInside: editButton.activeFocus || ideButton.activeFocus
-                                                  || runButton.activeFocus
+        readonly property bool keyboardInside: editButton.visualFocus || ideButton.visualFocus || runButton.visualFocus
+                                               || editOptions.visualFocus || ideOptions.visualFocus
+                                               || runOptions.visualFocus
         anchors.right: kebab.left
         // Clear of the row's menu button: the last button's own options button, at its end, is
         // not taken for the row's.
         anchors.rightMargin: 3 * Theme.Metrics.grid
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
-        opacity: rowItem.rowHovered ? 1 : 0
+        opacity: rowItem.actionsShown ? 1 : 0
         ListButton {
             id: editButton
             objectName: "openEditorButton"

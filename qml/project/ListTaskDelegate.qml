@@ -19,7 +19,10 @@ Ui.Card {
     implicitHeight: 48
     overlayType: Ui.Card.OverlayNone
     title: row ? row.displayName : ""
-    readonly property bool rowHovered: hovered || cancelButton.hovered || cancelButton.activeFocus
+    // Lit under the pointer only; the cancel button that the keyboard reached shows too, with
+    // the task, so that only one row looks pointed at.
+    readonly property bool rowHovered: hovered || cancelButton.hovered
+    readonly property bool actionsShown: rowHovered || cancelButton.visualFocus
     readonly property bool cancellable: row ? row.taskCancellable : false
 
     Rectangle {
@@ -68,7 +71,7 @@ Ui.Card {
             color: Theme.Palette.anthracite
             font.family: Theme.Typography.family
             font.pixelSize: 12
-            font.bold: rowItem.rowHovered
+            font.bold: rowItem.actionsShown
         }
     }
     ListCaptions {
@@ -76,7 +79,7 @@ Ui.Card {
         anchors.right: parent.right
         anchors.rightMargin: trailingSpace
         anchors.verticalCenter: parent.verticalCenter
-        visible: !rowItem.rowHovered && !stateLine.visible
+        visible: !rowItem.actionsShown && !stateLine.visible
         row: rowItem.row
     }
     // Before the cancel button, in the space the captions leave.
@@ -86,7 +89,7 @@ Ui.Card {
         anchors.rightMargin: Theme.Metrics.grid
         anchors.verticalCenter: parent.verticalCenter
         width: 40
-        visible: !rowItem.rowHovered
+        visible: !rowItem.actionsShown
         horizontalAlignment: Text.AlignRight
         text: TaskTexts.percent(rowItem.row, rowItem.LayoutMirroring.enabled)
         textFormat: Text.PlainText
@@ -100,13 +103,13 @@ Ui.Card {
     Column {
         anchors.left: captions.left
         anchors.right: parent.right
-        anchors.rightMargin: rowItem.rowHovered ? 12 + cancelButton.width + Theme.Metrics.grid
+        anchors.rightMargin: rowItem.actionsShown ? 12 + cancelButton.width + Theme.Metrics.grid
                                                 : captions.trailingSpace
         anchors.verticalCenter: parent.verticalCenter
         Text {
             objectName: "taskTitle"
             width: parent.width
-            visible: rowItem.rowHovered
+            visible: rowItem.actionsShown
             horizontalAlignment: Text.AlignLeft
             text: TaskTexts.title(rowItem.row, rowItem.LayoutMirroring.enabled)
             textFormat: Text.PlainText
@@ -136,7 +139,7 @@ Ui.Card {
         height: 32
         type: Ui.UHButton.Grey
         visible: rowItem.cancellable
-        opacity: rowItem.rowHovered ? 1 : 0
+        opacity: rowItem.actionsShown ? 1 : 0
         enabled: TaskTexts.cancelEnabled(rowItem.row)
         text: qsTr("CANCEL")
         onClicked: rowItem.cancelButtonClicked()
@@ -152,7 +155,7 @@ Ui.Card {
         width: 24
         height: 24
         padding: 0
-        visible: rowItem.cancellable && !rowItem.rowHovered
+        visible: rowItem.cancellable && !rowItem.actionsShown
         enabled: TaskTexts.cancelEnabled(rowItem.row)
         text: qsTr("Cancel")
         icon.source: "qrc:/icons/stop-icon.svg"

@@ -28,7 +28,7 @@ Ui.Popup {
     }
 
     function remedy() {
-        var sdk = "<b>" + Js.Str.escapeHtml(dialog.offer.sdk) + "</b>"
+        var sdk = "<b>" + Js.Str.unbrokenName(dialog.offer.sdk) + "</b>"
         switch (dialog.offer.action) {
         case "upgrade":
             return qsTr("They come from its SDK, %1, which is not installed. <b>Upgrade</b> moves the project to an installed SDK and copies them from there.").arg(sdk)
@@ -47,11 +47,11 @@ Ui.Popup {
     Ui.TextWordWrap {
         objectName: "missingRunFilesText"
         width: parent.width
-        // Paths read left to right in every language.
+        // Each name is one run, left to right in every language: it moves to the next line whole.
         text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2.")
               .arg(Js.Str.escapeHtml(dialog.projectName()))
               .arg(dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
-                  return "<b>" + Js.Str.leftToRight(Js.Str.escapeHtml(path)) + "</b>"
+                  return "<b>" + Js.Str.unbrokenName(path) + "</b>"
               }).join(", "))
               + " " + dialog.remedy()
     }

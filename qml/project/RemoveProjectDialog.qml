@@ -81,10 +81,13 @@ Ui.Popup {
             visible: dialog.projectsInside.length > 0
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            text: qsTr("These projects inside its folder stay, with the folders that hold them: %1")
-                  .arg(dialog.projectsInside.map(function (name) {
-                      return "<b>" + Js.Str.isolated(Js.Str.escapeHtml(name)) + "</b>"
-                  }).join(", "))
+            // Each by its name and its folder on a line of its own, as the message after names it:
+            // several may have the same name.
+            text: qsTr("These projects inside its folder stay, with the folders that hold them:%1")
+                  .arg(dialog.projectsInside.map(function (inside) {
+                      return "<br><b>" + Js.Str.isolated(Js.Str.escapeHtml(inside.name)) + "</b> ("
+                             + dialog.shownPath(inside.folder) + ")"
+                  }).join(""))
         }
     }
     buttons: [

@@ -70,11 +70,17 @@ Ui.Popup {
         }
     }
 
+    // A Column leaves its items at its left in either direction of writing: the labels and the
+    // sizes take its width, so that they start where the title and the fields do.
     Column {
         width: parent.width
         spacing: Theme.Metrics.grid
 
-        Ui.CaptionText { text: qsTr("Edition") }
+        Ui.CaptionText {
+            objectName: "editionLabel"
+            width: parent.width
+            text: qsTr("Edition")
+        }
         Ui.UComboBox {
             id: editionBox
             objectName: "editionBox"
@@ -82,7 +88,11 @@ Ui.Popup {
             accessibleName: qsTr("Edition")
             onActivated: dialog.showVersions(versionBox.currentText)
         }
-        Ui.CaptionText { text: qsTr("Version") }
+        Ui.CaptionText {
+            objectName: "versionLabel"
+            width: parent.width
+            text: qsTr("Version")
+        }
         Ui.UComboBox {
             id: versionBox
             objectName: "versionBox"
@@ -90,6 +100,8 @@ Ui.Popup {
             accessibleName: qsTr("Version")
         }
         Row {
+            objectName: "sizes"
+            width: parent.width
             spacing: 3 * Theme.Metrics.grid
             Ui.Body2Text {
                 objectName: "downloadSize"
@@ -104,7 +116,11 @@ Ui.Popup {
                                                 ? Bro.Sdk.getDiskSizeOfUninstalledSdk(dialog.sdkId) : 0))
             }
         }
-        Ui.CaptionText { text: qsTr("Install folder") }
+        Ui.CaptionText {
+            objectName: "folderLabel"
+            width: parent.width
+            text: qsTr("Install folder")
+        }
         Ui.PathSelector {
             id: folder
             objectName: "installFolder"

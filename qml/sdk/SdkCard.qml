@@ -4,9 +4,11 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
+import "../queue/Queue.js" as Queue
 
 // What both SDK cards show: the edition's picture on its colour, the short name, the version, a
-// line of their own, the progress while shown, and their buttons at the foot.
+// line of their own, the task they follow while they follow one, the progress while shown, and
+// their buttons at the foot.
 Ui.Card {
     id: card
 
@@ -19,8 +21,30 @@ Ui.Card {
     property bool showProgress: false
     property real currentProgress: 0
     property real totalProgress: 100
-    // How full the bar is, in percent; a card that writes a figure beside it fills it to that.
-    property real barPercent: totalProgress > 0 ? 100 * currentProgress / totalProgress : 0
+    // The download or unpacking that the card follows, read as the task queue reads it: its state,
+    // how far its phase is in the floored percents the queue shows (-1 while its total is not
+    // known), when it tries again after it could not reach the service, and what its queue row
+    // offers (Bro.TaskAdapter's actions).
+    property bool showTask: false
+    property int taskState: Bro.TaskAdapter.New
+    property int phasePercent: -1
+    property var retryAt: undefined
+    property int taskActions: 0
+    readonly property bool unpacking: currentProgress >= 50
+    readonly property bool resumable: showTask && (taskActions & Bro.TaskAdapter.Resume) !== 0
+    // A task that waits or is paused says so in the queue's words and with the queue's figure,
+    // instead of a verb over a percent that stands still.
+    readonly property string taskText: Queue.stateText(taskState) !== ""
+        ? Queue.statusText("", taskState, phasePercent, Ui.Layout.isRightToLeft)
+        : (unpacking ? qsTr("Unpacking %1") : qsTr("Downloading %1"))
+          .arg(Js.Str.formatPercent(Math.max(0, phasePercent), Ui.Layout.isRightToLeft))
+    // How full the bar is, in percent: the figure of the current phase beside it, the whole
+    // install's being half of it.
+    property real barPercent: showTask ? Math.max(0, phasePercent)
+                                       : totalProgress > 0 ? 100 * currentProgress / totalProgress : 0
+
+    signal resumeRequested()
+    signal cancelRequested()
 
     readonly property string shortName: Bro.Sdk.toShortName(name)
     // The side padding of the buttons: their captions start where the card's texts start, which
@@ -77,6 +101,17 @@ Ui.Card {
             id: detailSlot
             width: parent.width
             height: childrenRect.height
+        }
+        // The state and, while the task waits for the service, when it tries again: a resume
+        // that could not start says so here, where it was pressed.
+        Ui.CaptionText {
+            objectName: "installPhase"
+            width: parent.width
+            visible: card.showTask
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            text: [card.taskText, Queue.retryText(card.taskState, card.retryAt)]
+                  .filter(function (part) { return part !== "" }).join(" · ")
         }
         T.ProgressBar {
             objectName: "cardProgress"

@@ -124,6 +124,9 @@ Item {
                     totalProgress: model.totalProgress
                     phasePercent: model.phasePercent
                     taskState: model.taskState
+                    taskActions: model.taskActions
+                    retryAt: model.retryAt
+                    onResumeRequested: Bro.Sdk.resumeInstall(model.sdkId)
                     onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
                 }
             }
@@ -137,9 +140,15 @@ Item {
                     cardColor: model.cardColor
                     currentProgress: model.currentProgress
                     totalProgress: model.totalProgress
+                    phasePercent: model.phasePercent
+                    taskState: model.taskState
+                    taskActions: model.taskActions
+                    retryAt: model.retryAt
                     isDefaultSdk: model.isDefaultSdk
                     isUpgradable: model.isUpgradable
                     isBlocked: model.isBlocked
+                    onResumeRequested: Bro.Sdk.resumeInstall(model.sdkId)
+                    onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
                     onUpgradeRequested: page.requestUpgrade(model.sdkId, model.editionId, cell.sdkName)
                     onOpenFolderRequested: Bro.Sdk.openFolder(model.sdkId)
                     // Two SDKs of one edition differ only by their versions.

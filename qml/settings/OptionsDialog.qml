@@ -76,15 +76,18 @@ Ui.Popup {
         Bro.Settings.fullscreen = fullscreenBox.checked
         Bro.Settings.videoDebug = videoDebugBox.checked
         Bro.Settings.offscreen = offscreenBox.checked
-        // A stored API that the default SDK does not list shows as the first entry; unless the user
-        // chose another, it is stored again as it was.
-        Bro.Settings.videoApp = apiBox.chosen
+        // A stored choice that the default SDK does not list shows as the first entry, and one never
+        // made reads as the program's default: only what the user chose is stored as theirs.
+        if (apiBox.chosen != Bro.Settings.videoApp)
+            Bro.Settings.videoApp = apiBox.chosen
         if (customResolution)
             Bro.Settings.resolution = Qt.size(parseInt(widthField.text, 10), parseInt(heightField.text, 10))
         else
             Bro.Settings.resolutionPreset = resolutionBox.currentValue
-        Bro.Settings.monitorMode = monitorBox.currentValue
-        Bro.Settings.stereoMode = stereoBox.currentValue
+        if (monitorBox.chosen != Bro.Settings.monitorMode)
+            Bro.Settings.monitorMode = monitorBox.chosen
+        if (stereoBox.chosen != Bro.Settings.stereoMode)
+            Bro.Settings.stereoMode = stereoBox.chosen
         Bro.Settings.language = languageBox.currentValue
         applied = true
         close()

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a template: its picture with the edition labels, the title, the SDK versions that
@@ -55,14 +54,13 @@ Ui.Card {
         onModelChanged: card.readVersions()
     }
 
-    Image {
+    Ui.CardPicture {
         id: thumbnail
         objectName: "thumbnail"
         width: parent.width
         height: 252
-        source: card.templateRow ? Js.Pictures.checked(card.templateRow.thumbnail) : ""
+        address: card.templateRow ? card.templateRow.thumbnail : ""
         fillMode: Image.PreserveAspectCrop
-        asynchronous: true
         clip: true
 
         Row {

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a tool: picture, title, description and documentation link; its download or
@@ -30,15 +29,13 @@ Ui.Card {
         anchors.right: parent.right
         anchors.margins: 3 * Theme.Metrics.grid
         spacing: Theme.Metrics.grid
-        Image {
+        Ui.CardPicture {
             objectName: "toolImage"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 152
             height: 152
-            // A downloaded file goes through the picture provider.
-            source: Js.Pictures.checked(card.cardImage)
+            address: card.cardImage
             fillMode: Image.PreserveAspectFit
-            asynchronous: true
         }
         Ui.Subtitle1Text {
             objectName: "toolTitle"

@@ -68,6 +68,18 @@ QString DataStore::filePath(const QString &relativePath) const
     return path.startsWith(m_dir + QLatin1Char('/')) ? path : QString();
 }
 
+void DataStore::replace(const QString &path)
+{
+    std::lock_guard lock(m_replacementsMutex);
+    ++m_replacements[path];
+}
+
+int DataStore::replacements(const QString &path) const
+{
+    std::lock_guard lock(m_replacementsMutex);
+    return m_replacements.value(path);
+}
+
 QByteArray DataStore::openSession(const QString &login)
 {
     const QByteArray authId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);

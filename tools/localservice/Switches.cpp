@@ -9,7 +9,7 @@ namespace LocalService {
 
 namespace {
 
-constexpr std::array<std::pair<Switch::Kind, const char *>, 11> kindNames{{
+constexpr std::array<std::pair<Switch::Kind, const char *>, 12> kindNames{{
     {Switch::Kind::Status, "status"},
     {Switch::Kind::NonJson, "nonJson"},
     {Switch::Kind::Delay, "delay"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<Switch::Kind, const char *>, 11> kindNames{{
     {Switch::Kind::IgnoreRange, "ignoreRange"},
     {Switch::Kind::Throttle, "throttle"},
     {Switch::Kind::CloseAfter, "closeAfter"},
+    {Switch::Kind::Replace, "replace"},
 }};
 
 Switch ofKind(Switch::Kind kind)
@@ -117,6 +118,11 @@ Switch Switch::closeAfter(qint64 bytes)
     Switch item = ofKind(Kind::CloseAfter);
     item.bytes = bytes;
     return item;
+}
+
+Switch Switch::replace()
+{
+    return ofKind(Kind::Replace);
 }
 
 Switch &Switch::onPath(QByteArray requestPath)

@@ -27,6 +27,7 @@ struct Switch
         IgnoreRange, // the whole file with HTTP 200, whatever "Range" asks for
         Throttle,    // the file in pieces of `bytes`, `wait` apart
         CloseAfter,  // the connection closes after `bytes` bytes of the file
+        Replace,     // the package is replaced, as a new publication, before this answer
     };
 
     static Switch status(int httpStatus);
@@ -43,6 +44,9 @@ struct Switch
     static Switch ignoreRange();
     static Switch throttle(qint64 bytes, std::chrono::milliseconds wait);
     static Switch closeAfter(qint64 bytes);
+    // With times(1), replaces the package between two tries: it keeps its name and size, and this
+    // answer and every later one serve other bytes under other validators.
+    static Switch replace();
 
     // Only requests to this path (the default: every path).
     Switch &onPath(QByteArray requestPath);

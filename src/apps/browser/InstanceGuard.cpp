@@ -200,7 +200,6 @@ QString InstanceGuardPrivate::serverName() const
 
 void InstanceGuardPrivate::start(bool allowSecondary)
 {
-    randomSleep();
     if (!configLock) {
         refusingLockPath = lockPathIn(QStandardPaths::AppConfigLocation);
         qWarning().noquote() << "InstanceGuard: Cannot make the configuration folder"
@@ -216,7 +215,7 @@ void InstanceGuardPrivate::start(bool allowSecondary)
     }
 
     // The primary may be ending, or starting, as this start looks: the lock and the socket are
-    // tried in turn until the time is up.
+    // tried in turn until the time is up. Only a retry waits its turn; the first try is at once.
     QElapsedTimer timer;
     timer.start();
     for (;;) {

@@ -1,5 +1,7 @@
 #include "InstanceLock.h"
 
+#include <fs/MountTable.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -118,20 +120,21 @@ enum class Holders {
 // Who holds the locks on the open file, as the system lists every lock it knows: a line each, with
 // the holder's process id and the file's device and inode ("1: FLOCK ADVISORY WRITE 1234
 // fe:00:5678 0 EOF"); lines of waiters ("1: -> FLOCK ...") hold nothing, nor does this process's
-// own probe. A process whose folder of the process list this user cannot see, or does not own,
-// runs as another account. A lock of an open file description names no process, and no start
-// takes one: it is no start of this user's.
+// own probe. The device is that of the file's mount, which stat does not give on every file system
+// (btrfs gives each subvolume one of its own). A process whose folder of the process list this
+// user cannot see, or does not own, runs as another account. A lock of an open file description
+// names no process, and no start takes one: it is no start of this user's.
 Holders holdersOf(int fd)
 {
     struct stat file {};
-    QFile list(QStringLiteral("/proc/locks"));
-    if (::fstat(fd, &file) != 0 || !list.open(QIODevice::ReadOnly))
+    const tl::optional<dev_t> device = Fs::listedDeviceOf(fd);
+    if (::fstat(fd, &file) != 0 || !device)
         return Holders::Unknown;
-    const QByteArray place = QByteArray::number(major(file.st_dev), 16).rightJustified(2, '0') + ':'
-                             + QByteArray::number(minor(file.st_dev), 16).rightJustified(2, '0') + ':'
+    const QByteArray place = QByteArray::number(major(*device), 16).rightJustified(2, '0') + ':'
+                             + QByteArray::number(minor(*device), 16).rightJustified(2, '0') + ':'
                              + QByteArray::number(quint64(file.st_ino));
     bool others = false;
-    for (const QByteArray &line : list.readAll().split('\n')) {
+    for (const QByteArray &line : Fs::readLockTable().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 6 || fields.at(1) == "->" || fields.at(5) != place)
             continue;

@@ -238,7 +238,6 @@ int Launcher::exec()
     if (!recoverInterruptedUpdate())
         return 1;
 
-    Utils::Host::installUrlHandler();
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
     connect(&app, &Application::stateChanged, this,
             [&app] { qCInfo(log_cat) << "Application state:" << app.state(); });
@@ -418,9 +417,6 @@ int Launcher::exec()
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
-    auto *pictures = qobject_cast<Net::BoundedAccessManager *>(m_engine->networkAccessManager());
-    BASE_ASSERT(pictures, return 1);
-    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(pictures->answerCache(), Net::MAX_PICTURE_SIZE);
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImportPath(QStringLiteral(":/qml/imports"));
     m_engine->addImportPath(QStringLiteral(":/log"));
@@ -604,6 +600,10 @@ void Launcher::startAfterFirstFrame()
         if (std::exchange(*started, true))
             return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
+        // The desktop's files that send links of the scheme here are written through to the disk,
+        // which the first frame need not wait for.
+        Utils::Host::installUrlHandler();
+        makeThumbnailWarmer();
         loadPageFaces();
         importPackageFolders();
         startSession();
@@ -627,6 +627,16 @@ void Launcher::startAfterFirstFrame()
         logSinceStart("First frame");
         QTimer::singleShot(0, this, start);
     });
+}
+
+void Launcher::makeThumbnailWarmer()
+{
+    // The engine's first network access manager loads the network plugins of the system, which may
+    // ask its services on the bus: the first frame, which shows no picture of the network, does not
+    // wait for them.
+    auto *pictures = qobject_cast<Net::BoundedAccessManager *>(m_engine->networkAccessManager());
+    BASE_ASSERT(pictures, return);
+    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(pictures->answerCache(), Net::MAX_PICTURE_SIZE);
 }
 
 void Launcher::importPackageFolders()

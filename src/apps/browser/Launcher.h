@@ -198,6 +198,9 @@ private:
     void waitForJobs() const;
     // Starts the session once the window has shown its first frame.
     void startAfterFirstFrame();
+    // Warms the pictures' cache through the engine's network access manager, made here: after the
+    // first frame.
+    void makeThumbnailWarmer();
     // Registers the packages found in the data and installation folders: after the first frame.
     void importPackageFolders();
     void setState(Application::State state);

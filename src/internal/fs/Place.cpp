@@ -1,6 +1,7 @@
 #include "Place.h"
 
 #include "ConfinedPath.h"
+#include "MountTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Fs {
@@ -105,26 +105,13 @@ bool isSamePlace(const QString &first, const QString &second)
 namespace {
 
 // Where the open folder lies within its file system: the root of the mount that shows it followed
-// by the rest of its path, so that a folder shown through a bind mount is found where it is.
+// by the rest of its path, so that a folder shown through a bind mount is found where it is. The
+// file system is named by the device of its mount, as the mount table has it.
 struct Within
 {
-    dev_t device = 0;
+    QByteArray device;
     QString path;
 };
-
-QString unescapedMountField(const QByteArray &field)
-{
-    QByteArray text;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            text += char(field.mid(i + 1, 3).toInt(nullptr, 8));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return QFile::decodeName(text);
-}
 
 bool isSameOrBelow(const QString &path, const QString &folder)
 {
@@ -132,14 +119,6 @@ bool isSameOrBelow(const QString &path, const QString &folder)
 }
 
 } // namespace
-
-struct PlaceCheck::Mount
-{
-    QByteArray id;
-    QByteArray device;
-    QString root;
-    QString point;
-};
 
 // One folder met on the way up.
 struct PlaceCheck::Met
@@ -162,73 +141,20 @@ struct PlaceCheck::Walk
 
 namespace {
 
-QVector<PlaceCheck::Mount> readMountTable()
-{
-    QVector<PlaceCheck::Mount> found;
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return found;
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() >= 5)
-            found.append(PlaceCheck::Mount{fields[0], fields[2], unescapedMountField(fields[3]),
-                                           unescapedMountField(fields[4])});
-    }
-    return found;
-}
-
-// The mount that shows the open descriptor, as the table names it; empty when it cannot be told.
-QByteArray mountIdOf(int descriptor)
-{
-    QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(descriptor));
-    if (!info.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : info.readAll().split('\n')) {
-        if (line.startsWith("mnt_id:"))
-            return line.mid(int(sizeof "mnt_id:") - 1).trimmed();
-    }
-    return {};
-}
-
-tl::optional<Within> withinFileSystem(const QVector<PlaceCheck::Mount> &table, int descriptor,
-                                      const struct stat &status)
+tl::optional<Within> withinFileSystem(const QVector<Mount> &table, int descriptor)
 {
     char target[PATH_MAX];
     const ssize_t size =
         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), target, sizeof target);
     const QString shown = size > 0 && size < ssize_t(sizeof target) ? QFile::decodeName(QByteArray(target, int(size)))
                                                                      : QString();
-    if (!shown.startsWith(QLatin1Char('/')))
+    // Told by its mount, which also tells one of folders mounted one over another, or one hidden by
+    // a later mount over a folder above, from the one shown there.
+    const tl::optional<Mount> shownBy = mountOf(table, descriptor);
+    if (!shownBy || !shown.startsWith(QLatin1Char('/')) || !isSameOrBelow(shown, shownBy->point))
         return tl::nullopt;
-    const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    // The mounts that hold the path, in the order they were mounted, and those at the longest point.
-    QVector<const PlaceCheck::Mount *> holding;
-    QVector<const PlaceCheck::Mount *> longest;
-    for (const PlaceCheck::Mount &mount : table) {
-        if (mount.device != device || !isSameOrBelow(shown, mount.point))
-            continue;
-        holding.append(&mount);
-        if (!longest.isEmpty() && mount.point.size() < longest.first()->point.size())
-            continue;
-        if (!longest.isEmpty() && mount.point.size() > longest.first()->point.size())
-            longest.clear();
-        longest.append(&mount);
-    }
-    if (longest.isEmpty())
-        return tl::nullopt;
-    // Of folders mounted one over another there, or where a later mount over a folder above hides
-    // the one at the longest point, the one that shows the descriptor is told by its mount, else
-    // taken as the last one mounted at the longest point.
-    const PlaceCheck::Mount *shownBy = longest.last();
-    if (longest.size() > 1 || holding.last() != shownBy) {
-        const QByteArray id = mountIdOf(descriptor);
-        for (const PlaceCheck::Mount *mount : qAsConst(holding)) {
-            if (mount->id == id)
-                shownBy = mount;
-        }
-    }
     const QString rest = shownBy->point == QLatin1String("/") ? shown : shown.mid(shownBy->point.size());
-    return Within{status.st_dev, QDir::cleanPath(shownBy->root + QLatin1Char('/') + rest)};
+    return Within{shownBy->device, QDir::cleanPath(shownBy->root + QLatin1Char('/') + rest)};
 }
 
 int openedFolder(const QString &path)
@@ -312,18 +238,15 @@ enum class Shown {
 // Where a mount at a point below the open folder, which `folderPath` names, shows the open
 // `place`: a folder bound inside, whose own path leads elsewhere, is met there all the same. With
 // ItOrAFolderOfIt, a mount that shows a folder inside `place` counts too, at its point.
-tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table, int folder, int place,
+tl::optional<QString> shownByAMountBelow(const QVector<Mount> &table, int folder, int place,
                                          Shown shown = Shown::Itself)
 {
     const QString folderPath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
-    struct stat status {};
-    const QString placePath = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(place));
-    if (folderPath.isEmpty() || ::fstat(place, &status) != 0 || !placePath.startsWith(QLatin1Char('/')))
+    const tl::optional<Within> within = withinFileSystem(table, place);
+    if (folderPath.isEmpty() || !within)
         return tl::nullopt;
-    const tl::optional<Within> within = withinFileSystem(table, place, status);
-    const QByteArray device = QByteArray::number(major(status.st_dev)) + ':' + QByteArray::number(minor(status.st_dev));
-    for (const PlaceCheck::Mount &mount : table) {
-        if (!within || mount.device != device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath))
+    for (const Mount &mount : table) {
+        if (mount.device != within->device || mount.point == folderPath || !isSameOrBelow(mount.point, folderPath))
             continue;
         const QString point = mount.point.mid(folderPath.size() + (folderPath == QLatin1String("/") ? 0 : 1));
         if (!isSameOrBelow(within->path, mount.root)) {
@@ -339,7 +262,7 @@ tl::optional<QString> shownByAMountBelow(const QVector<PlaceCheck::Mount> &table
 
 // Whether the folder at the path, or as asked one inside it, is shown below the other folder by a
 // mount there.
-bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString &path, const QString &folder,
+bool isShownByAMountBelow(const QVector<Mount> &table, const QString &path, const QString &folder,
                           Shown shown = Shown::Itself)
 {
     const Descriptor folderOpened(openedFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
@@ -353,7 +276,7 @@ bool isShownByAMountBelow(const QVector<PlaceCheck::Mount> &table, const QString
 PlaceCheck::PlaceCheck() = default;
 PlaceCheck::~PlaceCheck() = default;
 
-const QVector<PlaceCheck::Mount> &PlaceCheck::mounts()
+const QVector<Mount> &PlaceCheck::mounts()
 {
     if (!m_mounts)
         m_mounts = readMountTable();
@@ -373,7 +296,7 @@ const PlaceCheck::Walk &PlaceCheck::walked(const QString &path)
     struct stat status {};
     bool met = opened.get() >= 0 && ::fstat(opened.get(), &status) == 0;
     while (met) {
-        walk.up.append(Met{status.st_dev, status.st_ino, withinFileSystem(mounts(), opened.get(), status)});
+        walk.up.append(Met{status.st_dev, status.st_ino, withinFileSystem(mounts(), opened.get())});
         Descriptor above(::openat(opened.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat aboveStatus {};
         met = above.get() >= 0 && ::fstat(above.get(), &aboveStatus) == 0;
@@ -396,9 +319,7 @@ Nesting PlaceCheck::nesting(const QString &path, const QString &folder)
         if (!isMissing(outer.openError))
             return Nesting::Unknown;
         // Nothing that is there lies in a folder that is not.
-        if (walked(path).openError == 0)
-            return Nesting::Elsewhere;
-        return isSameOrBelow(resolvedPath(path), resolvedPath(folder)) ? Nesting::Inside : Nesting::Elsewhere;
+        return walked(path).openError == 0 ? Nesting::Elsewhere : nestingByPath(path, folder);
     }
     if (outer.up.isEmpty())
         return Nesting::Unknown;
@@ -424,9 +345,22 @@ bool PlaceCheck::isPartShownBelow(const QString &path, const QString &folder)
            && isShownByAMountBelow(mounts(), path, folder, Shown::ItOrAFolderOfIt);
 }
 
+bool PlaceCheck::canBeLookedAt(const QString &path)
+{
+    const Walk &walk = walked(path);
+    return walk.whole && (walk.openError == 0 || isMissing(walk.openError));
+}
+
 Nesting nesting(const QString &path, const QString &folder)
 {
     return PlaceCheck().nesting(path, folder);
+}
+
+Nesting nestingByPath(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && !folder.isEmpty() && isSameOrBelow(resolvedPath(path), resolvedPath(folder))
+               ? Nesting::Inside
+               : Nesting::Elsewhere;
 }
 
 Nesting nestingOf(int descriptor, const QString &folder)
@@ -458,11 +392,11 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
             return tl::nullopt;
         return joinedRelative(QString(), resolved.mid(folderPath.size() + 1));
     }
-    const QVector<PlaceCheck::Mount> table = readMountTable();
+    const QVector<Mount> table = readMountTable();
     struct stat target {};
     if (::fstat(folderOpened.get(), &target) != 0)
         return tl::nullopt;
-    const tl::optional<Within> outer = withinFileSystem(table, folderOpened.get(), target);
+    const tl::optional<Within> outer = withinFileSystem(table, folderOpened.get());
     QString tail;
     int openError = 0;
     Descriptor opened = deepestFolder(path, &tail, &openError);
@@ -479,7 +413,7 @@ tl::optional<QString> placeBelow(const QString &path, const QString &folder)
             return tl::nullopt;
         if (isSameFolder(status, target))
             return joinedRelative(QString(), tail);
-        const tl::optional<Within> within = outer ? withinFileSystem(table, opened.get(), status) : tl::nullopt;
+        const tl::optional<Within> within = outer ? withinFileSystem(table, opened.get()) : tl::nullopt;
         if (within && within->device == outer->device && isSameOrBelow(within->path, outer->path))
             return joinedRelative(within->path == outer->path ? QString() : within->path.mid(outer->path.size() + 1),
                                   tail);

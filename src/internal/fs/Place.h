@@ -10,6 +10,8 @@
 // a link, "..", a doubled or trailing separator, or a bind mount that shows it at another path.
 namespace Fs {
 
+struct Mount;
+
 // The absolute, cleaned path with the links of its longest existing part resolved; the rest, which
 // does not exist, follows as written. Empty for an empty path.
 QString resolvedPath(const QString &path);
@@ -54,8 +56,11 @@ public:
     // Whether a mount below the folder shows the folder at the path or one inside it: a removal of
     // the folder would reach into it there.
     bool isPartShownBelow(const QString &path, const QString &folder);
+    // Whether where the path lies can be told: what exists of it opens, and the way up from there
+    // reaches the root. Not so on a disk of another machine, in a folder made private, on a dead
+    // network mount.
+    bool canBeLookedAt(const QString &path);
 
-    struct Mount;
     struct Met;
     struct Walk;
 
@@ -69,6 +74,9 @@ private:
 
 // The same for one pair.
 Nesting nesting(const QString &path, const QString &folder);
+// Whether the path is the folder or lies below it by their resolved paths alone, as a folder that
+// cannot be looked at is known.
+Nesting nestingByPath(const QString &path, const QString &folder);
 // The same for the open folder, wherever a mount shows it.
 Nesting nestingOf(int descriptor, const QString &folder);
 // Whether a mount shows the open folder where it is met, or may.

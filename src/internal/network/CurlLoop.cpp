@@ -25,6 +25,15 @@ QString hostOf(const QUrl &url)
            + QString::number(url.port(secure ? 443 : 80));
 }
 
+std::mutex g_trustLock;
+QByteArray g_trustedOnly;
+
+QByteArray trustedOnly()
+{
+    const std::lock_guard<std::mutex> held(g_trustLock);
+    return g_trustedOnly;
+}
+
 QByteArray withoutLineEnd(const char *data, size_t size)
 {
     QByteArray line(data, static_cast<int>(size));
@@ -148,6 +157,14 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
     // every time-out.
     if (code == CURLE_OPERATION_TIMEDOUT)
         return {QNetworkReply::OperationCanceledError, Private::timedOutMessage(exchange.hop.transferTimeout)};
+    long tunnelStatus = 0;
+    if (code != CURLE_OK && curl_easy_getinfo(exchange.easy, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus) == CURLE_OK
+        && tunnelStatus >= 300) {
+        // Its words would name the proxy, as the user's settings spell it, credentials and all.
+        return {tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
+                                    : QNetworkReply::ProxyConnectionRefusedError,
+                QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
+    }
     if (code != CURLE_OK) {
         const QString text = QString::fromUtf8(exchange.errorText);
         return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
@@ -201,6 +218,11 @@ QString setUp(CurlLoop::Exchange &exchange)
     settings.set(CURLOPT_PROTOCOLS_STR, "the protocols", "http,https");
     settings.set(CURLOPT_SSL_VERIFYPEER, "the check of the certificate", 1L);
     settings.set(CURLOPT_SSL_VERIFYHOST, "the check of the host's name", 2L);
+    if (const QByteArray trusted = trustedOnly(); !trusted.isEmpty()) {
+        curl_blob certificates{const_cast<char *>(trusted.constData()), static_cast<size_t>(trusted.size()),
+                               CURL_BLOB_COPY};
+        settings.set(CURLOPT_CAINFO_BLOB, "the trusted certificates", &certificates);
+    }
     settings.set(CURLOPT_HTTP_VERSION, "the protocol version", long(CURL_HTTP_VERSION_1_1));
     settings.set(CURLOPT_NOSIGNAL, "the signals", 1L);
     // A transfer that ends while its host name is looked up leaves the lookup to end by itself:
@@ -209,6 +231,9 @@ QString setUp(CurlLoop::Exchange &exchange)
     settings.set(CURLOPT_QUICK_EXIT, "the quick exit", 1L);
     // Redirects are the caller's, hop by hop, under its rules.
     settings.set(CURLOPT_FOLLOWLOCATION, "the redirects", 0L);
+    // A proxy's answer to the tunnel it opens is no answer of the origin: taken for one, a 200
+    // from the proxy would stand for the origin's error, its redirect or its range.
+    settings.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, "the proxy's own answers", 1L);
     settings.set(CURLOPT_ERRORBUFFER, "the error text", static_cast<char *>(exchange.errorText));
     settings.set(CURLOPT_HEADERFUNCTION, "the header reader", onHeaderLine);
     settings.set(CURLOPT_HEADERDATA, "the header reader", static_cast<void *>(&exchange));
@@ -255,6 +280,12 @@ QString setUp(CurlLoop::Exchange &exchange)
 }
 
 } // namespace
+
+void CurlLoop::trustOnly(QByteArray pem)
+{
+    const std::lock_guard<std::mutex> held(g_trustLock);
+    g_trustedOnly = std::move(pem);
+}
 
 std::shared_ptr<CurlLoop> CurlLoop::sharedLoop(std::weak_ptr<CurlLoop> &current, CurlLoop *(*make)())
 {

@@ -89,6 +89,10 @@ public:
     // From any thread: a hop that waits for its events to be taken (HopEvents::Taken::resume) goes on.
     void resume(quint64 id);
 
+    // For tests, from any thread: the hops set up from now on trust the certificates of `pem`, a
+    // test's own origin's; an empty one takes that trust back.
+    static void trustOnly(QByteArray pem);
+
     // One hop on the network thread; its callbacks reach it through the library.
     struct Exchange;
 

@@ -33,6 +33,10 @@ constexpr quint16 NOT_SENT_ERROR = QNetworkReply::BackgroundRequestNotAllowedErr
 // answer it reads.
 constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
+// Whether a request failed on its way through a proxy (which refused it or asked for credentials,
+// or could not be found): that says nothing of the host the request was for.
+bool isProxyFailure(quint16 error);
+
 // A web address as log lines and error texts show it: without its user, password, query and
 // fragment, which may carry credentials, tokens and signatures.
 QString loggedUrl(const QUrl &url);

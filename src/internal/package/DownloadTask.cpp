@@ -98,6 +98,12 @@ qint64 DownloadTask::processedBytes() const
     return m_resource ? m_offset + std::max<qint64>(m_resource->size(), 0) : m_offset;
 }
 
+QByteArray DownloadTask::validator() const
+{
+    const QByteArray named = m_resource ? m_resource->validator() : QByteArray();
+    return named.isEmpty() ? m_validator : named;
+}
+
 void DownloadTask::run()
 {
     BASE_ASSERT(state() == State::New, return);
@@ -148,9 +154,12 @@ void DownloadTask::resume()
 
 void DownloadTask::startTransfer()
 {
+    // A download from the first byte begins a file whose validator its answer names.
+    if (m_offset <= 0)
+        m_validator.clear();
     // A restored download resumes without a run: its folder is made and checked here.
     if (openFolder(true))
-        m_resource = startDownload(m_offset);
+        m_resource = startDownload({m_offset, m_validator});
     if (!m_resource) {
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download could not be started (%1)").arg(m_archivePath);
@@ -213,6 +222,7 @@ void DownloadTask::onProgress(qint64 bytes_received, qint64 bytes_total)
 void DownloadTask::onRestarted()
 {
     m_offset = 0;
+    m_validator.clear();
     setProgress(0, total());
 }
 
@@ -286,11 +296,14 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
         setRetryAt(m_retrySchedule(m_resource->hostBack()));
     // The service cannot continue the part file: it holds the whole file, or more than the
     // service's file has now. Asked for the same rest, it would answer the same for good: the
-    // next try starts from the first byte.
+    // next try starts from the first byte. So does one after a part file that holds no part of
+    // the service's file as it is now.
     if (m_resource && m_resource->answeredStatus() == HTTP_RANGE_NOT_SATISFIABLE && m_offset > 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("The service cannot continue %1 from byte %2; starting again")
                                             .arg(m_archivePath)
                                             .arg(m_offset);
+        removePartFile();
+    } else if (m_resource && m_resource->isPartFileStale()) {
         removePartFile();
     }
     retry();
@@ -303,6 +316,8 @@ void DownloadTask::dropResource()
     const std::shared_ptr<Rest::Resource> resource = std::exchange(m_resource, nullptr);
     if (!resource)
         return;
+    if (const QByteArray named = resource->validator(); !named.isEmpty())
+        m_validator = named;
     resource->disconnect(this);
     // A handle that is delivering one of its own signals is released once that is over; its
     // transfer has ended anyway.

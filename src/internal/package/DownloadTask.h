@@ -5,6 +5,7 @@
 
 #include <fs/ConfinedPath.h>
 
+#include <rest/ResumeFrom.h>
 #include <rest/Types.h>
 
 #include <QDateTime>
@@ -52,6 +53,11 @@ public:
     const QString &archivePath() const { return m_archivePath; }
     // The bytes of the archive held so far: the resume point to save.
     qint64 processedBytes() const;
+    // The validator of the service's file that the part file holds the start of, to save with the
+    // resume point; empty when the service named none.
+    QByteArray validator() const;
+    // A restored download's: the rest it asks for comes only of the file this names.
+    void setValidator(QByteArray validator) { m_validator = std::move(validator); }
     const ArchiveBound &bound() const { return m_bound; }
     // The retries of whoever queued the task: a try that no host could take shows when they
     // try again (retryAt).
@@ -65,8 +71,8 @@ protected:
                  const Fs::IFileSystem &fs, qint64 current, qint64 total, ArchiveBound bound,
                  QObject *parent);
 
-    // Starts the transfer of the package from `offset` into the part file.
-    virtual std::shared_ptr<Rest::Resource> startDownload(qint64 offset) = 0;
+    // Starts the transfer of the package into the part file, from the resume point on.
+    virtual std::shared_ptr<Rest::Resource> startDownload(const Rest::ResumeFrom &from) = 0;
 
     Rest::IRestService &rest() const { return m_rest; }
     const QString &partPath() const { return part_fpath_; }
@@ -105,6 +111,8 @@ private:
     quint64 m_waitingStart = 0;
     quint64 m_lastStart = 0;
     qint64 m_offset;
+    // Of the file the part file began; see validator().
+    QByteArray m_validator;
     const ArchiveBound m_bound;
     qint64 m_totalBeforeRun = -1;
     RetrySchedule m_retrySchedule;

@@ -20,9 +20,9 @@ public:
     {}
 
 protected:
-    std::shared_ptr<Rest::Resource> startDownload(qint64 offset) override
+    std::shared_ptr<Rest::Resource> startDownload(const Rest::ResumeFrom &from) override
     {
-        return (rest().*Download)(id(), partPath(), offset, bound().bytes);
+        return (rest().*Download)(id(), partPath(), from, bound());
     }
 };
 

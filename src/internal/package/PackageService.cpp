@@ -330,6 +330,7 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.state = static_cast<qint32>(state == Task::State::New ? Task::State::Paused : state);
         data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
         data.archCurrBytes = download.processedBytes();
+        data.archValidator = download.validator();
         config_.setValue(Fs::join(recordGroup(DOWNLOAD_GROUP), key), Private::writeInstallData(data));
     } else if (task.type() == Task::Type::Unzip) {
         config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), key),
@@ -418,6 +419,7 @@ void PackageService::restoreDownloads()
                                resumeOffset(data->archPath, data->archTotalBytes, bound->bytes),
                                data->archTotalBytes, *bound);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
+        static_cast<Private::DownloadTask &>(*task).setValidator(data->archValidator);
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);
         enqueue(std::move(task), data->state != static_cast<qint32>(Task::State::Paused));

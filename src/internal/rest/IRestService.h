@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ArchiveBound.h"
 #include "Resource.h"
+#include "ResumeFrom.h"
 #include "Types.h"
 
 #include <base/Future.h>
@@ -69,30 +71,32 @@ public:
 
     // Package downloads: the archive of the package `id` into `destination`, on a thread of its
     // own. With an offset above 0 the destination must hold exactly that many bytes already, and
-    // the download continues it. `size` is the most the archive may be (the size its catalogue
-    // record declares, or the bound its install set for a record that declares none): the file
-    // never grows past it, and a download that would ends with FormatError, its handle telling
-    // isPastDeclaredSize(); negative for no bound. The handle is the caller's alone; releasing it
-    // cancels the download.
+    // the download continues it with the rest of the file its validator names, or starts it anew
+    // with the whole of a file changed since. `bound` is the most the archive may be (the size its
+    // catalogue record declares, or the bound its install set for a record that declares none):
+    // the file never grows past it, and a download that would ends with FormatError, its handle
+    // telling isPastDeclaredSize(); negative for no bound. A declared size is also the size of
+    // the whole file: a download that ends short of it ends with NetworkError, to go on later.
+    // The handle is the caller's alone; releasing it cancels the download.
     virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) = 0;
+                                                  const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
-                                                   qint64 offset, qint64 size) = 0;
+                                                   const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
-                                                    qint64 offset, qint64 size) = 0;
+                                                    const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) = 0;
+                                                  const ResumeFrom &from, const ArchiveBound &bound) = 0;
     // A new version of the application itself.
     virtual std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                                      qint64 offset, qint64 size) = 0;
+                                                      const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
-                                                    qint64 offset, qint64 size) = 0;
+                                                    const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                          qint64 offset, qint64 size) = 0;
+                                                          const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                                       qint64 offset, qint64 size) = 0;
+                                                       const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
-                                                   qint64 offset, qint64 size) = 0;
+                                                   const ResumeFrom &from, const ArchiveBound &bound) = 0;
     // A picture from anywhere into `destination`, on the GUI thread, without the protocol's
     // headers. An empty handle when nothing was started.
     virtual std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) = 0;

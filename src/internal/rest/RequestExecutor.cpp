@@ -67,6 +67,10 @@ int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> 
         if (holds(slot, serial))
             onRetry(slot);
     });
+    connect(task.get(), &IRequestTask::passOn, this, [this, slot, serial] {
+        if (holds(slot, serial))
+            removeHost(getHost(slot), slot);
+    });
     // Before the caller learns of the reply, so that a request its continuation starts finds the
     // host in service.
     connect(task.get(), &IRequestTask::answered, this, [this, slot, serial] {

@@ -14,8 +14,9 @@ namespace Rest {
 
 // Runs REST requests on the hosts that are alive when they start, in priority order. A host whose
 // reply is retryable is reported to the host provider, which takes it out of service for
-// everybody; every request still running on it then moves on at once. A host that gives a final
-// reply is reported too, so that a probe brings it back into service. GUI thread only.
+// everybody; every request still running on it then moves on at once. A request that could not
+// reach its host for a reason not the host's (the proxy on the way) moves on alone. A host that
+// gives a final reply is reported too, so that a probe brings it back into service. GUI thread only.
 class RequestExecutor : public QObject
 {
     Q_OBJECT

@@ -72,7 +72,13 @@ void RequestTask::processResponse()
     const Net::Response response = m_current->value();
     if (shouldRetry(response)) {
         cancel();
-        Q_EMIT retry();
+        if (!Net::isProxyFailure(response.errorCode)) {
+            Q_EMIT retry();
+            return;
+        }
+        // The next host may be let through; this one stays in service for every other request.
+        qCWarning(log_cat).noquote() << response.errorMessage;
+        Q_EMIT passOn();
         return;
     }
     cancel();

@@ -16,9 +16,10 @@ namespace Rest {
 using ReplyFuture = std::shared_ptr<Base::Future<tl::expected<Net::Response, Error>>>;
 
 // One REST request that the executor tries on one host after the other. It emits `retry` when a
-// host's reply calls for the next host, `answered` when a host gave a final reply, just before the
+// host's reply calls for the next host, `passOn` when the host could not be reached for a reason
+// not its own (the proxy on the way), `answered` when a host gave a final reply, just before the
 // caller gets it, and `done` when the caller has its reply; the executor may delete it inside
-// `retry` or `done`, so nothing of the task is touched after them.
+// `retry`, `passOn` or `done`, so nothing of the task is touched after them.
 class IRequestTask : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void retry();
+    void passOn();
     void answered();
     void done();
 };

@@ -58,6 +58,16 @@ bool Resource::isPastDeclaredSize() const
     return false;
 }
 
+bool Resource::isPartFileStale() const
+{
+    return false;
+}
+
+QByteArray Resource::validator() const
+{
+    return {};
+}
+
 bool Resource::wasSent() const
 {
     return true;

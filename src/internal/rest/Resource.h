@@ -38,6 +38,14 @@ public:
     // may be (the size its catalogue record declares, or its install's bound), so that the
     // service does not send the file it offers.
     virtual bool isPastDeclaredSize() const;
+    // Once finishedNetworkError came: whether what the file holds is no part of the service's file
+    // as it is now (the answer brought more than it announced, or the file changed since the
+    // download began), so that the next try starts again from the first byte.
+    virtual bool isPartFileStale() const;
+    // The validator of the service's file whose start the destination holds (its entity tag, or
+    // else its modification date), for a later download to go on with: the one this download went
+    // on with, until an answer names the file it sends from its first byte. Empty when none is known.
+    virtual QByteArray validator() const;
 
     // Calls `then(true)` once no download writes the file at `path` any more: a released
     // download's thread may go on writing for as long as the system holds its last write. At once

@@ -67,23 +67,23 @@ public:
     // of the service reports that host failed and emits `error`; a failure of the local file
     // emits `error` with IOError only: it says nothing about the host.
     std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
-                                          qint64 offset, qint64 size) override;
+                                          const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
-                                           qint64 offset, qint64 size) override;
+                                           const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
-                                            qint64 offset, qint64 size) override;
+                                            const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
-                                          qint64 offset, qint64 size) override;
+                                          const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                              qint64 offset, qint64 size) override;
+                                              const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
-                                            qint64 offset, qint64 size) override;
+                                            const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) override;
+                                                  const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                               qint64 offset, qint64 size) override;
+                                               const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
-                                           qint64 offset, qint64 size) override;
+                                           const ResumeFrom &from, const ArchiveBound &bound) override;
     // Only http and https pictures are fetched; any other URL gives an empty handle.
     std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
 
@@ -99,8 +99,10 @@ public:
     void setRequestAuthIdHeader(Net::Request &request) const;
     void setRequestContentUrlEncodedHeader(Net::Request &request) const;
     void setRequestContentTypeJson(Net::Request &request) const;
-    // "Range" from the offset on, for a download that continues a file; nothing for 0 or less.
-    void setRange(Net::Request &request, qint64 offset) const;
+    // "Range" from the offset on, for a download that continues a file, and "If-Range" with the
+    // validator of that file, so that a file changed since comes whole; nothing for an offset of 0
+    // or less. A validator that may not go into a request sets neither: the file comes whole.
+    void setRange(Net::Request &request, const ResumeFrom &from) const;
     // The first alive host; empty when none is alive.
     QUrl activeUrl() const;
 
@@ -145,9 +147,10 @@ private:
                                const QByteArray &body) const;
 
     std::shared_ptr<Resource> downloadPackage(const QString &path, const QByteArray &id,
-                                              const QString &destination, qint64 offset, qint64 size);
+                                              const QString &destination, const ResumeFrom &from,
+                                              const ArchiveBound &bound);
     std::shared_ptr<Resource> createWorkerResource(const Net::Request &request, const QString &destination,
-                                                   qint64 offset, qint64 size);
+                                                   const ResumeFrom &from, const ArchiveBound &bound);
 
     Net::INetworkService &m_network;
     Net::IDownloadService &m_downloads;

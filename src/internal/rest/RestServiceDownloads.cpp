@@ -26,57 +26,57 @@ bool isWebUrl(const QUrl &url)
 } // namespace
 
 std::shared_ptr<Resource> RestService::downloadSdk(QByteArray id, const QString &destination,
-                                                   qint64 offset, qint64 size)
+                                                   const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadSdk"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadSdk"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadDemo(QByteArray id, const QString &destination,
-                                                    qint64 offset, qint64 size)
+                                                    const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadDemo"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadDemo"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadAddon(QByteArray id, const QString &destination,
-                                                     qint64 offset, qint64 size)
+                                                     const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadAddon"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadAddon"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadDoc(QByteArray id, const QString &destination,
-                                                   qint64 offset, qint64 size)
+                                                   const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadDoc"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadDoc"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadBrowser(QByteArray id, const QString &destination,
-                                                       qint64 offset, qint64 size)
+                                                       const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadBrowser"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadBrowser"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadAsset(QByteArray id, const QString &destination,
-                                                     qint64 offset, qint64 size)
+                                                     const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadAsset"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadAsset"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
-                                                           qint64 offset, qint64 size)
+                                                           const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadSample"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadSample"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadTemplate(QByteArray id, const QString &destination,
-                                                        qint64 offset, qint64 size)
+                                                        const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadTemplate"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadTemplate"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadTool(QByteArray id, const QString &destination,
-                                                    qint64 offset, qint64 size)
+                                                    const ResumeFrom &from, const ArchiveBound &bound)
 {
-    return downloadPackage(QStringLiteral("/downloadTool"), id, destination, offset, size);
+    return downloadPackage(QStringLiteral("/downloadTool"), id, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::downloadImage(QUrl url, const QString &destination)
@@ -90,10 +90,18 @@ std::shared_ptr<Resource> RestService::downloadImage(QUrl url, const QString &de
     return std::make_shared<Private::ResourceImpl>(m_downloads.get(Net::Request(url)), destination, 0);
 }
 
-void RestService::setRange(Net::Request &request, qint64 offset) const
+void RestService::setRange(Net::Request &request, const ResumeFrom &from) const
 {
-    if (offset > 0)
-        request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(offset) + "-");
+    if (from.offset <= 0)
+        return;
+    if (!from.validator.isEmpty() && !isSendableValidator(from.validator)) {
+        qCWarning(log_cat, "The file of %s is asked for whole: its validator may not go into a request",
+                  qUtf8Printable(Net::loggedUrl(request.url)));
+        return;
+    }
+    request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(from.offset) + "-");
+    if (!from.validator.isEmpty())
+        request.headers.setHeader("If-Range", from.validator);
 }
 
 QUrl RestService::activeUrl() const
@@ -103,7 +111,8 @@ QUrl RestService::activeUrl() const
 }
 
 std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, const QByteArray &id,
-                                                       const QString &destination, qint64 offset, qint64 size)
+                                                       const QString &destination, const ResumeFrom &from,
+                                                       const ArchiveBound &bound)
 {
     QUrl url = activeUrl();
     if (url.isEmpty()) {
@@ -126,20 +135,20 @@ std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, cons
     setRequestCommonHeaders(request);
     setRequestAuthIdHeader(request);
     setRequestContentUrlEncodedHeader(request);
-    setRange(request, offset);
-    return createWorkerResource(request, destination, offset, size);
+    setRange(request, from);
+    return createWorkerResource(request, destination, from, bound);
 }
 
 std::shared_ptr<Resource> RestService::createWorkerResource(const Net::Request &request,
-                                                            const QString &destination, qint64 offset,
-                                                            qint64 size)
+                                                            const QString &destination, const ResumeFrom &from,
+                                                            const ArchiveBound &bound)
 {
     const QString displayUrl = request.url.toDisplayString();
     QUrl host = request.url;
     host.setPath(QString());
     host.setQuery(QString());
 
-    auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, offset, size);
+    auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, from, bound);
     // The connection ends with the handle, which emits the signal itself.
     const Resource *handle = resource.get();
     connect(resource.get(), &Resource::finishedNetworkError, this, [this, host, handle](const Error &failure) {

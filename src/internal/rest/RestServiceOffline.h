@@ -54,23 +54,23 @@ public:
 
     // Every download gives an empty handle: nothing is started and no file is touched.
     std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
-                                          qint64 offset, qint64 size) override;
+                                          const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
-                                           qint64 offset, qint64 size) override;
+                                           const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
-                                            qint64 offset, qint64 size) override;
+                                            const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
-                                          qint64 offset, qint64 size) override;
+                                          const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                              qint64 offset, qint64 size) override;
+                                              const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
-                                            qint64 offset, qint64 size) override;
+                                            const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) override;
+                                                  const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                               qint64 offset, qint64 size) override;
+                                               const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
-                                           qint64 offset, qint64 size) override;
+                                           const ResumeFrom &from, const ArchiveBound &bound) override;
     std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
 
     ResultFuture<void> healthCheck() override;

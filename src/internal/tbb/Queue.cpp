@@ -4,16 +4,24 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMutex>
 
-#include <atomic>
 #include <mutex>
 
 namespace Tbb {
 
 namespace {
 
-// The process-wide queue; null once it has gone with the application.
-std::atomic<Queue *> s_instance{nullptr};
+// The queue of the application object that lives now, or of none when it was made before one;
+// null once it has gone with its application.
+Queue *s_instance = nullptr;
+// The application object the queue belongs to, null for a queue made before any.
+QCoreApplication *s_owner = nullptr;
+// Whether a queue has gone with its application: what calls after it, with no application, finds
+// the ended queue.
+bool s_ended = false;
+// Guards the three above.
+QBasicMutex s_instanceLock;
 
 // What instance() gives once the application's queue has gone: shut down, it runs nothing and holds
 // nothing. Never destroyed, so that it outlives whatever may still call.
@@ -51,27 +59,38 @@ Queue::~Queue()
         m_inner->shutdown();
     // Given up only after the shutdown: the jobs that it runs to their ends may still queue their
     // continuations here.
-    Queue *self = this;
-    s_instance.compare_exchange_strong(self, nullptr);
+    {
+        const std::lock_guard<QBasicMutex> locked(s_instanceLock);
+        if (s_instance == this) {
+            s_instance = nullptr;
+            s_ended = true;
+        }
+    }
     delete m_inner;
 }
 
 Queue *Queue::instance()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        auto *queue = new Queue;
-        queue->setObjectName(QStringLiteral("Tbb::Queue::instance_"));
-        if (QCoreApplication *application = QCoreApplication::instance()) {
-            // The first caller may be any thread; the queue belongs with the application object.
-            queue->m_inner->moveToThread(application->thread());
-            queue->moveToThread(application->thread());
-            queue->setParent(application);
-        }
-        s_instance = queue;
-    });
+    const std::lock_guard<QBasicMutex> locked(s_instanceLock);
+    QCoreApplication *application = QCoreApplication::instance();
     Queue *queue = s_instance;
-    return queue ? queue : endedQueue();
+    // The application's own, or one made before any; while an application goes, its queue is
+    // still reached by the jobs it runs to their ends.
+    if (queue && (!application || s_owner == application || !s_owner))
+        return queue;
+    if (!application && s_ended)
+        return endedQueue();
+    queue = new Queue;
+    queue->setObjectName(QStringLiteral("Tbb::Queue::instance_"));
+    if (application) {
+        // The first caller may be any thread; the queue belongs with the application object.
+        queue->m_inner->moveToThread(application->thread());
+        queue->moveToThread(application->thread());
+        queue->setParent(application);
+    }
+    s_owner = application;
+    s_instance = queue;
+    return queue;
 }
 
 void Queue::enqueue(const JobPtr &job)

@@ -16,9 +16,10 @@ public:
     // Shuts the inner queue down, which runs every queued job to its end, then deletes it.
     ~Queue() override;
 
-    // The process-wide queue, created by the first caller from any thread as a child of the
-    // application object, and destroyed with it. From then on, a queue that has ended: it runs no
-    // job queued to it, and a warning says so once.
+    // The queue of the application object, created by its first caller from any thread as a child
+    // of it, and destroyed with it; an application object made later gets a queue of its own.
+    // While none lives after one has gone, a queue that has ended: it runs no job queued to it, and
+    // a warning says so once.
     static Queue *instance();
 
     void enqueue(const JobPtr &job);

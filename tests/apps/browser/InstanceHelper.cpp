@@ -1,8 +1,10 @@
 // A program built on the single-instance guard, started as separate processes by
 // tst_instanceguard. It prints its role, then, as the primary, what it hears until its standard
 // input closes; as a secondary it sends the message it is given and ends; refused, it ends with 1.
+// With Fakes::RENUMBERED_DEVICES_VARIABLE set, it reads the system's tables renumbered.
 //   instance_helper <application name> <organisation name> [message]
 #include <browser/InstanceGuard.h>
+#include <fakes/fs/Devices.h>
 
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -29,6 +31,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[1]));
     QCoreApplication::setOrganizationName(QString::fromLocal8Bit(argv[2]));
     const QByteArray message = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    const Fakes::RenumberedDevices renumbered(qEnvironmentVariableIsSet(Fakes::RENUMBERED_DEVICES_VARIABLE));
 
     InstanceGuard guard(argc, argv, true, InstanceGuard::PerUser | InstanceGuard::NotifySecondary,
                         1000);

@@ -5,6 +5,8 @@
 //   QUILLORY_HOLD_RELEASE=<path>      the hold ends once this file is there
 //   QUILLORY_NETWORK_LOCKS=1          an exclusive flock through a descriptor not open for writing
 //                                     fails with EBADF, as on a network file system
+//   QUILLORY_SLEEP_RECORD=<path>      each sleep of the program adds a line to this file: its length
+//                                     in microseconds
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -12,7 +14,9 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <stdio.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 // Long enough for any test, short enough that a forgotten release ends the start.
@@ -79,4 +83,25 @@ int flock(int fd, int operation)
         return -1;
     }
     return next(fd, operation);
+}
+
+int nanosleep(const struct timespec *duration, struct timespec *rest)
+{
+    int (*next)(const struct timespec *, struct timespec *) =
+        (int (*)(const struct timespec *, struct timespec *))dlsym(RTLD_NEXT, "nanosleep");
+    const char *record = getenv("QUILLORY_SLEEP_RECORD");
+    if (record && duration) {
+        const int saved = errno;
+        const int fd = open(record, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            char line[32];
+            const long long us = (long long)duration->tv_sec * 1000000 + duration->tv_nsec / 1000;
+            const int length = snprintf(line, sizeof line, "%lld\n", us);
+            if (length > 0)
+                (void)!write(fd, line, (size_t)length);
+            close(fd);
+        }
+        errno = saved;
+    }
+    return next(duration, rest);
 }

@@ -2,6 +2,7 @@
 #include <browser/InstanceWire.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 
 #include <QDir>
@@ -347,6 +348,53 @@ private Q_SLOTS:
         QCOMPARE(primary.stop(), 0);
     }
 
+    void aStartDecidedAtItsFirstTrySleepsNot_data()
+    {
+        QTest::addColumn<bool>("primaryRuns");
+        QTest::newRow("first start") << false;
+        QTest::newRow("start beside the primary") << true;
+    }
+
+    // Starts at one moment take turns by sleeping before they try again, never before their first
+    // try: a start that becomes the primary, or reaches it, at once has slept for nothing.
+    void aStartDecidedAtItsFirstTrySleepsNot()
+    {
+        QFETCH(bool, primaryRuns);
+        const QStringList program = names();
+        std::unique_ptr<Instance> primary;
+        if (primaryRuns) {
+            primary = std::make_unique<Instance>(program);
+            Role role;
+            if (!startPrimary(*primary, role))
+                QSKIP("System V shared memory is refused here");
+        }
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("sleeps"));
+        const QByteArray link = "brakmorsdk://navigate?asset=at-once";
+        std::unique_ptr<Instance> start;
+        {
+            const EnvironmentChange preload("LD_PRELOAD", QStringLiteral(LOCK_HOLD_POINT));
+            const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());
+            const EnvironmentChange sleeps("QUILLORY_SLEEP_RECORD", record);
+            start = std::make_unique<Instance>(primaryRuns ? program + QStringList{QString::fromUtf8(link)} : program);
+        }
+        if (primaryRuns) {
+            QCOMPARE(Role::parse(start->nextLine()).role, QStringLiteral("secondary"));
+            QCOMPARE(start->nextLine(), QStringLiteral("sent"));
+            QVERIFY(start->waitForExit());
+            QCOMPARE(primary->nextLine(), QStringLiteral("started"));
+            QCOMPARE(primary->nextLine(), messageLine(1, link));
+            QCOMPARE(primary->stop(), 0);
+        } else {
+            Role role;
+            if (!startPrimary(*start, role))
+                QSKIP("System V shared memory is refused here");
+            QCOMPARE(role.role, QStringLiteral("primary"));
+            QCOMPARE(start->stop(), 0);
+        }
+        QCOMPARE(contentOf(record), QByteArray());
+    }
+
     // A runtime folder whose socket path would not fit a socket address: the socket goes to Qt's
     // own place, and a second start still reaches the first.
     void aRuntimeFolderTooLongForASocketStillForwards()
@@ -524,20 +572,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("usersOwnFile");
         QTest::addColumn<int>("kind");
-        QTest::newRow("a file of that account's") << false << int(LockedByAnotherUser::Flock);
-        QTest::newRow("the user's own file, opened read-only") << true << int(LockedByAnotherUser::Flock);
+        QTest::addColumn<Fakes::Devices>("devices");
+        // Who holds the user's own file is read in the system's table of locks.
+        const auto row = [](const char *name, bool usersOwnFile, LockedByAnotherUser::Kind kind) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(usersOwnFile))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << usersOwnFile << int(kind) << devices;
+        };
+        row("a file of that account's", false, LockedByAnotherUser::Flock);
+        row("the user's own file, opened read-only", true, LockedByAnotherUser::Flock);
         // The start's own look at the file, a flock of this user's, is no holder.
-        QTest::newRow("the user's own file, under a record lock") << true << int(LockedByAnotherUser::Posix);
-        QTest::newRow("the user's own file, under an open file description's lock")
-            << true << int(LockedByAnotherUser::OpenFileDescription);
+        row("the user's own file, under a record lock", true, LockedByAnotherUser::Posix);
+        row("the user's own file, under an open file description's lock", true, LockedByAnotherUser::OpenFileDescription);
     }
 
     void aLockThatAnotherAccountHoldsIsNamed()
     {
         QFETCH(bool, usersOwnFile);
         QFETCH(int, kind);
+        QFETCH(Fakes::Devices, devices);
         if (!Fakes::runsAsRoot())
             QSKIP("Another account's file and process are made as root.");
+        QUILLORY_MEET_DEVICES(devices);
+        const EnvironmentChange renumbered(Fakes::RENUMBERED_DEVICES_VARIABLE,
+                                           devices == Fakes::Devices::Renumbered ? QStringLiteral("1") : QString());
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
         QVERIFY(Fakes::makeTree(folder, {QStringLiteral("instance.lock")}));

@@ -1241,7 +1241,8 @@ private Q_SLOTS:
         };
         QVERIFY(paths(made).contains(QStringLiteral("bin/My_Game_x64")));
         QVERIFY(!paths(left).contains(QStringLiteral("bin/My_Game_x64")));
-        QVERIFY2(question.contains(QStringLiteral("bin/")), qPrintable(question));
+        // Each file is named as one unbroken run: joiners stand between its characters.
+        QVERIFY2(QString(question).remove(QChar(0x2060)).contains(QStringLiteral("bin/")), qPrintable(question));
         for (const QString &path : paths(made))
             QVERIFY2(paths(restored).contains(path), qPrintable(path));
         QCOMPARE(runs, 1);

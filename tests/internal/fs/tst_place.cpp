@@ -1,11 +1,25 @@
 #include <fs/Place.h>
 
 #include <fakes/base/MountNamespace.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Each case as this machine shows the devices, with the tables of mounts naming others than stat
+// gives, and on btrfs, where they do.
+void addDevicesRows()
+{
+    QTest::addColumn<Fakes::Devices>("devices");
+    for (const Fakes::Devices devices : Fakes::devicesMet())
+        QTest::newRow(qPrintable(Fakes::devicesRowName(QString(), devices))) << devices;
+}
+
+} // namespace
 
 class tst_Place : public QObject
 {
@@ -14,8 +28,12 @@ class tst_Place : public QObject
 private slots:
     // The way down to a folder shown through a bind mount is named by the folders on it, never by
     // a link beside one that leads to the same folder.
+    void theWayBelowAFolderNamesNoLink_data() { addDevicesRows(); }
+
     void theWayBelowAFolderNamesNoLink()
     {
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
         QTemporaryDir tmp;
         QStringList tree{"outer/shown/", "elsewhere/Inner/f"};
@@ -35,8 +53,12 @@ private slots:
 
     // Two folders bound one over the other at the same place: what is shown there is the later
     // one, which lies inside the outer folder.
+    void aFolderBoundOverAnotherIsWhereItIs_data() { addDevicesRows(); }
+
     void aFolderBoundOverAnotherIsWhereItIs()
     {
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
         QTemporaryDir tmp;
         QVERIFY(Fakes::makeTree(tmp.path(), {"outer/inner/f", "apart/g", "point/"}));
@@ -52,8 +74,12 @@ private slots:
     // A folder bound at a place inside another mount's place, then hidden by a later bind over a
     // folder above it: what is shown there is the later mount's, and a folder listed by that path
     // is the same place as by its own path.
+    void aMountHiddenByALaterOneAboveIsNotWhatIsShown_data() { addDevicesRows(); }
+
     void aMountHiddenByALaterOneAboveIsNotWhatIsShown()
     {
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
         QTemporaryDir tmp;
         QVERIFY(Fakes::makeTree(tmp.path(), {"data/P/inner/f", "other/g", "m/P/", "c/"}));

@@ -760,8 +760,8 @@ private Q_SLOTS:
         QStringList texts{fetched.message};
         for (const Fakes::LogCapture::Message &message : log.messages())
             texts.append(message.text);
-        for (const QString &secret : {"quser7", "s3cr3t-pass", "t0ken-123", "s1gn-456"})
-            QVERIFY2(!texts.join('\n').contains(secret), qPrintable(texts.join('\n')));
+        for (const char *secret : {"quser7", "s3cr3t-pass", "t0ken-123", "s1gn-456"})
+            QVERIFY2(!texts.join('\n').contains(QLatin1String(secret)), qPrintable(texts.join('\n')));
     }
 
     // The network thread reads only from web hosts, and only from those whose certificate a known

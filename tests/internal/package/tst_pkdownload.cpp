@@ -156,6 +156,7 @@ private Q_SLOTS:
     void progressCountsTheOffset();
     void restartedTransferCountsFromTheFirstByte();
     void completes();
+    void aStalePartFileStartsAgain();
     void downloadNotStartedFails();
     void renameFailureFails();
     void networkErrorWaitsForRetry_data();
@@ -180,6 +181,7 @@ private Q_SLOTS:
     void aFolderSwappedForALinkLeadsNothingOut_data();
     void aFolderSwappedForALinkLeadsNothingOut();
     void processedBytes();
+    void aResumeNamesTheFileItContinues();
 };
 
 void tst_PkDownload::kinds_data()
@@ -298,6 +300,25 @@ void tst_PkDownload::completes()
     QCOMPARE(QFileInfo(fixture.archive).size(), 1200);
     QVERIFY(!QFileInfo::exists(fixture.part));
     QVERIFY(handle.expired());
+}
+
+// The transfer found that the part file holds no part of the service's file as it is now: the
+// next try starts from the first byte.
+void tst_PkDownload::aStalePartFileStartsAgain()
+{
+    Fixture fixture;
+    QVERIFY(fixture.writePart(300));
+    const auto task = fixture.makeTask(300, 9000);
+    const Handle handle = fixture.start(*task);
+
+    handle.lock()->partFileStale = true;
+    handle.lock()->finishNetworkError(Rest::Error(Rest::Error::NetworkError, {}));
+    releaseDroppedHandles();
+
+    QCOMPARE(task->state(), State::WaitingForRetry);
+    QVERIFY(!QFileInfo::exists(fixture.part));
+    fixture.start(*task);
+    QCOMPARE(fixture.lastOffset(), 0);
 }
 
 void tst_PkDownload::downloadNotStartedFails()
@@ -746,6 +767,42 @@ void tst_PkDownload::processedBytes()
     QCOMPARE(task->processedBytes(), 1700);
     fixture.start(*task);
     QCOMPARE(fixture.lastOffset(), 1700);
+}
+
+// A resumed transfer names the file the part file began, as the transfer before told it; a
+// transfer from the first byte, or one after the service sent a whole file again, begins anew.
+void tst_PkDownload::aResumeNamesTheFileItContinues()
+{
+    Fixture fixture;
+    const auto task = fixture.makeTask();
+    const Handle first = fixture.start(*task);
+    QCOMPARE(fixture.rest.downloadCalls.last().validator, QByteArray());
+    first.lock()->named = "\"v1\"";
+    QVERIFY(fixture.writePart(300));
+    QCOMPARE(task->validator(), QByteArray("\"v1\""));
+
+    task->pause();
+    const Handle second = fixture.start(*task);
+    QCOMPARE(fixture.lastOffset(), 300);
+    QCOMPARE(fixture.rest.downloadCalls.last().validator, QByteArray("\"v1\""));
+    // The handle of a resume knows the file only as it was told: the task keeps it.
+    QCOMPARE(task->validator(), QByteArray("\"v1\""));
+    second.lock()->restart();
+    second.lock()->named = "\"v2\"";
+    QVERIFY(fixture.writePart(200));
+    task->pause();
+    QCOMPARE(task->validator(), QByteArray("\"v2\""));
+    fixture.start(*task);
+    QCOMPARE(fixture.lastOffset(), 200);
+    QCOMPARE(fixture.rest.downloadCalls.last().validator, QByteArray("\"v2\""));
+
+    task->stop();
+    QVERIFY(!QFileInfo::exists(fixture.part));
+    const auto again = fixture.makeTask();
+    again->setValidator("\"v2\"");
+    fixture.start(*again);
+    QCOMPARE(fixture.lastOffset(), 0);
+    QCOMPARE(fixture.rest.downloadCalls.last().validator, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_PkDownload)

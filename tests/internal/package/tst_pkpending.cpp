@@ -193,11 +193,13 @@ private Q_SLOTS:
     }
 
     // The transfer has counted more than reached its file when the session ends: the record
-    // keeps what the file holds, and the next session continues exactly there.
+    // keeps what the file holds and the file it is of, and the next session continues exactly
+    // there, with the rest of that file.
     void runningDownload()
     {
         const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
+        f->rest.validators["sdk-a"] = "\"v1\"";
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f->rest.partBytes = 100;
         f->rest.unflushedBytes = 40;
@@ -211,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(saved["name"].toString(), "SDK sdk-a " + QString::number(qHash(QByteArray("sdk-a"))));
         QCOMPARE(saved["arch_path"].toString(), zip);
         QCOMPARE(saved["arch_curr_bytes"].toInt(), 100);
+        QCOMPARE(saved["arch_validator"].toString(), "\"v1\"");
         QCOMPARE(saved["arch_total_bytes"].toInt(), archive.size());
         QCOMPARE(saved["dst_path"].toString(),
                  f->path("lib/sdks/") + Pk::internalName(makeSdk("sdk-a")));
@@ -225,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(service->tasks().size(), 1);
         QCOMPARE(service->tasks().at(0)->diskSpaceUsage(), qint64(4400));
         QCOMPARE(f->rest.downloadCalls.last().offset, qint64(100));
+        QCOMPARE(f->rest.downloadCalls.last().validator, QByteArray("\"v1\""));
         QTRY_COMPARE(installed.count(), 1);
         QCOMPARE(fileCount(installed.at(0).at(1).toString()), 21);
     }
@@ -554,18 +558,30 @@ private Q_SLOTS:
     void upgradeMarker_data()
     {
         QTest::addColumn<bool>("targetSaved");
-        QTest::newRow("behind its download") << true;
-        QTest::newRow("download record lost") << false;
+        // Whether the session ends with a kill, without a deinit, or as usual.
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("behind its download") << true << false;
+        QTest::newRow("download record lost") << false << false;
+        QTest::newRow("after a kill") << true << true;
     }
 
     void upgradeMarker()
     {
         QFETCH(bool, targetSaved);
+        QFETCH(bool, kill);
         f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
 
-        restart();
+        // What a kill leaves: the configuration as the queue wrote it.
+        std::unique_ptr<Pk::SdkService> killed;
+        if (kill) {
+            killed = std::move(service);
+            f->config.reopen();
+            service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+        } else {
+            restart();
+        }
         QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
         if (!targetSaved)
             f->config.remove("sdk/download/sdk-new");
@@ -574,7 +590,8 @@ private Q_SLOTS:
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
         Fakes::LogCapture log;
         service->init();
-        QCOMPARE(f->config.keys("sdk"), targetSaved ? QStringList{"download/sdk-new"} : QStringList());
+        QCOMPARE(f->config.keys("sdk"),
+                 targetSaved ? (QStringList{"download/sdk-new", "upgrade/sdk-old"}) : QStringList());
         if (!targetSaved) {
             QVERIFY(service->tasks().isEmpty());
             QVERIFY(log.texts(QtDebugMsg, "Pk").contains(
@@ -586,8 +603,12 @@ private Q_SLOTS:
         QCOMPARE(service->tasks().at(1)->type(), Task::Type::Upgrade);
         QCOMPARE(service->tasks().at(1)->state(), Task::State::New);
         QVERIFY(service->contains("sdk-old"));
+        // Kept again while it waits, for a session that ends without a deinit once more.
+        QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
         QTRY_COMPARE(upgraded.count(), 1);
         QCOMPARE(upgraded.at(0).at(0).toByteArray(), QByteArray("sdk-old"));
+        // The upgrade has left the queue, and its link the configuration.
+        QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
     }
 
     void damagedRecords_data()

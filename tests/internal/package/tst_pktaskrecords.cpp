@@ -31,6 +31,7 @@ private Q_SLOTS:
         data.archTotalBytes = 9000;
         data.archDeclaredBytes = 8800;
         data.archBoundBytes = 8700;
+        data.archValidator = "\"5f2-1b7e\"";
         data.dstPath = QStringLiteral("/data/sdks/a");
         data.state = 3;
         data.diskSpaceUsage = 123456789012ULL;
@@ -47,6 +48,7 @@ private Q_SLOTS:
         QCOMPARE(read->archTotalBytes, data.archTotalBytes);
         QCOMPARE(read->archDeclaredBytes, data.archDeclaredBytes);
         QCOMPARE(read->archBoundBytes, data.archBoundBytes);
+        QCOMPARE(read->archValidator, data.archValidator);
         QCOMPARE(read->dstPath, data.dstPath);
         QCOMPARE(read->state, data.state);
         QCOMPARE(read->diskSpaceUsage, data.diskSpaceUsage);
@@ -138,9 +140,10 @@ private Q_SLOTS:
         QVERIFY(asserts.isEmpty());
         QCOMPARE(read->archCurrBytes, current);
         QCOMPARE(read->archTotalBytes, total);
-        // Records of older versions declare no archive size.
+        // Records of older versions declare no archive size, and name no file.
         QCOMPARE(read->archDeclaredBytes, qint64(-1));
         QCOMPARE(read->archBoundBytes, qint64(-1));
+        QCOMPARE(read->archValidator, QByteArray());
         QCOMPARE(read->state, state);
         QCOMPARE(read->diskSpaceUsage, usage);
     }

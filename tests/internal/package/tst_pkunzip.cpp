@@ -358,6 +358,8 @@ private Q_SLOTS:
     void refusedOperationsChangeNothing();
     void failures_data();
     void failures();
+    void aStandingFolderOfThePackageIsKept_data();
+    void aStandingFolderOfThePackageIsKept();
     void sharedWorkingFolderIsLoggedOncePerProcess();
     void workersFollowTheEntries_data();
     void workersFollowTheEntries();
@@ -927,11 +929,12 @@ void tst_PkUnzip::waitForEndedJob_data()
     // Asked from a queued call, as the creator's cancel is: the job's end is queued behind it.
     QTest::addColumn<bool>("queued");
     QTest::addColumn<Task::State>("state");
-    // The job had written its last entry before being asked to stop.
+    // The job had written its last entry before being asked to stop: what the user cancelled
+    // before it showed as installed is not installed.
     QTest::newRow("pause") << true << false << Task::State::Paused;
-    QTest::newRow("stop") << false << false << Task::State::Completed;
+    QTest::newRow("stop") << false << false << Task::State::Stopped;
     QTest::newRow("pause from a queued call") << true << true << Task::State::Paused;
-    QTest::newRow("stop from a queued call") << false << true << Task::State::Completed;
+    QTest::newRow("stop from a queued call") << false << true << Task::State::Stopped;
 }
 
 void tst_PkUnzip::waitForEndedJob()
@@ -990,6 +993,9 @@ void tst_PkUnzip::waitForEndedJob()
     QVERIFY(!waitedInside);
     QCOMPARE(task.state(), state);
     QCOMPARE(task.extractedEntries(), pause ? quint64(10) : quint64(0));
+    QCOMPARE(QFileInfo::exists(storage.archive()), pause);
+    QCOMPARE(QFileInfo::exists(storage.extraction()), pause);
+    QVERIFY(!QFileInfo::exists(storage.destination()));
 }
 
 void tst_PkUnzip::fullDiskSuspendsAndResumeRewritesEntry()
@@ -1125,6 +1131,71 @@ void tst_PkUnzip::failures()
     QCOMPARE(tree(storage.destination()),
              destinationExists ? QStringList{"installed.txt"} : QStringList{});
     QCOMPARE(tree(workingFolder.path()), QStringList{});
+}
+
+void tst_PkUnzip::aStandingFolderOfThePackageIsKept_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a folder of the package") << "package" << true;
+    QTest::newRow("a folder of another package") << "other" << false;
+    QTest::newRow("a link to a folder of the package") << "link" << false;
+    QTest::newRow("the package's manifest as a link") << "manifest link" << false;
+    QTest::newRow("another account's folder of the package") << "others" << false;
+}
+
+// An install of the package that a cancel met at its end, or one whose record was lost, left its
+// folder in the place: an unpacking of the same package keeps it as the install, with what the
+// user put there, and removes its own copy. What is not this package's own folder there stays,
+// and the unpacking fails.
+void tst_PkUnzip::aStandingFolderOfThePackageIsKept()
+{
+    QFETCH(QString, standing);
+    QFETCH(bool, kept);
+    if (standing == "others" && ::geteuid() != 0)
+        QSKIP("Another account's folder is made as root.");
+    Storage storage;
+    QVERIFY(storage.isValid());
+    const QByteArray manifest = "<package id=\"pkg\"/>";
+    ArchiveWriter writer(storage.archive(), Format::Zip);
+    writer.addFile("pkg/manifest", manifest);
+    writer.addFile("pkg/a.txt", "alpha");
+    QVERIFY(writer.close());
+    const QString elsewhere = storage.root() + "/elsewhere";
+    const QString destination = storage.destination();
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(QDir().mkpath(elsewhere) && write(elsewhere + "/manifest", manifest));
+    if (standing == "link") {
+        QVERIFY(QDir().mkpath(QFileInfo(destination).path()));
+        QVERIFY(QFile::link(elsewhere, destination));
+    } else {
+        QVERIFY(QDir().mkpath(destination));
+        QVERIFY(write(destination + "/a.txt", "alpha, as the user changed it"));
+        if (standing == "manifest link")
+            QVERIFY(QFile::link(elsewhere + "/manifest", destination + "/manifest"));
+        else
+            QVERIFY(write(destination + "/manifest", standing == "other" ? "<package id=\"other\"/>" : manifest));
+    }
+    if (standing == "others")
+        QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", destination}), 0);
+    const QStringList before = tree(storage.root() + "/storage/sdks") + tree(elsewhere);
+
+    Fakes::LogCapture log;
+    HookedUnzipTask task("pkg", "Package", storage.archive(), destination, 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), kept ? Task::State::Completed : Task::State::Failed);
+    QCOMPARE(tree(storage.root() + "/storage/sdks") + tree(elsewhere), before);
+    if (standing != "link")
+        QCOMPARE(readFile(destination + "/a.txt"), QByteArray("alpha, as the user changed it"));
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+    QCOMPARE(log.texts(QtCriticalMsg, "Pk").size(), kept ? 0 : 1);
 }
 
 // Whichever job of the process met the refusal first logged it; two more say nothing.

@@ -1,4 +1,5 @@
 #include <rest/Resource.h>
+#include <rest/ResumeFrom.h>
 #include <rest/private/DownloadReply.h>
 
 #include <fakes/base/LogCapture.h>
@@ -157,6 +158,74 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentRange);
         QFETCH(qint64, length);
         QCOMPARE(Rest::Private::announcedLength(httpCode, contentLength, contentEncoding, contentRange), length);
+    }
+
+    // What names the file an answer sends, for a later request to name it back: a weak tag names
+    // it only roughly, and nothing goes back that a request may not carry.
+    void validators_data()
+    {
+        QTest::addColumn<QByteArray>("entityTag");
+        QTest::addColumn<QByteArray>("lastModified");
+        QTest::addColumn<QByteArray>("validator");
+        const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
+        QTest::newRow("a strong tag") << QByteArray("\"5f-2a\"") << date << QByteArray("\"5f-2a\"");
+        QTest::newRow("a weak tag") << QByteArray("W/\"5f-2a\"") << date << date;
+        QTest::newRow("a date alone") << QByteArray() << date << date;
+        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("a tag with a line break") << QByteArray("\"a\"\nX: 1") << QByteArray() << QByteArray();
+        QTest::newRow("a tag past the limit") << '"' + QByteArray(Rest::MAX_VALIDATOR_SIZE, 'a') + '"' << date << date;
+    }
+
+    void validators()
+    {
+        QFETCH(QByteArray, entityTag);
+        QFETCH(QByteArray, lastModified);
+        QFETCH(QByteArray, validator);
+        QCOMPARE(Rest::Private::validatorOf(entityTag, lastModified), validator);
+    }
+
+    void anotherFile_data()
+    {
+        QTest::addColumn<QByteArray>("validator");
+        QTest::addColumn<QByteArray>("entityTag");
+        QTest::addColumn<QByteArray>("lastModified");
+        QTest::addColumn<bool>("another");
+        const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
+        QTest::newRow("the same tag") << QByteArray("\"a\"") << QByteArray("\"a\"") << date << false;
+        QTest::newRow("another tag") << QByteArray("\"a\"") << QByteArray("\"b\"") << date << true;
+        QTest::newRow("a tag sent, none answered") << QByteArray("\"a\"") << QByteArray() << date << false;
+        QTest::newRow("the same date") << date << QByteArray("\"b\"") << date << false;
+        QTest::newRow("another date") << date << QByteArray() << QByteArray("Thu, 22 Oct 2015 07:28:00 GMT") << true;
+        QTest::newRow("none sent") << QByteArray() << QByteArray("\"b\"") << date << false;
+    }
+
+    void anotherFile()
+    {
+        QFETCH(QByteArray, validator);
+        QFETCH(QByteArray, entityTag);
+        QFETCH(QByteArray, lastModified);
+        QFETCH(bool, another);
+        QCOMPARE(Rest::Private::namesAnotherFile(validator, entityTag, lastModified), another);
+    }
+
+    void refusedRanges_data()
+    {
+        QTest::addColumn<int>("httpCode");
+        QTest::addColumn<QByteArray>("contentRange");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("the whole length") << 416 << QByteArray("bytes */3000") << qint64(3000);
+        QTest::newRow("no length") << 416 << QByteArray() << qint64(-1);
+        QTest::newRow("a range") << 416 << QByteArray("bytes 0-1/3000") << qint64(-1);
+        QTest::newRow("no refusal") << 206 << QByteArray("bytes */3000") << qint64(-1);
+        QTest::newRow("not a number") << 416 << QByteArray("bytes */many") << qint64(-1);
+    }
+
+    void refusedRanges()
+    {
+        QFETCH(int, httpCode);
+        QFETCH(QByteArray, contentRange);
+        QFETCH(qint64, length);
+        QCOMPARE(Rest::Private::wholeLengthOfRefusedRange(httpCode, contentRange), length);
     }
 };
 

@@ -22,7 +22,8 @@ using Rest::Resource;
 using Fakes::LocalServiceRunner;
 using Fakes::PackageFolder;
 
-using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, qint64, qint64);
+using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, const Rest::ResumeFrom &,
+                                                                    const Rest::ArchiveBound &);
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Switch)
@@ -186,6 +187,51 @@ private Q_SLOTS:
             QCOMPARE(request.header("Range"), "bytes=" + QByteArray::number(offset) + "-");
     }
 
+    void aResumeNamesItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("validator"); // "named": the one the service named
+        QTest::addColumn<bool>("rangeSent");
+        QTest::newRow("the one the service named") << QByteArray("named") << true;
+        QTest::newRow("none known") << QByteArray() << true;
+        QTest::newRow("one that may not go into a request") << QByteArray("\"a\"\r\nX-Injected: 1") << false;
+    }
+
+    // A resumed download asks for the rest of the file it names; a validator outside what a
+    // request carries asks for no rest at all, and the whole file comes.
+    void aResumeNamesItsFile()
+    {
+        QFETCH(QByteArray, validator);
+        QFETCH(bool, rangeSent);
+        Ending first;
+        const auto fresh = m_rest->downloadSdk("pkg", workPath("fresh.part"), 0, m_archive.size());
+        first.watch(*fresh, this);
+        QTRY_COMPARE(first.ends, 1);
+        if (validator == "named")
+            validator = fresh->validator();
+        QVERIFY(!fresh->validator().isEmpty());
+        const QString destination = workPath("pkg.zip.part");
+        QFile part(destination);
+        QVERIFY(part.open(QIODevice::WriteOnly) && part.write(m_archive.left(int(resumeOffset))) == resumeOffset);
+        part.close();
+        m_service->server().log().clear();
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", destination, {resumeOffset, validator}, m_archive.size());
+        QSignalSpy restarts(resource.get(), &Resource::restarted);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        QCOMPARE(ending.kind, QString("ok"));
+        QVERIFY(fileContents(destination) == m_archive);
+        QCOMPARE(restarts.size(), rangeSent ? 0 : 1);
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).hasHeader("Range"), rangeSent);
+        QCOMPARE(requests.at(0).header("If-Range"), rangeSent ? validator : QByteArray());
+        QVERIFY(!requests.at(0).hasHeader("X-Injected"));
+        QCOMPARE(resource->validator(), fresh->validator());
+    }
+
     void packageIdIsOneQueryItem()
     {
         const std::shared_ptr<Resource> resource = m_rest->downloadSdk("a&b=c d#e", workPath("pkg.zip.part"), 0, -1);
@@ -313,6 +359,30 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 1);
         QCOMPARE(second.kind, QString("ok"));
         QCOMPARE(m_service->requests().size(), 1);
+    }
+
+    // The service sends the download on to a mirror that refuses the connection: the service's
+    // host stays in service for every other request, and the download says which address failed.
+    void aFailingMirrorLeavesTheServiceInService()
+    {
+        const QUrl mirror = Fakes::refusingUrl().resolved(QUrl("/pkg.zip"));
+        m_service->addSwitch(Switch::redirect(mirror.toEncoded()).onPath("/downloadSdk"));
+        QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0, -1);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+        const Rest::Result<void> health = Base::waitResult(m_rest->healthCheck());
+
+        QCOMPARE(ending.kind, QString("network"));
+        QVERIFY2(ending.error.message.startsWith("The download failed at " + mirror.toString() + ": "),
+                 qPrintable(ending.error.message));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(failedHosts.size(), 0);
+        QCOMPARE(m_hosts->getAliveHosts(), QVector<QUrl>{m_service->url()});
+        QVERIFY(health);
     }
 
     void noAliveHostFailsTheDownload()

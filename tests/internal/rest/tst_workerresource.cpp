@@ -10,6 +10,7 @@
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
+#include <fakes/network/ThreadedHeadServer.h>
 #include <fakes/rest/HeldWrites.h>
 
 #include <QRegularExpression>
@@ -181,6 +182,96 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, End::Ok);
     }
 
+    // A declared size is the size of the whole file: a service whose file is shorter ends the
+    // download to go on later, the host in service, and going on finds the part file to hold all
+    // the service has: it keeps it and waits again, rather than fetching the same file anew. A
+    // bound that no record declares is only a bound.
+    void aFileShortOfItsDeclaredSizeIsNotWhole_data()
+    {
+        QTest::addColumn<qint64>("declaredSize");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<QString>("message"); // empty: the download ends well
+        const qint64 whole = DownloadFixture::archiveSize;
+        QTest::newRow("short of the declared size")
+            << whole + 1000 << true << QString("The download stopped after %1 of %2 bytes").arg(whole).arg(whole + 1000);
+        QTest::newRow("at the declared size") << whole << true << QString();
+        QTest::newRow("within a bound no record declares") << whole + 1000 << false << QString();
+    }
+
+    void aFileShortOfItsDeclaredSizeIsNotWhole()
+    {
+        QFETCH(qint64, declaredSize);
+        QFETCH(bool, declared);
+        QFETCH(QString, message);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        const QString path = fixture.workPath("pkg.zip.part");
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, {declaredSize, declared});
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        QCOMPARE(outcome.end, message.isEmpty() ? End::Ok : End::NetworkError);
+        QCOMPARE(outcome.networkError.message, message);
+        if (!message.isEmpty())
+            QVERIFY(!resource.isHostFailure());
+        QVERIFY(!resource.isPartFileStale());
+        QCOMPARE(fixture.mismatch(path, Initial::Missing, After::Archive), QString());
+        if (message.isEmpty())
+            return;
+
+        Outcome resumed;
+        const qint64 held = DownloadFixture::archiveSize;
+        WorkerResourceImpl again(fixture.packageRequest(held), path, held, {declaredSize, declared});
+        resumed.watch(again, this);
+        QTRY_COMPARE(resumed.ends, 1);
+
+        QCOMPARE(resumed.end, End::NetworkError);
+        QCOMPARE(resumed.networkError.message, message);
+        QCOMPARE(again.answeredStatus(), 0);
+        QVERIFY(!again.isHostFailure());
+        QVERIFY(!again.isPartFileStale());
+        QCOMPARE(fixture.mismatch(path, Initial::Missing, After::Archive), QString());
+    }
+
+    // A download tells the file it began by the validator its answer named; resumed with it, it
+    // gets the rest of that file, and with another it gets the whole file anew.
+    void aResumeGoesOnOnlyWithTheFileItNames()
+    {
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        QByteArray named;
+        {
+            Outcome outcome;
+            WorkerResourceImpl fresh(fixture.packageRequest(0), fixture.workPath("fresh.part"), 0, -1);
+            outcome.watch(fresh, this);
+            QTRY_COMPARE(outcome.ends, 1);
+            QCOMPARE(outcome.end, End::Ok);
+            named = fresh.validator();
+        }
+        QVERIFY2(named.startsWith('"') && named.endsWith('"'), named.constData());
+        const qint64 resume = DownloadFixture::resumeOffset;
+
+        for (const QByteArray &validator : {named, QByteArray("\"another\"")}) {
+            const QString path = fixture.workPath("resumed.part");
+            QFile::remove(path);
+            fixture.prepare(path, Initial::Prefix);
+            Net::Request request = fixture.packageRequest(resume);
+            request.headers.setHeader("If-Range", validator);
+            Outcome outcome;
+
+            WorkerResourceImpl resource(request, path, {resume, validator}, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE(outcome.ends, 1);
+
+            QCOMPARE(outcome.end, End::Ok);
+            QCOMPARE(outcome.restarts, validator == named ? 0 : 1);
+            QCOMPARE(resource.validator(), named);
+            QCOMPARE(fixture.mismatch(path, Initial::Prefix, After::Archive), QString());
+        }
+    }
+
     void failuresAreLogged_data()
     {
         QTest::addColumn<qint64>("offset");
@@ -324,6 +415,43 @@ private Q_SLOTS:
                 DownloadFixture::After::Archive);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
+    }
+
+    // The service sends the download on to another host (a mirror) that fails: the failure is that
+    // host's, whose address the download names, and not the service's.
+    void aMirrorThatFailsIsNoFailureOfTheService_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("the mirror refuses the connection") << false;
+        QTest::newRow("the mirror sends no head within the limit") << true;
+    }
+
+    void aMirrorThatFailsIsNoFailureOfTheService()
+    {
+        QFETCH(bool, silent);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        Fakes::ThreadedHeadServer silentMirror(Fakes::ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silentMirror.isListening());
+        const QUrl mirror = silent ? silentMirror.url("/pkg.zip") : Fakes::refusingUrl().resolved(QUrl("/pkg.zip"));
+        fixture.service().addSwitch(Switch::redirect(mirror.toEncoded() + "?token=t0ken-123").onPath("/downloadSdk"));
+        const QString path = fixture.workPath("pkg.zip.part");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Download of .* ended: The download failed at "
+                                                              + QRegularExpression::escape(mirror.toString())));
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1, nullptr,
+                                    WorkerResourceImpl::DEFAULT_RELEASE_WAIT, std::chrono::milliseconds(500));
+        outcome.watch(resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(outcome.networkError.code, Rest::Error::NetworkError);
+        QVERIFY2(outcome.networkError.message.startsWith("The download failed at " + mirror.toString() + ": "),
+                 qPrintable(outcome.networkError.message));
+        QVERIFY(!outcome.networkError.message.contains("t0ken-123"));
+        QVERIFY(!resource.isHostFailure());
+        QCOMPARE(resource.answeredStatus(), 0);
     }
 
     // A redirect's address may carry a token in its query, which the log never shows.
@@ -476,12 +604,15 @@ private Q_SLOTS:
     // An answer to a resumed download that brings less than the rest of the file, by its range or
     // by a connection closed where no body length was announced, is no whole file: the download
     // stopped there, keeps what it wrote, and goes on from there later. A range that names no
-    // place in the file is not written.
-    void aResumedAnswerShortOfTheFileIsNoWholeFile_data()
+    // place in the file is not written. The rest of another file than the one the download names
+    // (a service that does not heed "If-Range"), or more than the answer announced, is no rest of
+    // it: the download starts again.
+    void aResumedAnswerThatIsNotTheRestIsNoWholeFile_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("message"); // empty: refused
         QTest::addColumn<qint64>("held");
+        QTest::addColumn<bool>("stale");
         const qint64 resume = DownloadFixture::resumeOffset;
         const qint64 whole = DownloadFixture::archiveSize;
         const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n";
@@ -490,20 +621,28 @@ private Q_SLOTS:
         };
         QTest::newRow("a range short of the end")
             << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r')
-            << QString("The download stopped after 1000 of %1 bytes").arg(whole - resume) << resume + 1000;
+            << QString("The download stopped after 1000 of %1 bytes").arg(whole - resume) << resume + 1000 << false;
         QTest::newRow("the rest of the file without a body length, cut short")
             << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r')
-            << QString("The download stopped after 5000 of %1 bytes").arg(whole - resume) << resume + 5000;
+            << QString("The download stopped after 5000 of %1 bytes").arg(whole - resume) << resume + 5000 << false;
         QTest::newRow("a range that ends before it starts")
             << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << QString()
-            << resume;
+            << resume << false;
+        QTest::newRow("the rest of a file of another entity tag")
+            << head + range(resume, whole - 1, whole) + "ETag: \"another\"\r\nContent-Length: "
+                   + QByteArray::number(whole - resume) + "\r\n\r\n" + QByteArray(int(whole - resume), 'r')
+            << QString("The service's file changed since the download began") << resume << true;
+        QTest::newRow("more than the answer announced")
+            << head + range(resume, resume + 999, resume + 1000) + "\r\n" + QByteArray(1500, 'r')
+            << QString("The answer brought 1500 bytes where it announced 1000") << resume + 1500 << true;
     }
 
-    void aResumedAnswerShortOfTheFileIsNoWholeFile()
+    void aResumedAnswerThatIsNotTheRestIsNoWholeFile()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         QFETCH(qint64, held);
+        QFETCH(bool, stale);
         const qint64 resume = DownloadFixture::resumeOffset;
         DownloadFixture fixture;
         const QString path = fixture.workPath("pkg.zip.part");
@@ -515,17 +654,20 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         Outcome outcome;
         bool hostFailure = true;
+        bool partFileStale = false;
 
         {
-            WorkerResourceImpl resource(request, path, resume, DownloadFixture::archiveSize);
+            WorkerResourceImpl resource(request, path, {resume, "\"mine\""}, DownloadFixture::archiveSize);
             outcome.watch(resource, this);
             QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
             hostFailure = resource.isHostFailure();
+            partFileStale = resource.isPartFileStale();
         }
         server.wait();
 
         QCOMPARE(outcome.end, End::NetworkError);
         QVERIFY(!hostFailure);
+        QCOMPARE(partFileStale, stale);
         QCOMPARE(outcome.networkError.code, quint16(Rest::Error::NetworkError));
         QCOMPARE(outcome.networkError.message, message);
         QCOMPARE(QFileInfo(path).size(), held);

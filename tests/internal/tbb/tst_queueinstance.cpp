@@ -1,5 +1,5 @@
-// The process-wide queue once the application that it belonged to has gone. One function: the
-// queue is made once a process.
+// The queue of an application object once it has gone, and of the next one. Each function makes
+// its applications itself, one after the other, as a program that runs another in its process.
 #include "TestJobs.h"
 
 #include <tbb/Queue.h>
@@ -48,6 +48,25 @@ private Q_SLOTS:
         QVERIFY(ended->isEmpty());
         ended->finish();
         QCOMPARE(runs.load(), 1);
+    }
+
+    // An application object made after another has gone gets a queue of its own, which runs what
+    // it is given, not the ended one of the first.
+    void aLaterApplicationHasAQueueOfItsOwn()
+    {
+        std::atomic<int> runs{0};
+        for (int made = 1; made <= 2; ++made) {
+            QByteArray name = "tst_queueinstance";
+            int argc = 1;
+            char *argv[] = {name.data(), nullptr};
+            QCoreApplication application(argc, argv);
+            Queue *queue = Queue::instance();
+            QCOMPARE(queue->parent(), &application);
+            QCOMPARE(queue->getState()->ID(), StateID::Working);
+            queue->enqueue(makeJob([&runs] { ++runs; }));
+            queue->finish();
+            QCOMPARE(runs.load(), made);
+        }
     }
 };
 

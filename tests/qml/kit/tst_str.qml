@@ -84,4 +84,57 @@ TestCase {
     function test_escapeHtml(data) {
         compare(Js.Str.escapeHtml(data.text), data.escaped)
     }
+
+    // A paragraph as the dialogs show one: styled text, wrapped.
+    Text {
+        id: paragraph
+        property real firstLine: 0
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        font.pixelSize: 14
+        onLineLaidOut: {
+            if (line.number === 0)
+                firstLine = line.implicitWidth
+        }
+    }
+    Text {
+        id: measure
+        textFormat: Text.StyledText
+        font.pixelSize: 14
+    }
+
+    function widthOf(text) {
+        measure.text = text
+        return measure.implicitWidth
+    }
+
+    function test_unbrokenName_data() {
+        return [
+            { tag: "a library with its version", name: "bin/libgdal.so.20.1.0", before: "such as " },
+            { tag: "a path", name: "bin/platforms/libqxcb.so", before: "such as " },
+            { tag: "an SDK", name: "BRAKMOR 2 Gantry Pro 2.19.0", before: "from its SDK, " },
+            { tag: "in a right-to-left sentence", name: "BRAKMOR 2 Gantry Pro 2.19.0",
+              before: "\u062a\u0623\u062a\u064a \u0645\u0646 \u062d\u0632\u0645\u0629 SDK\u060c " },
+            { tag: "markup and marks", name: "Proje\u0301ct <b>&amp; n\u0303-2.0", before: "such as " },
+        ]
+    }
+    // A name is one run, left to right: too long for what is left of a line, it moves to the next
+    // line whole; it shows as it is, and a mark stays on its letter.
+    function test_unbrokenName(data) {
+        var shown = Js.Str.unbrokenName(data.name)
+        verify(!/\u2060[\u0300-\u036f]/.test(shown), "a joiner before a mark")
+        measure.text = shown
+        compare(measure.text.length > 0, true)
+        var plain = shown.replace(/[\u2060\u2066\u2069]/g, "").replace(/&nbsp;/g, " ").replace(/&lt;/g, "<")
+                         .replace(/&gt;/g, ">").replace(/&amp;/g, "&")
+        compare(plain, data.name)
+        var before = widthOf(data.before)
+        var name = widthOf("<b>" + shown + "</b>")
+        // The name fits a line, but not after the words before it.
+        paragraph.width = Math.max(name + 2, before + 0.6 * name)
+        paragraph.text = data.before + "<b>" + shown + "</b>, more words after it"
+        compare(paragraph.lineCount > 1, true)
+        verify(paragraph.firstLine <= before + 1, "a part of the name on the first line: " + paragraph.firstLine
+               + " wide, the words before it " + before)
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/package"
 import "../fit/TextFit.js" as TextFit
 
@@ -13,6 +14,20 @@ Item {
         PackageCard {
             title: "Oil Rig"
             version: "2.19.0"
+        }
+    }
+    // A card on a page that can be left and shown again.
+    Component {
+        id: pageComponent
+        Item {
+            property alias card: card
+            width: 336
+            height: 412
+            PackageCard {
+                id: card
+                title: "Oil Rig"
+                version: "2.19.0"
+            }
         }
     }
 
@@ -57,6 +72,29 @@ Item {
             verify(Translations.use("en"))
             compare(problems, [])
             compare(card.height, 412)
+        }
+
+        // A picture whose request failed is asked again when its card is shown again, the page
+        // having been left: it does not stay blank for the rest of the session.
+        function test_aFailedPictureIsAskedAgainWhenShownAgain() {
+            var path = "/static/images/cliffs-card.png"
+            Bro.Service.failNext(path)
+            var failure = "Error transferring .*cliffs-card.png - server replied: Service Unavailable"
+            ignoreWarning(new RegExp(failure))
+            QmlWarnings.expect(failure)
+            var page = createTemporaryObject(pageComponent, stage)
+            page.card.cardImage = Bro.Service.url + path
+            var picture = findChild(page.card, "cardImage")
+            tryCompare(picture, "status", Image.Error, 10000)
+            var asked = function () {
+                return Bro.Service.requestedPaths().filter(function (requested) { return requested === path }).length
+            }
+            compare(asked(), 1)
+            page.visible = false
+            page.visible = true
+            tryCompare(picture, "status", Image.Ready, 10000)
+            compare(asked(), 2)
+            compare(picture.sourceSize, Qt.size(336, 252))
         }
     }
 }

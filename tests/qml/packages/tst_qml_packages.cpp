@@ -31,6 +31,11 @@ public:
             paths << QString::fromUtf8(request.path);
         return paths;
     }
+    // The next request to the path fails, as while the service is down.
+    Q_INVOKABLE void failNext(const QString &path)
+    {
+        m_service.addSwitch(LocalService::Switch::status(503).onPath(path.toUtf8()).times(1));
+    }
 
 private:
     Fakes::LocalServiceRunner m_service;

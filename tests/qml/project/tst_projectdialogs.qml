@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
@@ -508,8 +509,9 @@ Item {
         function test_removeDialogNamesTheProjectsInside_data() {
             return [{ tag: "en", code: "en" }, { tag: "de", code: "de" }, { tag: "ar", code: "ar" }]
         }
-        // A project that an earlier version let the user make inside this one's folder stays
-        // through either button, and the dialog names it; a project with none inside names none.
+        // Projects that an earlier version let the user make inside this one's folder stay through
+        // either button, and the dialog names each by its name and its folder, as the message after
+        // does: two may have the same name. A project with none inside names none.
         function test_removeDialogNamesTheProjectsInside(data) {
             verify(Translations.use(data.code))
             stage.LayoutMirroring.enabled = data.code === "ar"
@@ -518,14 +520,20 @@ Item {
             var other = Bro.Driver.addProject("Other", "gantry-linux", "2.19.0", 56)
             verify(id !== "" && other !== "")
             verify(Bro.Driver.addProjectIn("projects/Basics/tools", "MyGame", "gantry-linux", "2.19.0", 56) !== "")
+            verify(Bro.Driver.addProjectIn("projects/Basics/more", "MyGame", "gantry-linux", "2.19.0", 56) !== "")
             var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
             dialog.open()
             tryCompare(dialog, "opened", true)
             var inside = findChild(dialog.contentItem, "projectsInside")
             verify(inside.visible)
-            compare(inside.text, qsTranslate("RemoveProjectDialog",
-                                             "These projects inside its folder stay, with the folders that hold them: %1")
-                    .arg("<b>\u2068MyGame\u2069</b>"))
+            var named = ["projects/Basics/tools", "projects/Basics/more"].map(function (folder) {
+                return "<br><b>\u2068MyGame\u2069</b> (" + Js.Str.wholePath(Bro.Driver.path(folder)) + ")"
+            })
+            compare(inside.text.split("<br>").length, 3, inside.text)
+            named.forEach(function (line) { verify(inside.text.indexOf(line) > 0, inside.text) })
+            verify(inside.text.indexOf(qsTranslate("RemoveProjectDialog",
+                                                   "These projects inside its folder stay, with the folders that hold them:%1")
+                                       .arg("")) === 0, inside.text)
             compare(TextFit.problems(dialog.contentItem), [])
             dialog.close()
             tryCompare(dialog, "visible", false)

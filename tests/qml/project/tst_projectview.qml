@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15 as T
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
 
@@ -479,8 +480,10 @@ Item {
             var question = page.openedPopup
             compare(question.objectName, "missingRunFilesDialog")
             var text = findChild(question, "missingRunFilesText").text
-            verify(text.indexOf("bin/libEngine.so") >= 0, text)
-            compare(text.indexOf("<b>Gantry 2.19.0</b>, which is not installed") >= 0, data.action !== "configure", text)
+            // Each name one run that no line breaks.
+            verify(text.indexOf("<b>" + Js.Str.unbrokenName("bin/libEngine.so") + "</b>") >= 0, text)
+            compare(text.indexOf("<b>" + Js.Str.unbrokenName("Gantry 2.19.0") + "</b>, which is not installed") >= 0,
+                    data.action !== "configure", text)
             var card = findDelegate(page, "projectCard")
             var id = card.row.id
             compare(findChild(card, "upgradeButton").visible, data.action === "upgrade")
@@ -653,6 +656,36 @@ Item {
             tryVerify(function () { return row.contextMenu === null })
             page.openedPopup.close()
             tryVerify(function () { return page.openedPopup === null })
+        }
+
+        // Only the row under the pointer looks pointed at: a button that kept the focus after a
+        // click shows nothing of its row once the pointer has left, and a row that the keyboard
+        // reached shows its buttons, its focused one ringed, but not lit as the pointed one is.
+        function test_onlyTheRowUnderThePointerLooksPointedAt(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("First", "gantry-linux", "2.19.0", 56) !== "")
+            verify(Bro.Driver.addProject("Second", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, true)
+            var list = findChild(page, "projectList")
+            tryVerify(function () { return list.itemAtIndex(1) !== null && list.itemAtIndex(1).item !== null })
+            var pointed = list.itemAtIndex(0).item
+            var focused = list.itemAtIndex(1).item
+            mouseMove(focused, focused.width / 2, focused.height / 2)
+            tryVerify(function () { return focused.rowHovered })
+            findChild(focused, "runButton").forceActiveFocus(Qt.MouseFocusReason)
+            mouseMove(pointed, pointed.width / 2, pointed.height / 2)
+            tryVerify(function () { return pointed.rowHovered })
+            verify(!focused.rowHovered)
+            verify(!focused.actionsShown)
+            compare(findChild(focused, "runButton").parent.opacity, 0)
+
+            findChild(focused, "openEditorButton").forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return focused.actionsShown })
+            verify(!focused.rowHovered)
+            verify(pointed.rowHovered)
+            compare(findChild(focused, "runButton").parent.opacity, 1)
+            verify(findChild(focused, "openEditorButton").visualFocus)
+            mouseMove(page, 1, page.height - 1)
         }
 
         // A list row shows its SDK beside its name, whole, and a mirrored row keeps that order

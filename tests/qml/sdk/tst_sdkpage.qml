@@ -21,6 +21,17 @@ Item {
             version: "2.20.0"
         }
     }
+    // The card of the default SDK while an upgrade replaces it.
+    Component {
+        id: upgradingCardComponent
+        InstalledSdkCard {
+            name: "gantry-2.19.0"
+            version: "2.19.0"
+            isDefaultSdk: true
+            isUpgradable: true
+            isBlocked: true
+        }
+    }
     Component {
         id: pageComponent
         SdkPage {
@@ -151,6 +162,34 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        function test_addSdkDialogStartsAtTheTitlesSide_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // Labels, sizes and fields begin on the title's side: the right one in Arabic, where the
+        // fields run right to left.
+        function test_addSdkDialogStartsAtTheTitlesSide(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            page = createTemporaryObject(pageComponent, root)
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("orrery-bin"))
+            var dialog = page.addSdkDialog
+            dialog.rightToLeft = data.code === "ar"
+            tryCompare(dialog, "opened", true)
+            var column = findChild(dialog.contentItem, "editionBox").parent
+            // Where each text is drawn in the column, from its start on the title's side.
+            var startOf = function (text) {
+                var left = text.mapToItem(column, 0, 0).x
+                    + (text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - text.contentWidth : 0)
+                return data.code === "ar" ? column.width - left - text.contentWidth : left
+            }
+            ;["downloadSize", "editionLabel", "versionLabel", "folderLabel"].forEach(function (name) {
+                verify(Math.abs(startOf(findChild(dialog.contentItem, name))) < 1, name + " at " +
+                       startOf(findChild(dialog.contentItem, name)))
+            })
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
         // In Arabic the project's words read right to left and its folder, on a line of its own,
         // left to right from the left edge, its slashes and names in order.
         function test_sampleProjectFolderReadsLeftToRight() {
@@ -219,11 +258,14 @@ Item {
                 { tag: "cut", state: Bro.TaskAdapter.Waiting, progress: 26.5, percent: 53,
                   text: "Waiting for connection 53%" },
                 { tag: "service error", state: Bro.TaskAdapter.ServiceError, progress: 26.5, percent: 53,
-                  text: "Service error 53%" },
+                  text: "Service error 53% · retrying within a minute" },
                 { tag: "paused", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused 13%" },
                 { tag: "paused, mirrored", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused 13%",
                   mirrored: true },
                 { tag: "no disk space", state: Bro.TaskAdapter.Suspended, progress: 60, percent: 20, text: "Paused 20%" },
+                // A resume that found no host says when the next try comes.
+                { tag: "waiting for a host", state: Bro.TaskAdapter.ServiceError, progress: 26.5, percent: 53,
+                  retryAt: new Date(2026, 0, 1, 12, 34, 56), text: "Service error 53% · tries again at 12:34:56" },
             ]
         }
         function test_installCardCaption(data) {
@@ -233,6 +275,7 @@ Item {
                 taskState: data.state,
                 currentProgress: data.progress,
                 phasePercent: data.percent,
+                retryAt: data.retryAt,
             })
             compare(findChild(shown, "installPhase").text, data.text)
             var bar = findChild(shown, "cardProgress")
@@ -240,18 +283,108 @@ Item {
             fuzzyCompare(findChild(bar, "valueBar").width / bar.contentItem.width, Math.max(0, data.percent) / 100, 0.01)
         }
 
-        function test_pausedDownloadReadsPaused() {
+        // A paused download says so, and its card offers RESUME where it offers CANCEL.
+        function test_aCardThatFollowsATaskFits_data() {
+            var rows = []
+            ;["en", "ru", "de", "fr", "ar", "zh_cn"].forEach(function (code) {
+                rows.push({ tag: code + ", being installed", code: code, component: installCardComponent })
+                rows.push({ tag: code + ", upgrading", code: code, component: upgradingCardComponent })
+            })
+            return rows
+        }
+        // Its longest state, a service error with the time of the next try, and RESUME beside
+        // CANCEL: every text whole, above the buttons, and every button inside the card.
+        function test_aCardThatFollowsATaskFits(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            var shown = createTemporaryObject(data.component, root, {
+                taskState: Bro.TaskAdapter.ServiceError,
+                taskActions: Bro.TaskAdapter.Resume | Bro.TaskAdapter.Stop,
+                currentProgress: 26.5,
+                phasePercent: 53,
+                retryAt: new Date(2026, 0, 1, 12, 34, 56),
+            })
+            waitForRendering(shown)
+            compare(TextFit.problems(shown), [])
+            var phase = findChild(shown, "installPhase")
+            verify(phase.visible && !phase.truncated)
+            var buttons = findChild(shown, "cardButtons")
+            var bar = findChild(shown, "cardProgress")
+            verify(bar.mapToItem(shown, 0, bar.height).y <= buttons.mapToItem(shown, 0, 0).y,
+                   "the bar at " + bar.mapToItem(shown, 0, bar.height).y + " above the buttons at "
+                   + buttons.mapToItem(shown, 0, 0).y)
+            ;["resumeButton", "cancelButton"].forEach(function (name) {
+                var button = findChild(shown, name)
+                verify(button.visible, name)
+                var at = button.mapToItem(shown, 0, 0)
+                verify(at.x >= 0 && at.x + button.width <= shown.width && at.y + button.height <= shown.height, name)
+            })
+            compare(shown.height, 296)
+        }
+
+        function test_pausedDownloadReadsPausedAndResumes() {
             SdkDriver.holdDownloads()
             Bro.Sdk.install("gantry-2.20.0", "")
             tryVerify(function () { return page.grid.count === 4 && card(1) !== null })
             var installing = card(1)
             compare(installing.objectName, "installCard")
             var phase = findChild(installing, "installPhase")
+            var resume = findChild(installing, "resumeButton")
             tryVerify(function () { return phase.text.indexOf("Downloading ") === 0 }, 5000, phase.text)
+            verify(!resume.visible)
             compare(SdkDriver.pauseDownloads(), 1)
             tryVerify(function () { return /^Paused( \d+%)?$/.test(phase.text) }, 5000, phase.text)
+            verify(resume.visible)
+            verify(findChild(installing, "cancelButton").visible)
+            // The buttons take their places beside each other before the click.
+            waitForRendering(installing)
+            mouseClick(resume)
+            tryVerify(function () { return phase.text.indexOf("Downloading ") === 0 }, 5000, phase.text)
+            verify(!resume.visible)
             Bro.Sdk.cancelInstall("gantry-2.20.0")
             tryCompare(page.grid, "count", 3)
+        }
+
+        // The card of an SDK that an upgrade replaces follows the upgrade's download as a card
+        // being installed does: its state and figure, RESUME while paused, and CANCEL, which
+        // leaves the SDK as it was.
+        function test_upgradingCardFollowsItsDownload() {
+            SdkDriver.holdDownloads()
+            var cards = page.grid.count
+            Bro.Sdk.upgrade("gantry-2.19.0", "gantry-2.20.0")
+            var upgrading = null
+            tryVerify(function () {
+                for (var i = 0; i < page.grid.count; ++i) {
+                    var shown = card(i)
+                    if (shown && shown.shortName === "Gantry" && shown.version === "2.19.0")
+                        upgrading = shown
+                }
+                return upgrading !== null && upgrading.showTask
+            })
+            compare(page.grid.count, cards)
+            compare(upgrading.objectName, "installedCard")
+            var phase = findChild(upgrading, "installPhase")
+            tryVerify(function () { return /^Downloading \d+%$/.test(phase.text) }, 5000, phase.text)
+            verify(phase.visible)
+            verify(findChild(upgrading, "cardProgress").visible)
+            verify(findChild(upgrading, "cancelButton").visible)
+            verify(!findChild(upgrading, "uninstallButton").visible)
+            verify(!findChild(upgrading, "openFolderButton").visible)
+            compare(SdkDriver.pauseDownloads(), 1)
+            tryVerify(function () { return /^Paused \d+%$/.test(phase.text) }, 5000, phase.text)
+            var resume = findChild(upgrading, "resumeButton")
+            verify(resume.visible)
+            waitForRendering(upgrading)
+            mouseClick(resume)
+            tryVerify(function () { return /^Downloading \d+%$/.test(phase.text) }, 5000, phase.text)
+            waitForRendering(upgrading)
+            mouseClick(findChild(upgrading, "cancelButton"))
+            tryVerify(function () { return !upgrading.showTask && !upgrading.isBlocked })
+            compare(page.grid.count, cards)
+            verify(!phase.visible)
+            verify(findChild(upgrading, "uninstallButton").visible)
+            verify(findChild(upgrading, "uninstallButton").enabled)
+            verify(Bro.Sdk.isSdkInstalled("gantry-2.19.0"))
         }
 
         // By keyboard: the dialog opens on its first list, Tab walks the fields to INSTALL, and

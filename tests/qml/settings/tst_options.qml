@@ -118,16 +118,22 @@ Item {
             compare(field.text, data.kept)
         }
 
+        // A choice is stored only when the user made it: the API, monitors and stereo shown from
+        // the stored values, the program's defaults among them, are not written as the user's.
         function test_applyStoresInOrder_data() {
             return [
-                { tag: "preset", custom: false, cdnIndex: 0,
+                { tag: "preset", custom: false, cdnIndex: 0, choose: false,
                   writes: ["storagePath", "showWelcomeScreen", "closeToTray", "qtPath", "fullscreen", "videoDebug",
-                           "offscreen", "videoApp", "resolutionPreset", "monitorMode", "stereoMode", "language"],
+                           "offscreen", "resolutionPreset", "language"],
                   calls: ["updateUserInfo"] },
-                { tag: "custom and another server", custom: true, cdnIndex: 1,
+                { tag: "custom and another server", custom: true, cdnIndex: 1, choose: false,
                   writes: ["storagePath", "showWelcomeScreen", "closeToTray", "qtPath", "fullscreen", "videoDebug",
-                           "offscreen", "videoApp", "resolution", "monitorMode", "stereoMode", "language"],
+                           "offscreen", "resolution", "language"],
                   calls: ["updateUserInfo", "setCDN us-east"] },
+                { tag: "an API and stereo chosen", custom: false, cdnIndex: 0, choose: true,
+                  writes: ["storagePath", "showWelcomeScreen", "closeToTray", "qtPath", "fullscreen", "videoDebug",
+                           "offscreen", "videoApp", "resolutionPreset", "stereoMode", "language"],
+                  calls: ["updateUserInfo"] },
             ]
         }
         function test_applyStoresInOrder(data) {
@@ -140,10 +146,20 @@ Item {
             Bro.Session.updateUserInfoFinished(true)
             child("cdnBox").currentIndex = data.cdnIndex
             child("offscreenBox").checked = true
+            if (data.choose) {
+                var api = child("apiBox")
+                api.currentIndex = api.indexOfValue(Prj.Enum.VideoAuto)
+                api.activated(api.currentIndex)
+                var stereo = child("stereoBox")
+                stereo.currentIndex = stereo.indexOfValue(Prj.Enum.Anaglyph)
+                stereo.activated(stereo.currentIndex)
+            }
             child("applyButton").clicked()
             compare(Bro.Settings.writes, data.writes)
             compare(Bro.Session.calls, data.calls)
             verify(Bro.Settings.offscreen)
+            verify(Bro.Settings.videoApp == (data.choose ? Prj.Enum.VideoAuto : Prj.Enum.OpenGL))
+            verify(Bro.Settings.stereoMode == (data.choose ? Prj.Enum.Anaglyph : Prj.Enum.Disabled))
             if (data.custom)
                 compare(Bro.Settings.resolution, Qt.size(1024, 700))
             tryCompare(dialog, "visible", false)

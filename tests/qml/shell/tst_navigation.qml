@@ -69,6 +69,10 @@ Item {
         id: tallQueue
         Rectangle { objectName: "queueStandIn"; height: 400; color: "gray" }
     }
+    Component {
+        id: shortQueue
+        Rectangle { objectName: "queueStandIn"; height: 48; color: "gray" }
+    }
 
     TestCase {
         name: "Navigation"
@@ -145,20 +149,37 @@ Item {
             ;(data.disabled || []).forEach(function (id) { verify(!entry(view, id).enabled, id + " disabled") })
         }
 
-        // At the smallest window the queue lies below the fold: a scroll bar says so, and it
-        // brings the queue's end into the column.
-        function test_theQueueBelowTheFoldCanBeReached() {
+        // At the smallest window the running tasks stay in sight below the menu, without a
+        // scroll: the menu scrolls above them instead, a scroll bar saying so, down to its last
+        // entry.
+        function test_theQueueStaysInSightAtTheSmallestWindow() {
             Bro.Sdk.navigationView = 1
             var frame = createTemporaryObject(smallViewComponent, stage)
             var column = findChild(frame.view, "leftColumn")
             var queue = findChild(frame.view, "queueStandIn")
             var bar = findChild(frame.view, "leftColumnScrollBar")
             verify(bar !== null)
-            tryVerify(function () { return queue.mapToItem(column, 0, queue.height).y > column.height })
             tryVerify(function () { return bar.visible && bar.size < 1 })
+            var top = queue.mapToItem(column, 0, 0).y
+            verify(top + queue.height <= column.height, "the queue's end at " + (top + queue.height)
+                   + " inside the column of " + column.height)
+            var menuArea = findChild(frame.view, "menuArea")
+            verify(top >= menuArea.mapToItem(column, 0, menuArea.height).y, "the queue below the menu")
             verify(bar.x + bar.width <= column.width)
             bar.position = 1 - bar.size
-            tryVerify(function () { return queue.mapToItem(column, 0, queue.height).y <= column.height + 1 })
+            var last = entry(frame.view, "docs")
+            tryVerify(function () { return last.mapToItem(menuArea, 0, last.height).y <= menuArea.height + 1 })
+            compare(queue.mapToItem(column, 0, 0).y, top)
+        }
+
+        // With room for both, the queue follows the menu's last entry.
+        function test_theQueueFollowsTheMenu() {
+            var view = createTemporaryObject(viewComponent, stage, { taskQueue: shortQueue })
+            var queue = findChild(view, "queueStandIn")
+            var menu = findChild(view, "navigationMenu")
+            tryVerify(function () { return menu.implicitHeight > 0 })
+            compare(queue.mapToItem(view, 0, 0).y, menu.mapToItem(view, 0, menu.implicitHeight).y + 24)
+            verify(!findChild(view, "leftColumnScrollBar").visible)
         }
 
         function test_firstPage_data() {

@@ -16,6 +16,20 @@
         return;                                                                                    \
     }
 
+// On btrfs, stat gives every subvolume a device of its own, never the one that the mount table
+// and the table of locks name. A test function's row that starts with QUILLORY_RUN_ON_BTRFS() runs
+// again, in a child of its own, in a mount namespace of its own where a btrfs image is mounted,
+// with its temporary, home and data folders on a subvolume there (and, like a child of
+// QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE(), free to mount); where no such image can be mounted (no
+// right, no loop device, no btrfs), the row is skipped, saying why.
+#define QUILLORY_RUN_ON_BTRFS()                                                                     \
+    if (!Fakes::runsOnBtrfs()) {                                                                   \
+        if (const QString noBtrfs = Fakes::whyNoBtrfsImage(); !noBtrfs.isEmpty())                  \
+            QSKIP(qPrintable(noBtrfs));                                                            \
+        QVERIFY(Fakes::passesOnBtrfs());                                                           \
+        return;                                                                                    \
+    }
+
 namespace Fakes {
 
 bool runsInOwnMountNamespace();
@@ -25,6 +39,13 @@ bool canMakeMountNamespace();
 // namespace whose mounts propagate nowhere, with the same environment. Whether the child passed;
 // its output is logged when it did not.
 bool passesInOwnMountNamespace(int timeoutMs = 120000);
+bool runsOnBtrfs();
+// Why no btrfs image can be mounted in a mount namespace here; empty when one can. Tried once.
+QString whyNoBtrfsImage();
+// Runs this test program again for the current test function and data row with its folders on a
+// btrfs subvolume, as QUILLORY_RUN_ON_BTRFS() says. Whether the child passed; its output is logged
+// when it did not.
+bool passesOnBtrfs(int timeoutMs = 120000);
 // Shows the folder `source` at the existing folder `target` as well.
 bool bindMount(const QString &source, const QString &target);
 

@@ -1,11 +1,11 @@
 #include "ThreadedHeadServer.h"
 
+#include "LoopbackSockets.h"
+
 #include <QByteArray>
 
 #include <algorithm>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,16 +15,9 @@ ThreadedHeadServer::ThreadedHeadServer(Talk talk, std::chrono::milliseconds paus
     : m_talk(talk)
     , m_pause(pause)
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
-        || ::listen(m_listener, 128) != 0
-        || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+    m_listener = listenOnLoopback(m_port, 128);
+    if (m_listener < 0)
         return;
-    m_port = ntohs(address.sin_port);
     ++m_threads;
     m_acceptor = std::thread([this] { accept(); });
 }
@@ -36,19 +29,7 @@ ThreadedHeadServer::~ThreadedHeadServer()
         m_stopping = true;
     }
     m_stopped.notify_all();
-    if (m_listener >= 0)
-        ::shutdown(m_listener, SHUT_RDWR);
-    if (m_acceptor.joinable())
-        m_acceptor.join();
-    {
-        const std::lock_guard<std::mutex> held(m_lock);
-        for (const int socket : m_sockets)
-            ::shutdown(socket, SHUT_RDWR);
-    }
-    for (std::thread &talker : m_talkers)
-        talker.join();
-    if (m_listener >= 0)
-        ::close(m_listener);
+    stopServing(m_listener, m_acceptor, m_lock, m_sockets, m_talkers);
 }
 
 QUrl ThreadedHeadServer::url(const QString &path) const

@@ -6,9 +6,10 @@
 
 namespace Fakes {
 
-ScriptedResource::ScriptedResource(QString dstPath, QByteArray data)
+ScriptedResource::ScriptedResource(QString dstPath, QByteArray data, QByteArray validator)
     : Rest::Resource(std::move(dstPath), nullptr)
     , m_data(std::move(data))
+    , m_validator(std::move(validator))
 {}
 
 void ScriptedResource::write(qint64 count)
@@ -38,10 +39,11 @@ std::shared_ptr<Rest::Resource> ScriptedDownloads::downloadImage(QUrl url,
 
 std::shared_ptr<Rest::Resource> ScriptedDownloads::start(const char *operation,
                                                          const QByteArray &id,
-                                                         const QString &destination, qint64 offset,
-                                                         qint64 size)
+                                                         const QString &destination,
+                                                         const Rest::ResumeFrom &from, qint64 size)
 {
-    downloadCalls.append({operation, id, destination, offset, size});
+    const qint64 offset = from.offset;
+    downloadCalls.append({operation, id, destination, offset, size, from.validator});
     // The real client refuses to continue a part file that does not end where the resume begins.
     const QFileInfo part(destination);
     if (offset > 0 && !(part.isFile() && part.size() == offset)) {
@@ -57,13 +59,13 @@ std::shared_ptr<Rest::Resource> ScriptedDownloads::start(const char *operation,
     Script chosen = script;
     if (script == Script::NetworkErrorOnce && m_networkErrors[id]++ > 0)
         chosen = Script::Complete;
-    return play(destination, archives.value(id).mid(static_cast<int>(offset)), chosen);
+    return play(destination, archives.value(id).mid(static_cast<int>(offset)), chosen, validators.value(id));
 }
 
 std::shared_ptr<ScriptedResource> ScriptedDownloads::play(const QString &destination,
-                                                          QByteArray data, Script script)
+                                                          QByteArray data, Script script, QByteArray validator)
 {
-    auto transfer = std::make_shared<ScriptedResource>(destination, std::move(data));
+    auto transfer = std::make_shared<ScriptedResource>(destination, std::move(data), std::move(validator));
     transfers.push_back(transfer);
     // Queued on the transfer itself: a dropped handle takes its pending script along.
     QMetaObject::invokeMethod(

@@ -19,9 +19,10 @@ class ScriptedResource : public Rest::Resource
     Q_OBJECT
 
 public:
-    ScriptedResource(QString dstPath, QByteArray data);
+    ScriptedResource(QString dstPath, QByteArray data, QByteArray validator = {});
 
     qint64 size() const override { return m_written + unflushed; }
+    QByteArray validator() const override { return m_validator; }
 
     // Appends up to `count` bytes of what is left and reports the progress of this transfer.
     void write(qint64 count);
@@ -35,6 +36,7 @@ public:
 
 private:
     const QByteArray m_data;
+    const QByteArray m_validator;
     qint64 m_written = 0;
 };
 
@@ -57,6 +59,8 @@ public:
 
     // The archive of a package; a package without one gets an empty file.
     QHash<QByteArray, QByteArray> archives;
+    // The validator that the transfers of a package name its archive by; none when not given.
+    QHash<QByteArray, QByteArray> validators;
     Script script = Script::Complete;
     qint64 partBytes = 0;
     // What a held transfer has received beyond the bytes in its file.
@@ -72,9 +76,10 @@ public:
 // Each package operation of the client starts a scripted transfer under its own name.
 #define SCRIPTED_DOWNLOAD(operation)                                                               \
     std::shared_ptr<Rest::Resource> operation(QByteArray id, const QString &destination,          \
-                                              qint64 offset, qint64 size) override                 \
+                                              const Rest::ResumeFrom &from,                       \
+                                              const Rest::ArchiveBound &bound) override            \
     {                                                                                              \
-        return start(#operation, id, destination, offset, size);                                  \
+        return start(#operation, id, destination, from, bound.bytes);                             \
     }
     SCRIPTED_DOWNLOAD(downloadSdk)
     SCRIPTED_DOWNLOAD(downloadDemo)
@@ -90,9 +95,9 @@ public:
 
 private:
     std::shared_ptr<Rest::Resource> start(const char *operation, const QByteArray &id,
-                                          const QString &destination, qint64 offset, qint64 size);
+                                          const QString &destination, const Rest::ResumeFrom &from, qint64 size);
     std::shared_ptr<ScriptedResource> play(const QString &destination, QByteArray data,
-                                           Script script);
+                                           Script script, QByteArray validator = {});
 
     QHash<QByteArray, int> m_networkErrors;
 };

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Fakes {
@@ -31,11 +32,24 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine *engine)
     engine->addImportPath(QStringLiteral(":/qml/imports"));
     Fs::addPictureProvider(*engine);
     connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
-        for (const QQmlError &error : errors)
-            warnings_ << error.toString();
+        for (const QQmlError &error : errors) {
+            const QString text = error.toString();
+            const auto expected = std::find_if(expected_.begin(), expected_.end(),
+                                               [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
+            if (expected != expected_.end())
+                expected_.erase(expected);
+            else
+                warnings_ << text;
+        }
     });
     engine->rootContext()->setContextProperty(QStringLiteral("Translations"), &translations_);
+    engine->rootContext()->setContextProperty(QStringLiteral("QmlWarnings"), this);
     prepareEngine(*engine);
+}
+
+void QuickSetup::expect(const QString &pattern)
+{
+    expected_ << QRegularExpression(pattern);
 }
 
 int runQuickTests(int argc, char **argv, const char *name, const char *source_dir,

@@ -7,19 +7,24 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace Fakes {
 
 // Gives a Qt Quick test what the program gives its window: the fonts, the style, the import paths
 // of the resources, the picture provider and FileDialogWrapper, and the context property "Translations". Every QML error or warning that an engine reports is
-// kept, and runQuickTests fails when there was one. Subclasses register their stand-in singletons.
+// kept, and runQuickTests fails when there was one, unless a test expected it (the context
+// property "QmlWarnings"). Subclasses register their stand-in singletons.
 class QuickSetup : public QObject
 {
     Q_OBJECT
 
 public:
     QStringList qmlWarnings() const { return warnings_; }
+    // A warning that a test causes on purpose, such as a picture that fails to load: the next one
+    // that the pattern (a regular expression) finds is not kept.
+    Q_INVOKABLE void expect(const QString &pattern);
 
 public Q_SLOTS:
     void applicationAvailable();
@@ -43,6 +48,7 @@ protected:
 
 private:
     QStringList warnings_;
+    QList<QRegularExpression> expected_;
     Translations translations_;
 };
 

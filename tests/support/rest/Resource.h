@@ -18,6 +18,8 @@ public:
     bool wasSent() const override { return sent; }
     QDeadlineTimer hostBack() const override { return back; }
     bool isPastDeclaredSize() const override { return pastDeclaredSize; }
+    bool isPartFileStale() const override { return partFileStale; }
+    QByteArray validator() const override { return named; }
 
     void progress(qint64 received, qint64 total);
     void restart();
@@ -35,6 +37,10 @@ public:
     QDeadlineTimer back{0};
     // What isPastDeclaredSize() answers.
     bool pastDeclaredSize = false;
+    // What isPartFileStale() answers.
+    bool partFileStale = false;
+    // What validator() answers.
+    QByteArray named;
 };
 
 } // namespace Fakes

@@ -123,57 +123,57 @@ Rest::ResultFuture<Rest::Browser> RestService::getLatestBrowser()
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadSdk(QByteArray id, const QString &destination,
-                                                         qint64 offset, qint64 size)
+                                                         const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadSdk", id, destination, offset, size);
+    return download("downloadSdk", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadDemo(QByteArray id, const QString &destination,
-                                                          qint64 offset, qint64 size)
+                                                          const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadDemo", id, destination, offset, size);
+    return download("downloadDemo", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadAddon(QByteArray id, const QString &destination,
-                                                           qint64 offset, qint64 size)
+                                                           const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadAddon", id, destination, offset, size);
+    return download("downloadAddon", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadDoc(QByteArray id, const QString &destination,
-                                                         qint64 offset, qint64 size)
+                                                         const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadDoc", id, destination, offset, size);
+    return download("downloadDoc", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadBrowser(QByteArray id, const QString &destination,
-                                                             qint64 offset, qint64 size)
+                                                             const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadBrowser", id, destination, offset, size);
+    return download("downloadBrowser", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadAsset(QByteArray id, const QString &destination,
-                                                           qint64 offset, qint64 size)
+                                                           const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadAsset", id, destination, offset, size);
+    return download("downloadAsset", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
-                                                                 qint64 offset, qint64 size)
+                                                                 const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadSamplesPack", id, destination, offset, size);
+    return download("downloadSamplesPack", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadTemplate(QByteArray id, const QString &destination,
-                                                              qint64 offset, qint64 size)
+                                                              const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadTemplate", id, destination, offset, size);
+    return download("downloadTemplate", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadTool(QByteArray id, const QString &destination,
-                                                          qint64 offset, qint64 size)
+                                                          const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound)
 {
-    return download("downloadTool", id, destination, offset, size);
+    return download("downloadTool", id, destination, from, bound.bytes);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadImage(QUrl url, const QString &destination)
@@ -182,9 +182,10 @@ std::shared_ptr<Rest::Resource> RestService::downloadImage(QUrl url, const QStri
 }
 
 std::shared_ptr<Rest::Resource> RestService::download(const char *operation, QByteArray id,
-                                                      const QString &destination, qint64 offset, qint64 size)
+                                                      const QString &destination, const Rest::ResumeFrom &from,
+                                                      qint64 size)
 {
-    downloadCalls.append({operation, std::move(id), destination, offset, size});
+    downloadCalls.append({operation, std::move(id), destination, from.offset, size, from.validator});
     return downloadHandle;
 }
 

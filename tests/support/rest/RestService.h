@@ -55,23 +55,23 @@ public:
     Rest::ResultFuture<Rest::Browser> getLatestBrowser() override;
 
     std::shared_ptr<Rest::Resource> downloadSdk(QByteArray id, const QString &destination,
-                                                qint64 offset, qint64 size) override;
+                                                const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadDemo(QByteArray id, const QString &destination,
-                                                 qint64 offset, qint64 size) override;
+                                                 const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadAddon(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) override;
+                                                  const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadDoc(QByteArray id, const QString &destination,
-                                                qint64 offset, qint64 size) override;
+                                                const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                                    qint64 offset, qint64 size) override;
+                                                    const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadAsset(QByteArray id, const QString &destination,
-                                                  qint64 offset, qint64 size) override;
+                                                  const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                        qint64 offset, qint64 size) override;
+                                                        const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                                     qint64 offset, qint64 size) override;
+                                                     const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadTool(QByteArray id, const QString &destination,
-                                                 qint64 offset, qint64 size) override;
+                                                 const Rest::ResumeFrom &from, const Rest::ArchiveBound &bound) override;
     std::shared_ptr<Rest::Resource> downloadImage(QUrl url, const QString &destination) override;
 
     Rest::ResultFuture<void> healthCheck() override;
@@ -91,8 +91,10 @@ public:
         QByteArray id;
         QString destination;
         qint64 offset = 0;
-        // The declared size; -1 for a picture.
+        // The bound of the archive; -1 for a picture.
         qint64 size = -1;
+        // The validator of the file the download goes on with.
+        QByteArray validator;
     };
     QVector<DownloadCall> downloadCalls;
     std::shared_ptr<Rest::Resource> downloadHandle;
@@ -125,7 +127,7 @@ public:
 
 private:
     std::shared_ptr<Rest::Resource> download(const char *operation, QByteArray id, const QString &destination,
-                                             qint64 offset, qint64 size);
+                                             const Rest::ResumeFrom &from, qint64 size);
 };
 
 } // namespace Fakes

@@ -1,5 +1,6 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
+#include <localservice/handlers/DownloadHandlers.h>
 
 #include <QJsonValue>
 #include <QTest>
@@ -28,6 +29,8 @@ struct Answer
     QByteArray contentType;
     QByteArray contentRange;
     QByteArray contentLength;
+    QByteArray entityTag;
+    QByteArray lastModified;
 
     int errorCode() const
     {
@@ -54,7 +57,7 @@ Answer get(const QUrl &url, const HeaderList &headers)
     loop.exec();
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
             reply->rawHeader("Content-Type"), reply->rawHeader("Content-Range"),
-            reply->rawHeader("Content-Length")};
+            reply->rawHeader("Content-Length"), reply->rawHeader("ETag"), reply->rawHeader("Last-Modified")};
 }
 
 } // namespace
@@ -157,6 +160,70 @@ private Q_SLOTS:
         QCOMPARE(answer.httpStatus, httpStatus);
         QCOMPARE(answer.contentRange, contentRange);
         QVERIFY(answer.body == m_archive.mid(first, length));
+    }
+
+    void ifRangeNamesTheFileARangeIsOf_data()
+    {
+        QTest::addColumn<QByteArray>("ifRange"); // "etag", "date" or the text itself
+        QTest::addColumn<int>("httpStatus");
+        QTest::newRow("its entity tag") << QByteArray("etag") << 206;
+        QTest::newRow("its date") << QByteArray("date") << 206;
+        QTest::newRow("another entity tag") << QByteArray("\"another\"") << 200;
+        QTest::newRow("another date") << QByteArray("Thu, 01 Jan 1970 00:00:00 GMT") << 200;
+    }
+
+    // Each archive goes with its validators; a range goes only with the archive that "If-Range"
+    // names, and another gets the whole archive.
+    void ifRangeNamesTheFileARangeIsOf()
+    {
+        QFETCH(QByteArray, ifRange);
+        QFETCH(int, httpStatus);
+        const Answer whole = get(withId(m_service->url("/downloadSdk"), "pkg-sdk"), signedIn());
+        QVERIFY(whole.entityTag.startsWith('"') && whole.entityTag.endsWith('"'));
+        QVERIFY(!whole.lastModified.isEmpty());
+        HeaderList headers = signedIn();
+        headers.append({"Range", QByteArray("bytes=1000-")});
+        headers.append({"If-Range", ifRange == "etag" ? whole.entityTag : ifRange == "date" ? whole.lastModified : ifRange});
+
+        const Answer answer = get(withId(m_service->url("/downloadSdk"), "pkg-sdk"), headers);
+
+        QCOMPARE(answer.httpStatus, httpStatus);
+        QCOMPARE(answer.entityTag, whole.entityTag);
+        QCOMPARE(answer.lastModified, whole.lastModified);
+        QVERIFY(answer.body == m_archive.mid(httpStatus == 206 ? 1000 : 0));
+    }
+
+    // A package replaced between two tries keeps its name and size and changes its bytes and its
+    // validators: the rest of the file the client began is no longer to be had.
+    void replaceSwitchPublishesAnotherFile()
+    {
+        PackageFolder folder;
+        QVERIFY(folder.isValid());
+        QCOMPARE(folder.addArchive("sdk", "pkg", m_archive), m_archive);
+        LocalServiceRunner service(folder.path());
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        const HeaderList signedIn = LocalServiceRunner::protocolHeaders(service.signIn());
+        const Answer first = get(withId(service.url("/downloadSdk"), "pkg"), signedIn);
+        service.addSwitch(Switch::replace().onPath("/downloadSdk").times(1));
+        HeaderList resumed = signedIn;
+        resumed.append({"Range", QByteArray("bytes=1000-")});
+        resumed.append({"If-Range", first.entityTag});
+
+        const Answer second = get(withId(service.url("/downloadSdk"), "pkg"), resumed);
+        resumed.last().second = second.entityTag;
+        const Answer third = get(withId(service.url("/downloadSdk"), "pkg"), resumed);
+
+        const QByteArray replaced = LocalService::replacedContents(m_archive, 1);
+        QCOMPARE(replaced.size(), m_archive.size());
+        QVERIFY(replaced.at(0) != m_archive.at(0));
+        QVERIFY(first.body == m_archive);
+        QCOMPARE(second.httpStatus, 200);
+        QVERIFY(second.body == replaced);
+        QVERIFY(second.entityTag != first.entityTag);
+        QVERIFY(second.lastModified != first.lastModified);
+        QCOMPARE(third.httpStatus, 206);
+        QCOMPARE(third.entityTag, second.entityTag);
+        QVERIFY(third.body == replaced.mid(1000));
     }
 
     void closeAfterCutsTheTransfer()

@@ -7,13 +7,17 @@
 
 #include <httplib.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace LocalService {
 
@@ -25,6 +29,7 @@ constexpr qint64 DEFAULT_PIECE = 262144;
 struct TransferShape
 {
     bool ignoreRange = false;
+    bool replace = false;
     qint64 piece = DEFAULT_PIECE;
     std::chrono::milliseconds pause{0};
     qint64 closeAfter = -1; // -1: never
@@ -46,6 +51,9 @@ TransferShape shapeOf(const Call &call)
             break;
         case Switch::Kind::CloseAfter:
             shape.closeAfter = std::max<qint64>(item.bytes, 0);
+            break;
+        case Switch::Kind::Replace:
+            shape.replace = true;
             break;
         default:
             break;
@@ -82,18 +90,44 @@ bool isPackageId(const QString &id)
     return pattern.match(id).hasMatch();
 }
 
+// What names the file served, as HTTP names it: an entity tag and a modification date, both of the
+// file and the replacements made of it.
+struct Validators
+{
+    QByteArray entityTag;
+    QByteArray lastModified;
+};
+
+Validators validatorsOf(const QString &path, int replacements)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec + replacements, Qt::UTC);
+    return {QStringLiteral("\"%1-%2-%3-%4\"")
+                .arg(qulonglong(status.st_ino), 0, 16)
+                .arg(qlonglong(status.st_size), 0, 16)
+                .arg(modified, 0, 16)
+                .arg(replacements)
+                .toLatin1(),
+            QLocale::c().toString(date, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1()};
+}
+
 struct Transfer
 {
     QFile file;
     qint64 remaining = 0;
     qint64 sent = 0;
+    char mask = 0;
     TransferShape shape;
 };
 
 void sendFile(httplib::Response &response, const QString &path, qint64 first, qint64 length,
-              const TransferShape &shape)
+              const TransferShape &shape, int replacements)
 {
     auto transfer = std::make_shared<Transfer>();
+    transfer->mask = replacementMask(replacements);
     transfer->file.setFileName(path);
     if (!transfer->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !transfer->file.seek(first)) {
         Envelope::setHttpError(response, 500, Code::Unexpected, QStringLiteral("Cannot read the package"));
@@ -117,7 +151,9 @@ void sendFile(httplib::Response &response, const QString &path, qint64 first, qi
             return false;
         if (transfer->shape.pause.count() > 0)
             std::this_thread::sleep_for(transfer->shape.pause);
-        const QByteArray data = transfer->file.read(piece);
+        QByteArray data = transfer->file.read(piece);
+        for (char &byte : data)
+            byte ^= transfer->mask;
         if (data.isEmpty() || !sink.write(data.constData(), static_cast<std::size_t>(data.size())))
             return false;
         transfer->sent += data.size();
@@ -144,10 +180,19 @@ void download(Call &call, const QString &kind)
 
     const qint64 size = info.size();
     const TransferShape shape = shapeOf(call);
+    if (shape.replace)
+        call.data.replace(path);
+    const int replacements = call.data.replacements(path);
+    const Validators validators = validatorsOf(path, replacements);
+    // A range of another file than the one the client names is no rest of that: it gets the whole.
+    const QByteArray ifRange = call.header("If-Range");
+    const bool sameFile = ifRange.isEmpty() || ifRange == validators.entityTag || ifRange == validators.lastModified;
+    call.response.set_header("ETag", validators.entityTag.toStdString());
+    call.response.set_header("Last-Modified", validators.lastModified.toStdString());
     ByteRange range;
-    if (shape.ignoreRange || !parseRange(call.header("Range"), &range)) {
+    if (shape.ignoreRange || !sameFile || !parseRange(call.header("Range"), &range)) {
         call.response.status = 200;
-        sendFile(call.response, path, 0, size, shape);
+        sendFile(call.response, path, 0, size, shape, replacements);
         return;
     }
     if (range.first >= size) {
@@ -160,10 +205,23 @@ void download(Call &call, const QString &kind)
     call.response.status = 206;
     call.response.set_header(
         "Content-Range", QStringLiteral("bytes %1-%2/%3").arg(range.first).arg(last).arg(size).toStdString());
-    sendFile(call.response, path, range.first, last - range.first + 1, shape);
+    sendFile(call.response, path, range.first, last - range.first + 1, shape, replacements);
 }
 
 } // namespace
+
+char replacementMask(int replacements)
+{
+    return replacements == 0 ? char(0) : static_cast<char>((0x5B * replacements) | 1);
+}
+
+QByteArray replacedContents(QByteArray original, int replacements)
+{
+    const char mask = replacementMask(replacements);
+    for (char &byte : original)
+        byte ^= mask;
+    return original;
+}
 
 void registerDownloadRoutes(Router &router)
 {

@@ -17,6 +17,11 @@ namespace {
 
 constexpr char UPGRADE_GROUP[] = "sdk/upgrade";
 
+QString upgradeLinkKey(const QByteArray &sourceId)
+{
+    return Fs::join(QString::fromLatin1(UPGRADE_GROUP), Private::idToKey(sourceId));
+}
+
 // The queue lists one task per SDK version: the name alone would not tell them apart.
 QString sdkTaskName(const Sdk &sdk)
 {
@@ -41,6 +46,7 @@ void SdkService::init()
 {
     PackageService::init();
     const QString group = QString::fromLatin1(UPGRADE_GROUP);
+    QVector<const Private::UpgradeTask *> restored;
     for (const QString &key : config().keys(group)) {
         const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
         const QVector<Task *> queued = tasks();
@@ -55,19 +61,21 @@ void SdkService::init()
                        .arg(key, QString::fromUtf8(target_id));
             continue;
         }
-        enqueue(std::make_unique<Private::UpgradeTask>(id, target_id), false);
+        auto marker = std::make_unique<Private::UpgradeTask>(id, target_id);
+        restored << marker.get();
+        enqueue(std::move(marker), false);
     }
     config().remove(group);
+    // What came back is kept again at once, as the downloads are.
+    for (const Private::UpgradeTask *marker : std::as_const(restored))
+        keepLink(*marker);
 }
 
 void SdkService::deinit()
 {
-    const QString group = QString::fromLatin1(UPGRADE_GROUP);
     for (const Task *task : tasks()) {
-        if (task->type() == Task::Type::Upgrade) {
-            const auto *marker = static_cast<const Private::UpgradeTask *>(task);
-            config().setValue(Fs::join(group, Private::idToKey(marker->id())), marker->targetId());
-        }
+        if (task->type() == Task::Type::Upgrade)
+            keepLink(static_cast<const Private::UpgradeTask &>(*task));
     }
     PackageService::deinit();
 }
@@ -93,8 +101,19 @@ Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
                                      target.size, target.uncompressed_size, {});
     if (!installing)
         return installing;
-    enqueue(std::make_unique<Private::UpgradeTask>(std::move(id), target.id), false);
+    auto marker = std::make_unique<Private::UpgradeTask>(std::move(id), target.id);
+    // Kept at once, as the target's download is: a session cut short without a deinit, as by a
+    // kill, would bring the download back as an install of its own, and the upgrade would never
+    // replace its SDK.
+    keepLink(*marker);
+    enqueue(std::move(marker), false);
     return {};
+}
+
+void SdkService::keepLink(const Private::UpgradeTask &marker)
+{
+    config().setValue(upgradeLinkKey(marker.id()), marker.targetId());
+    config().sync();
 }
 
 const Private::UpgradeTask *SdkService::findUpgradeTaskByTargetId(const QByteArray &target_id) const
@@ -121,6 +140,10 @@ QString SdkService::subdirName() const
 
 void SdkService::onDequeued(const Task *task)
 {
+    if (task->type() == Task::Type::Upgrade) {
+        config().remove(upgradeLinkKey(task->id()));
+        config().sync();
+    }
     if (task->state() == Task::State::Completed)
         return;
     const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(task->id());

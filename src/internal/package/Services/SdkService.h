@@ -24,7 +24,8 @@ public:
 
     // Also queues the upgrade links saved by the last deinit behind their target's download.
     void init() override;
-    // Also saves the pending upgrade links.
+    // Also saves the pending upgrade links, which are kept from the moment an upgrade is queued
+    // until it leaves the queue.
     void deinit() override;
 
     // An empty folder stands for the data location.
@@ -46,6 +47,10 @@ Q_SIGNALS:
 private Q_SLOTS:
     void onDequeued(const Pk::Task *task);
     void onInstalled(QByteArray id, QString path);
+
+private:
+    // Writes the upgrade's link to its target into the configuration file at once.
+    void keepLink(const Private::UpgradeTask &marker);
 };
 
 } // namespace Pk

@@ -18,6 +18,7 @@ constexpr char ARCH_CURR_BYTES[] = "arch_curr_bytes";
 constexpr char ARCH_TOTAL_BYTES[] = "arch_total_bytes";
 constexpr char ARCH_DECLARED_BYTES[] = "arch_declared_bytes";
 constexpr char ARCH_BOUND_BYTES[] = "arch_bound_bytes";
+constexpr char ARCH_VALIDATOR[] = "arch_validator";
 constexpr char DST_PATH[] = "dst_path";
 constexpr char STATE[] = "state";
 constexpr char DISK_SPACE_USAGE[] = "disk_space_usage";
@@ -71,6 +72,8 @@ QByteArray writeInstallData(const InstallData &data)
     obj[ARCH_TOTAL_BYTES] = data.archTotalBytes;
     obj[ARCH_DECLARED_BYTES] = data.archDeclaredBytes;
     obj[ARCH_BOUND_BYTES] = data.archBoundBytes;
+    if (!data.archValidator.isEmpty())
+        obj[ARCH_VALIDATOR] = QString::fromUtf8(data.archValidator);
     obj[DST_PATH] = data.dstPath;
     obj[STATE] = data.state;
     obj[DISK_SPACE_USAGE] = toJsonCount(data.diskSpaceUsage);
@@ -93,6 +96,7 @@ Result<InstallData> readInstallData(const QByteArray &bytes)
     // Records of older versions lack it.
     data.archDeclaredBytes = obj.contains(ARCH_DECLARED_BYTES) ? readInt64(obj[ARCH_DECLARED_BYTES]) : -1;
     data.archBoundBytes = obj.contains(ARCH_BOUND_BYTES) ? readInt64(obj[ARCH_BOUND_BYTES]) : -1;
+    data.archValidator = obj[ARCH_VALIDATOR].toString().toUtf8();
     const QString dst_path = obj[DST_PATH].toString();
     BASE_ASSERT(!dst_path.isEmpty(), return tl::make_unexpected(Error::InvalidTaskRecord));
     data.dstPath = dst_path;

@@ -22,6 +22,9 @@ struct InstallData
     qint64 archDeclaredBytes = -1;
     // The size past which the download fails; -1 when unknown (records of older versions).
     qint64 archBoundBytes = -1;
+    // The validator of the service's file the part file began, as the service named it; empty
+    // when it named none (and in records of older versions). Checked where it is sent.
+    QByteArray archValidator;
     QString dstPath;
     // The task's state when it was saved.
     qint32 state = 0;

@@ -91,6 +91,11 @@ Q_SIGNALS:
     // Just before taskFinished of a task that kept files the user changed: each path, relative to
     // the project folder, with the side file that holds the program's version.
     void changesKept(QString project_id, Pr::ProjectTaskData data, QVector<QPair<QString, QString>> kept);
+    // Just before changesKept: those of its paths without a side file where a step that places its
+    // own only when nothing stands there (a copy that does not replace, a folder made) found the
+    // user's entry. The run wrote nothing there; the others without a side file it would have
+    // removed.
+    void entriesStood(QString project_id, Pr::ProjectTaskData data, QStringList paths);
     // Just before taskFinished of a configure that placed what the project did not have: each
     // file, and each folder left empty, relative to the project folder.
     void filesAdded(QString project_id, Pr::ProjectTaskData data, QStringList paths);

@@ -233,6 +233,7 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     const int failedSteps = failed ? 0 : failed_steps(id);
     const QVector<QPair<QString, QString>> kept = kept_changes(id);
+    const QStringList stood = kept_standing_entries(id);
     // A creation adds everything, and so does an upgrade of what its SDK brings; what a configure
     // on the same SDK adds besides what the request asked for is only seen here.
     const QStringList added =
@@ -244,6 +245,8 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
         Q_EMIT taskIncomplete(id, data);
     if (failedSteps > 0)
         Q_EMIT stepsFailed(id, data, failedSteps);
+    if (!stood.isEmpty())
+        Q_EMIT entriesStood(id, data, stood);
     if (!kept.isEmpty())
         Q_EMIT changesKept(id, data, kept);
     if (!added.isEmpty())
@@ -295,6 +298,13 @@ QVector<QPair<QString, QString>> ProjectTaskManager::kept_changes(const QString 
     const auto it = tasks_.find(id);
     return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->keptChanges()
                                                           : QVector<QPair<QString, QString>>();
+}
+
+QStringList ProjectTaskManager::kept_standing_entries(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->keptStandingEntries()
+                                                          : QStringList();
 }
 
 bool ProjectTaskManager::changes_sdk(const QString &id) const

@@ -105,6 +105,8 @@ private:
     // The files the user changed that the id's task kept, each with its side file; none for a
     // task that keeps none.
     QVector<QPair<QString, QString>> kept_changes(const QString &id) const;
+    // Those of them that stood where the run wrote nothing.
+    QStringList kept_standing_entries(const QString &id) const;
     bool changes_sdk(const QString &id) const;
     // What the id's task placed that the project did not have; none for a task that places none.
     QStringList added_entries(const QString &id) const;

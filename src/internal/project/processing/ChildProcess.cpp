@@ -43,11 +43,36 @@ void SubtaskProcess::setupChildProcess()
 
 namespace {
 
-// The program and every program it started that is still in its group.
-void signalGroup(const QProcess &process, int signal)
+// Every program still in the group the program led; the group's number stays its own while one
+// of them lives, even once the program itself has ended.
+void signalGroup(pid_t group, int signal)
 {
-    if (const qint64 id = process.processId(); id > 0)
-        ::kill(-pid_t(id), signal);
+    if (group > 0)
+        ::kill(-group, signal);
+}
+
+bool groupLives(pid_t group)
+{
+    return group > 0 && ::kill(-group, 0) == 0;
+}
+
+// A stopped program gets the grace to end with what it started; whatever of its group outlives
+// the grace, the program or a program it started that ignores the request, is killed, so that
+// nothing the step started writes into the project after it.
+void endGroup(QProcess &process, pid_t group)
+{
+    signalGroup(group, SIGTERM);
+    process.terminate();
+    QElapsedTimer grace;
+    grace.start();
+    process.waitForFinished(KILL_DELAY_MS);
+    while (groupLives(group) && !grace.hasExpired(KILL_DELAY_MS))
+        ::usleep(STOP_POLL_MS * 1000);
+    signalGroup(group, SIGKILL);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
 }
 
 } // namespace
@@ -62,11 +87,13 @@ ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList
     clock.start();
     process.start(program, arguments, QIODevice::ReadOnly);
     end.started = process.waitForStarted(-1);
+    // Taken while the program runs: the process forgets it at the program's end.
+    const pid_t group = end.started ? pid_t(process.processId()) : 0;
     if (end.started) {
         while (!process.waitForFinished(STOP_POLL_MS) && process.state() != QProcess::NotRunning) {
             if (timeLimitMs >= 0 && clock.hasExpired(timeLimitMs)) {
                 end.timedOut = true;
-                signalGroup(process, SIGKILL);
+                signalGroup(group, SIGKILL);
                 process.kill();
                 process.waitForFinished(-1);
                 break;
@@ -74,13 +101,7 @@ ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList
             if (stopGeneration.load() == generation)
                 continue;
             end.stopped = true;
-            signalGroup(process, SIGTERM);
-            process.terminate();
-            if (!process.waitForFinished(KILL_DELAY_MS)) {
-                signalGroup(process, SIGKILL);
-                process.kill();
-                process.waitForFinished(-1);
-            }
+            endGroup(process, group);
             break;
         }
     }

@@ -20,6 +20,7 @@
 #include <tbb/Queue.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -145,12 +146,21 @@ QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
         if (list.writtenPath(path) == path && list.getTags(path).value_or(QSet<QString>()).isEmpty())
             kept.append({path, QString()});
     }
+    for (const QString &path : keptStandingEntries())
+        kept.append({path, QString()});
+    return kept;
+}
+
+QStringList ProjectProcessingTask::keptStandingEntries() const
+{
+    const FileList &list = state_->fileList;
     // What a step kept as it stood, the user's, with no version of the program's beside it.
+    QStringList standing;
     for (const QString &path : list.keptUsersEntries()) {
         if (list.writtenPath(path) == path)
-            kept.append({path, QString()});
+            standing << path;
     }
-    return kept;
+    return standing;
 }
 
 QStringList ProjectProcessingTask::addedEntries() const
@@ -160,8 +170,15 @@ QStringList ProjectProcessingTask::addedEntries() const
     for (const auto &[file, side] : keptChanges())
         kept << file << side;
     QStringList added;
+    // A folder the run did not make stood there before it, the user's: a copy into it adds what it
+    // places inside, not the folder.
+    const auto stoodAsFolder = [this, &list](const QString &path) {
+        const QFileInfo entry(Fs::join(root_path_, path));
+        return !list.isMadeFolder(path) && entry.isDir() && !entry.isSymLink();
+    };
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (!it->tags.isEmpty() && !recorded_at_start_.contains(it.key()) && !kept.contains(it.key()))
+        if (!it->tags.isEmpty() && !recorded_at_start_.contains(it.key()) && !kept.contains(it.key())
+            && !stoodAsFolder(it.key()))
             added << it.key();
     }
     // A folder that holds an added entry is named by it.

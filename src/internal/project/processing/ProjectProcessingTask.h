@@ -51,9 +51,14 @@ public:
     // the program's version (see CopyFileTask), then those the run would have removed, with no
     // side file; complete once the task has ended.
     QVector<QPair<QString, QString>> keptChanges() const;
+    // Those of the kept changes without a side file that a step found standing where it places its
+    // own only when none stands there (a copy that does not replace, a folder made): the run wrote
+    // nothing there and would have removed nothing. Sorted; complete once the task has ended.
+    QStringList keptStandingEntries() const;
     // What the run recorded at places the project had not recorded when it began, sorted: each
-    // file, and a folder only where nothing was added inside it; the user's files that the run
-    // kept are named with the kept changes instead. Complete once the task has ended.
+    // file, and a folder only where nothing was added inside it and the run made it; the user's
+    // files that the run kept are named with the kept changes instead. Complete once the task has
+    // ended.
     QStringList addedEntries() const;
     // Undoes the task's work when it is cancelled or its project file is not written: runs on the
     // worker thread, after the last subtask that ran and before the end signal. Set before run.

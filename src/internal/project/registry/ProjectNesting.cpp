@@ -54,18 +54,26 @@ FolderNesting folderNesting(const ProjectManager &projects, const QString &folde
 {
     Fs::PlaceCheck places;
     bool unknown = false;
-    const auto found = [&](const Fs::Nesting nesting) {
+    // A listed folder that cannot be looked at is known by its path, as one that is gone is: what
+    // is left unknown is then the location's own doing.
+    const auto found = [&](const QString &path, const QString &outer, const QString &listed) {
+        Fs::Nesting nesting = places.nesting(path, outer);
+        if (nesting == Fs::Nesting::Unknown && !places.canBeLookedAt(listed)) {
+            nesting = Fs::nestingByPath(path, outer);
+            if (nesting == Fs::Nesting::Elsewhere && !places.canBeLookedAt(folder))
+                nesting = Fs::Nesting::Unknown;
+        }
         unknown = unknown || nesting == Fs::Nesting::Unknown;
         return nesting == Fs::Nesting::Inside;
     };
     const QVector<ListedFolder> around = listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && found(places.nesting(folder, listed));
+        return id != except && found(folder, listed, listed);
     });
     if (!around.isEmpty())
         return {FolderNesting::InsideListed, around.first()};
     // Compared by where it was, for a listed project whose folder is gone: it may come back.
     const QVector<ListedFolder> inside = listedWhere(projects, [&](const QString &id, const QString &listed) {
-        return id != except && found(places.nesting(listed, folder));
+        return id != except && found(listed, folder, listed);
     });
     if (!inside.isEmpty())
         return {FolderNesting::AroundListed, inside.first()};

@@ -40,7 +40,8 @@ struct FolderNesting
         InsideListed,
         // The folder holds a listed project's folder.
         AroundListed,
-        // A folder on the way could not be looked at: the folder may be either.
+        // A folder on the folder's own way could not be looked at: it may be either. A listed
+        // project's folder that cannot be looked at is compared by its path.
         Unknown,
     };
     Kind kind = Apart;

@@ -1,5 +1,7 @@
 #include "DownloadReply.h"
 
+#include <rest/ResumeFrom.h>
+
 #include <tl/optional.hpp>
 
 #include <QJsonDocument>
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_PARTIAL_CONTENT = 206;
+constexpr int HTTP_RANGE_NOT_SATISFIABLE = 416;
 
 // A "Content-Range" value ("bytes FIRST-LAST/TOTAL"); TOTAL may be "*", unknown.
 struct ContentRange
@@ -76,6 +79,34 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
     bool ok = false;
     const qint64 length = contentLength.trimmed().toLongLong(&ok);
     return ok && length >= 0 ? length : -1;
+}
+
+qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange)
+{
+    const QByteArray value = contentRange.trimmed();
+    if (httpCode != HTTP_RANGE_NOT_SATISFIABLE || !value.startsWith("bytes */"))
+        return -1;
+    bool ok = false;
+    const qint64 length = value.mid(8).trimmed().toLongLong(&ok);
+    return ok && length >= 0 ? length : -1;
+}
+
+QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified)
+{
+    // A weak tag names a file only roughly: no range may be asked of it.
+    const QByteArray tag = entityTag.trimmed();
+    if (tag.startsWith('"') && isSendableValidator(tag))
+        return tag;
+    const QByteArray date = lastModified.trimmed();
+    return isSendableValidator(date) ? date : QByteArray();
+}
+
+bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified)
+{
+    if (validator.isEmpty())
+        return false;
+    const QByteArray named = (validator.startsWith('"') ? entityTag : lastModified).trimmed();
+    return !named.isEmpty() && named != validator;
 }
 
 bool isErrorBody(const QByteArray &contentType)

@@ -29,6 +29,19 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
                        const QByteArray &contentRange);
 
+// The validator that names the file an answer sends, as a later request may name it back
+// ("If-Range"): its entity tag when that is a strong one, or else its modification date; empty
+// when it names neither in a form a request may carry.
+QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified);
+
+// Whether an answer's entity tag or modification date, of the kind of `validator`, names another
+// file than `validator` does; false when it names none of that kind, or `validator` is empty.
+bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified);
+
+// The length of the whole file that a refusal of a range (416, "Content-Range: bytes */LENGTH")
+// names; -1 for any other answer.
+qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange);
+
 // Whether the reply declares a JSON body: an error answer of the service instead of the file.
 bool isErrorBody(const QByteArray &contentType);
 

@@ -13,17 +13,23 @@
 
 namespace Rest::Private {
 
-WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
-                                   std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared)
+WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, const ResumeFrom &from,
+                                   const ArchiveBound &bound, std::chrono::milliseconds headerLimit,
+                                   std::shared_ptr<DownloadShared> shared)
     : loop(Net::CurlLoop::forDownloads())
+    , origin(request.url)
     , current(std::move(request))
     , dstPath(dstPath)
-    , offset(offset)
-    , maxBytes(maxBytes)
+    , offset(from.offset)
+    , resumedValidator(from.offset > 0 ? from.validator : QByteArray())
+    , maxBytes(bound.bytes)
+    , sizeDeclared(bound.declared && bound.bytes >= 0)
     , headerLimit(headerLimit)
     , shared(std::move(shared))
     , file(dstPath)
-{}
+{
+    this->shared->setValidator(resumedValidator);
+}
 
 WorkerDownloader::~WorkerDownloader()
 {
@@ -142,6 +148,13 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
         return;
     if (follow_redirect(head))
         return;
+    // The part file holds the whole of the service's file, short of the size the package
+    // declares: asked for again, the service would send that same file. The part file waits.
+    if (sizeDeclared && offset > 0 && offset < maxBytes
+        && wholeLengthOfRefusedRange(httpCode, head.headers.fieldValue("Content-Range")) == offset) {
+        endBrokenOff(offset, maxBytes, QStringLiteral("the service's file ends there"));
+        return;
+    }
     if (isErrorBody(head.headers.fieldValue("Content-Type"))) {
         jsonBody = true;
         return;
@@ -153,11 +166,22 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;
+    const QByteArray entityTag = head.headers.fieldValue("ETag");
+    const QByteArray lastModified = head.headers.fieldValue("Last-Modified");
     switch (verdict) {
     case BodyVerdict::Wait:
+        break;
     case BodyVerdict::Write:
+        // A service that does not heed "If-Range" sends the rest of whatever file it has now.
+        if (offset > 0 && namesAnotherFile(resumedValidator, entityTag, lastModified)) {
+            endStale(QStringLiteral("The service's file changed since the download began"));
+            return;
+        }
+        if (offset <= 0 || resumedValidator.isEmpty())
+            shared->setValidator(validatorOf(entityTag, lastModified));
         break;
     case BodyVerdict::Restart:
+        shared->setValidator(validatorOf(entityTag, lastModified));
         qCWarning(log_cat, "The service sent all of %s instead of its rest; starting again",
                   qUtf8Printable(dstPath));
         if (const auto emptied = file.restart(); !emptied)
@@ -203,11 +227,9 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
         return;
     }
     if (end.error != QNetworkReply::NoError) {
-        // Ended by a bound of the program's, such as a header block without end.
-        if (end.cutOff)
-            qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
         // Never sent: it says nothing of the host.
         if (end.error == Net::NOT_SENT_ERROR) {
+            qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(end.message));
             endWithNetworkError(Error(Error::NetworkError, {}), false);
             return;
         }
@@ -215,9 +237,7 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
             endBrokenOff(end.message);
             return;
         }
-        // A 4xx status is an answer about this download; anything else is the host's failure.
-        shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
-        endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
+        endUnanswered(end.error, end.message);
         return;
     }
     if (jsonBody) {
@@ -232,8 +252,17 @@ void WorkerDownloader::on_end(const HopEvents::End &end)
     // A part file resumed past its bound is past it still when the answer adds nothing.
     if (shared->pastDeclaredSize || endIfPastBound(0))
         return;
-    if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
+    if (expectedBytes >= 0 && shared->bytesWritten < expectedBytes) {
         endBrokenOff(QStringLiteral("the answer ended early"));
+        return;
+    }
+    if (expectedBytes >= 0 && shared->bytesWritten > expectedBytes) {
+        endStale(QStringLiteral("The answer brought %1 bytes where it announced %2").arg(shared->bytesWritten).arg(expectedBytes));
+        return;
+    }
+    // The package is whole only at the size its record declares.
+    if (sizeDeclared && bytesInFile() < maxBytes) {
+        endBrokenOff(bytesInFile(), maxBytes, QStringLiteral("the file is shorter than the package's declared size"));
         return;
     }
     const auto finished = file.finish();
@@ -252,9 +281,31 @@ void WorkerDownloader::on_headers_overdue()
 {
     if (shared->cancelled)
         return;
-    qCWarning(log_cat, "Download of %s ended: no answer within %lld ms", qUtf8Printable(dstPath),
-              static_cast<long long>(headerLimit.count()));
-    endWithNetworkError(Error(Error::NetworkError, {}), true);
+    endUnanswered(QNetworkReply::TimeoutError,
+                  QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count())));
+}
+
+void WorkerDownloader::endStale(const QString &reason)
+{
+    shared->partFileStale = true;
+    qCWarning(log_cat, "Download of %s: %s; it starts again", qUtf8Printable(dstPath), qUtf8Printable(reason));
+    endWithNetworkError(Error(Error::NetworkError, reason), false);
+}
+
+void WorkerDownloader::endUnanswered(quint16 error, const QString &reason)
+{
+    // A 4xx status is an answer about this download, from the host asked.
+    shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
+    const bool answered = httpCode >= 400 && httpCode < 500;
+    // The proxy on the way failed, or the host the service sent the download on to (a mirror): the
+    // service's own host stays in service, and the download says which address failed.
+    const bool proxy = Net::isProxyFailure(error);
+    const bool elsewhere = proxy || !Net::Private::isSameOrigin(current.url, origin);
+    const QString said = !elsewhere ? QString()
+                         : proxy    ? reason
+                                    : QStringLiteral("The download failed at %1: %2").arg(Net::loggedUrl(current.url), reason);
+    qCWarning(log_cat, "Download of %s ended: %s", qUtf8Printable(dstPath), qUtf8Printable(elsewhere ? said : reason));
+    endWithNetworkError(Error(Error::NetworkError, said), !elsewhere && !answered);
 }
 
 tl::expected<void, IOError> WorkerDownloader::write_to_file(const QByteArray &data)
@@ -271,12 +322,16 @@ tl::expected<void, IOError> WorkerDownloader::write_to_file(const QByteArray &da
 
 bool WorkerDownloader::endIfPastBound(qint64 more)
 {
-    // A restarted file begins again at its first byte.
-    const qint64 inFile = (verdict == BodyVerdict::Restart ? 0 : offset) + shared->bytesWritten;
-    if (maxBytes < 0 || inFile + more <= maxBytes)
+    if (maxBytes < 0 || bytesInFile() + more <= maxBytes)
         return false;
     endPastBound();
     return true;
+}
+
+qint64 WorkerDownloader::bytesInFile() const
+{
+    // A restarted file begins again at its first byte.
+    return (verdict == BodyVerdict::Restart ? 0 : offset) + shared->bytesWritten;
 }
 
 void WorkerDownloader::endPastBound()
@@ -289,9 +344,13 @@ void WorkerDownloader::endPastBound()
 
 void WorkerDownloader::endBrokenOff(const QString &reason)
 {
-    const QString stopped = expectedBytes >= 0
-                                ? QStringLiteral("The download stopped after %1 of %2 bytes").arg(received).arg(expectedBytes)
-                                : QStringLiteral("The download stopped after %1 bytes").arg(received);
+    endBrokenOff(received, expectedBytes, reason);
+}
+
+void WorkerDownloader::endBrokenOff(qint64 held, qint64 whole, const QString &reason)
+{
+    const QString stopped = whole >= 0 ? QStringLiteral("The download stopped after %1 of %2 bytes").arg(held).arg(whole)
+                                       : QStringLiteral("The download stopped after %1 bytes").arg(held);
     qCWarning(log_cat, "Download of %s: %s: %s", qUtf8Printable(dstPath), qUtf8Printable(stopped),
               qUtf8Printable(reason));
     endWithNetworkError(Error(Error::NetworkError, stopped), false);

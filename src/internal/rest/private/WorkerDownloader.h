@@ -3,6 +3,8 @@
 #include "DownloadFile.h"
 #include "DownloadReply.h"
 
+#include <rest/ArchiveBound.h>
+#include <rest/ResumeFrom.h>
 #include <rest/Types.h>
 
 #include <network/Request.h>
@@ -14,6 +16,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
 #include <chrono>
 #include <memory>
 
@@ -41,17 +44,38 @@ struct DownloadShared
     std::atomic<int> answeredStatus{0};
     // Set before finishedNetworkError: the reply would have taken the file past its bound.
     std::atomic<bool> pastDeclaredSize{false};
+    // Set before finishedNetworkError: the file holds no part of the service's file as it is now.
+    std::atomic<bool> partFileStale{false};
     // When the download's thread last turned its event loop (steadyMilliseconds). A thread held
     // by its file (a write that does not return) stops beating, and no timer of it fires meanwhile.
     std::atomic<qint64> lastBeat{steadyMilliseconds()};
 
     qint64 sinceBeat() const { return steadyMilliseconds() - lastBeat; }
+
+    // The validator of the file whose start the destination holds: the one the download went on
+    // with, until an answer names the file it sends from its first byte.
+    QByteArray validator() const
+    {
+        const std::lock_guard<std::mutex> held(validatorLock);
+        return fileValidator;
+    }
+    void setValidator(QByteArray validator)
+    {
+        const std::lock_guard<std::mutex> held(validatorLock);
+        fileValidator = std::move(validator);
+    }
+
+private:
+    mutable std::mutex validatorLock;
+    QByteArray fileValidator;
 };
 
 // Writes one reply into its file on a thread of its own; the transfer runs on the network thread of
 // downloads, which ends it at any byte once it is let go, and waits while more than READ_BUFFER_SIZE
 // of it is still to be written. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
-// `maxBytes` (negative: no bound); a reply that would ends the download with FormatError. An answer
+// its bound (negative: no bound); a reply that would ends the download with FormatError, and one
+// that leaves it short of a declared size, or of what the answer announced, ends it to go on
+// later. A resumed download goes on only with the file its validator names. An answer
 // whose headers have not all come within `headerLimit` of the request ends it as the host's failure:
 // a header block may never end, and nothing else bounds it.
 class WorkerDownloader : public QObject
@@ -70,7 +94,7 @@ public:
     // How often the thread beats while its event loop turns.
     static constexpr std::chrono::milliseconds BEAT_INTERVAL{20};
 
-    WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
+    WorkerDownloader(Net::Request request, QString dstPath, const ResumeFrom &from, const ArchiveBound &bound,
                      std::chrono::milliseconds headerLimit, std::shared_ptr<DownloadShared> shared);
     ~WorkerDownloader() override;
 
@@ -101,12 +125,22 @@ private:
     void on_end(const HopEvents::End &end);
     void on_headers_overdue();
     tl::expected<void, IOError> write_to_file(const QByteArray &data);
+    // What the file holds by now.
+    qint64 bytesInFile() const;
     // Whether `more` bytes would take the file past its bound: the download then ends.
     bool endIfPastBound(qint64 more);
     void endPastBound();
     // The file was coming when its transfer stopped (`reason`, the network's): the host answered,
     // so it stays in service, and the download goes on later from where it stopped.
     void endBrokenOff(const QString &reason);
+    // As endBrokenOff, with `held` of `whole` bytes; `whole` negative when not known.
+    void endBrokenOff(qint64 held, qint64 whole, const QString &reason);
+    // What the file holds is no part of the service's file (`reason`): the next try starts again.
+    void endStale(const QString &reason);
+    // A transfer that brought no file ended with `error` for `reason`: whose failure it is (the
+    // proxy's, the host's the service sent the download on to, the service's own) and what the
+    // download says of it.
+    void endUnanswered(quint16 error, const QString &reason);
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
     // `hostFailure`: whether the host is to blame rather than its answer.
@@ -121,11 +155,17 @@ private:
     quint64 hop = 0;
     // The body last written, handed back to be filled again.
     QByteArray spare;
+    // The service's own address, where the download was asked for.
+    const QUrl origin;
     Net::Request current;
     int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
     const qint64 offset;
+    // The validator the download went on with; empty when none.
+    const QByteArray resumedValidator;
     const qint64 maxBytes;
+    // `maxBytes` is the size of the whole file.
+    const bool sizeDeclared;
     const std::chrono::milliseconds headerLimit;
     const std::shared_ptr<DownloadShared> shared;
     QTimer *heartbeat = nullptr;

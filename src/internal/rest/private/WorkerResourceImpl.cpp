@@ -11,8 +11,8 @@
 
 namespace Rest::Private {
 
-WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset,
-                                       qint64 maxBytes, QObject *parent,
+WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, const ResumeFrom &from,
+                                       const ArchiveBound &bound, QObject *parent,
                                        std::chrono::milliseconds releaseWait,
                                        std::chrono::milliseconds holdLimit)
     : Resource(dstPath, parent)
@@ -26,8 +26,7 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
     qRegisterMetaType<Error>("Rest::Error");
 
     thread->setObjectName(QStringLiteral("WorkerDownloader"));
-    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, maxBytes, holdLimit,
-                                                    shared);
+    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, from, bound, holdLimit, shared);
     downloader->moveToThread(thread.get());
 
     connect(thread.get(), &QThread::started, downloader.get(), &WorkerDownloader::start);
@@ -143,6 +142,16 @@ int WorkerResourceImpl::answeredStatus() const
 bool WorkerResourceImpl::isPastDeclaredSize() const
 {
     return shared->pastDeclaredSize;
+}
+
+bool WorkerResourceImpl::isPartFileStale() const
+{
+    return shared->partFileStale;
+}
+
+QByteArray WorkerResourceImpl::validator() const
+{
+    return shared->validator();
 }
 
 void WorkerResourceImpl::on_finished_ok(QString path)

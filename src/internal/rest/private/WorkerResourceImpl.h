@@ -18,8 +18,9 @@ namespace Rest::Private {
 
 // A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
 // blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
-// bytes and the download continues it. The file never grows past `maxBytes` (negative: no bound):
-// a download that would ends with FormatError, past its bound. The thread starts once no earlier
+// bytes and the download continues it, with the rest of the file its validator names. The file
+// never grows past its bound (negative: no bound): a download that would ends with FormatError,
+// past its bound; one that ends short of a declared size ends with NetworkError. The thread starts once no earlier
 // download writes the file any more (Resource::afterWritesTo).
 class WorkerResourceImpl : public Resource
 {
@@ -33,7 +34,7 @@ public:
     // A thread that has not turned its event loop for this long is held, and not waited for.
     static constexpr std::chrono::milliseconds HELD_AFTER{4 * WorkerDownloader::BEAT_INTERVAL};
 
-    WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
+    WorkerResourceImpl(Net::Request request, QString dstPath, const ResumeFrom &from, const ArchiveBound &bound,
                        QObject *parent = nullptr,
                        std::chrono::milliseconds releaseWait = DEFAULT_RELEASE_WAIT,
                        std::chrono::milliseconds holdLimit = DEFAULT_HOLD_LIMIT);
@@ -47,6 +48,8 @@ public:
     bool isHostFailure() const override;
     int answeredStatus() const override;
     bool isPastDeclaredSize() const override;
+    bool isPartFileStale() const override;
+    QByteArray validator() const override;
 
 private Q_SLOTS:
     void on_finished_ok(QString path);

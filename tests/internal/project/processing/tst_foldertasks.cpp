@@ -16,6 +16,7 @@
 #include <tbb/Queue.h>
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -38,14 +39,18 @@ using Pr::Private::FileList;
 
 namespace {
 
-// Set in a child process: it ends right after a move to this name, as a kill there would.
+// Set in a child process: it ends right after a move to this name, or right before one, as a kill
+// there would.
 const char *g_endAfterMovingTo = nullptr;
+const char *g_endBeforeMovingTo = nullptr;
 
 } // namespace
 
 // Stands in for the system's, for the code linked into this test, to end the child at one move.
 extern "C" int renameat(int oldFolder, const char *oldName, int newFolder, const char *newName)
 {
+    if (g_endBeforeMovingTo && std::strcmp(newName, g_endBeforeMovingTo) == 0)
+        ::_exit(0);
     const int moved = int(::syscall(SYS_renameat2, oldFolder, oldName, newFolder, newName, 0));
     if (moved == 0 && g_endAfterMovingTo && std::strcmp(newName, g_endAfterMovingTo) == 0)
         ::_exit(0);
@@ -55,13 +60,15 @@ extern "C" int renameat(int oldFolder, const char *oldName, int newFolder, const
 namespace {
 
 // Runs the backup in a child process that ends, as a kill would, at the given copy of a file or,
-// with none, right after the move of the copy to the destination's name.
+// with none (0), right after the move of the copy to the destination's name; or, given a name,
+// right before the move to that name.
 class EndingFileSystem : public Fakes::FileSystem
 {
 public:
-    EndingFileSystem(Cf::IConfigFile &config, int endAtCopy)
+    EndingFileSystem(Cf::IConfigFile &config, int endAtCopy, const char *endBeforeMovingTo = nullptr)
         : Fakes::FileSystem(config)
         , m_endAtCopy(endAtCopy)
+        , m_endBeforeMovingTo(endBeforeMovingTo)
     {
     }
 
@@ -80,7 +87,9 @@ public:
         const QByteArray name = QFile::encodeName(QFileInfo(destination).fileName());
         const pid_t child = ::fork();
         if (child == 0) {
-            if (m_endAtCopy == 0)
+            if (m_endBeforeMovingTo)
+                g_endBeforeMovingTo = m_endBeforeMovingTo;
+            else if (m_endAtCopy == 0)
                 g_endAfterMovingTo = name.constData();
             Pr::Private::backupFolder(source, destination, *this);
             ::_exit(1);
@@ -91,6 +100,7 @@ public:
 
 private:
     const int m_endAtCopy;
+    const char *const m_endBeforeMovingTo;
     mutable int m_copies = 0;
 };
 
@@ -637,6 +647,36 @@ private Q_SLOTS:
                  gone ? QStringList()
                       : QStringList{QStringLiteral("Not a partial backup of this program, left in place (%1)")
                                         .arg(path(partials.first()))});
+    }
+
+    // A backup killed after its folders got their modes and before its mark left a copy holding a
+    // read-only folder; the next backup opens it up and takes it away whole. Root passes any mode:
+    // the case runs as an unprivileged user.
+    void aKilledCopyWithAReadOnlyFolderGoes()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "s/ro/g", "s/ro/inner/h"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/ro/inner")).constData(), 0500), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("s/ro")).constData(), 0555), 0);
+        const auto writable = qScopeGuard([this] { QProcess::execute("chmod", {"-R", "u+rwx", m_tmp->path()}); });
+        const QStringList expected = Fakes::snapshotTree(path("s"));
+        EndingFileSystem killed(m_config, -1, Pr::Private::BACKUP_MARK);
+        QVERIFY(killed.backUpUntilTheEnd(path("s"), path("b")));
+        const QStringList partials = QDir(m_tmp->path()).entryList({"b.partial-????????????????"}, QDir::Dirs);
+        QCOMPARE(partials.size(), 1);
+        QCOMPARE(Fakes::modeOf(path(partials.first() + "/ro")), 0555);
+        // The killed run was another program: the name of its copy is not the next this one draws.
+        QRandomGenerator::global()->generate64();
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+        QCOMPARE(QDir(m_tmp->path()).entryList({"b.partial-*"}, QDir::AllEntries | QDir::System), QStringList());
+        Pr::Private::removeBackupMark(path("b"), path("s"));
+        QCOMPARE(Fakes::snapshotTree(path("b")), expected);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList());
     }
 
     // A backup ended (killed) right after its copy was moved into place is whole: its folders have

@@ -11,10 +11,12 @@
 #include <QThread>
 #include <QTest>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Pr::Private;
@@ -345,6 +347,44 @@ private Q_SLOTS:
         QVERIFY(worker->wait(30000));
         QVERIFY(m_report.failed);
         QVERIFY(task->hasFailed());
+    }
+
+    // What a script started and left running, deaf to the stop, is killed after the grace though
+    // the script itself ended at once: nothing of the step writes into the project after it.
+    void stopEndsWhatTheScriptStartedWhenTheScriptHasEnded()
+    {
+        const QString held = m_logs->filePath("held");
+        const QString ready = m_logs->filePath("ready");
+        const QString late = QDir(root()).filePath("late.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(held).constData(), 0600), 0);
+        QVERIFY(QFile::remove(interpreter()));
+        // What it started holds the pipe open while it lives.
+        QVERIFY(Fakes::writeFile(interpreter(), QStringLiteral("#!/bin/sh\n"
+                                                               "PATH=/usr/bin:/bin\n"
+                                                               "( trap '' TERM; exec 3>'%1'; : >'%2'; sleep 30; "
+                                                               "echo late >'%3' ) &\n"
+                                                               "while [ ! -e '%2' ]; do sleep 0.01; done\n"
+                                                               "exec sleep 100\n")
+                                                    .arg(held, ready, late)
+                                                    .toUtf8()));
+        QVERIFY(QFile::setPermissions(interpreter(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const int pipe = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(pipe >= 0);
+        const auto closed = qScopeGuard([pipe] { ::close(pipe); });
+        auto task = makeTask("content");
+        std::unique_ptr<QThread> worker(QThread::create([&task] { task->run(); }));
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ready), 30000);
+
+        Pr::stopSubtaskProcesses();
+        QVERIFY(worker->wait(30000));
+        QVERIFY(m_report.failed);
+        // The pipe ends once nothing the script started holds it.
+        QCOMPARE(::fcntl(pipe, F_SETFL, 0), 0);
+        char byte = 0;
+        while (::read(pipe, &byte, 1) > 0) {
+        }
+        QVERIFY(!QFileInfo::exists(late));
     }
 };
 

@@ -1505,6 +1505,36 @@ private Q_SLOTS:
         QVERIFY(task->registry()->getTags("b/c"));
     }
 
+    // What a run added names a folder only where the run made it: a folder that the user made
+    // before the run and a copy goes into is theirs, and only what the copy places in it is added.
+    void aFolderThatStoodIsNotAdded_data()
+    {
+        QTest::addColumn<QStringList>("standing");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("the user's empty folder, nothing placed")
+            << QStringList{"p/source/include/"} << QStringList{"src/inc/"} << QStringList();
+        QTest::newRow("the user's folder, a file placed")
+            << QStringList{"p/source/include/mine.h"} << QStringList{"src/inc/a.h"}
+            << QStringList{"source/include/a.h"};
+        QTest::newRow("no folder there") << QStringList() << QStringList{"src/inc/"} << QStringList{"source/include"};
+    }
+
+    void aFolderThatStoodIsNotAdded()
+    {
+        QFETCH(QStringList, standing);
+        QFETCH(QStringList, copied);
+        QFETCH(QStringList, added);
+        QVERIFY(Fakes::makeTree(parent(), standing + copied));
+        auto task = makeTask(m_fs);
+        task->appendCopyDir(Pr::Private::CopySource(source("inc")), "source/include", "includes", nullptr, false);
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(task->addedEntries(), added);
+    }
+
     void outcomeCountsFailedSteps()
     {
         QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/g"}));

@@ -5,6 +5,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -16,6 +17,7 @@
 #include <QJsonValue>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +215,29 @@ private Q_SLOTS:
         QCOMPARE(warnings.size(), 3);
         QVERIFY(warnings.filter(v4).size() == 1);
         QVERIFY(warnings.filter(unreadable).size() == 1);
+    }
+
+    // A project whose folder was made private cannot be told gone: its entry stays, unloaded, for
+    // when the folder opens again.
+    void anEntryWhoseFolderCannotBeEnteredStays()
+    {
+        // Root passes where its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        const QString shut = addProject("private", "p/p.project");
+        addProject("good", "g/g.project");
+        const QByteArray folder = QFile::encodeName(path("p"));
+        QCOMPARE(::chmod(folder.constData(), 0), 0);
+        const auto open = qScopeGuard([&folder] { ::chmod(folder.constData(), 0755); });
+
+        Fakes::LogCapture log;
+        load();
+        QCOMPARE(loadedIds(), QStringList{"good"});
+        QCOMPARE(storedEntries(), "private=R/p/p.project good=R/g/g.project");
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Project")),
+                 QStringList{"Project file cannot be read, kept in the list: \"" + shut + "\""});
     }
 
     // None of these may hold up the start: each is listed unloaded, and the rest loads.

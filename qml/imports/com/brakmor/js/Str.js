@@ -30,6 +30,27 @@ function wholePath(path) {
     return leftToRight(String(path).replace(/ /g, "\u00a0").replace(/-/g, "-\u2060"))
 }
 
+// What stays with the character before it: the second half of a surrogate pair, a combining mark
+// of the common scripts, a joiner, a variation selector.
+var STAYS_WITH_THE_ONE_BEFORE = /[\u0300-\u036f\u0483-\u0489\u0591-\u05bd\u05bf\u05c1\u05c2\u05c4\u05c5\u05c7\u0610-\u061a\u064b-\u065f\u0670\u06d6-\u06dc\u06df-\u06e4\u06e7\u06e8\u06ea-\u06ed\u0900-\u0903\u093a-\u094f\u0951-\u0957\u0962\u0963\u0e31\u0e34-\u0e3a\u0e47-\u0e4e\u1ab0-\u1aff\u1dc0-\u1dff\u200c\u200d\u20d0-\u20ff\ufe00-\ufe0f\ufe20-\ufe2f\udc00-\udfff]/
+
+// A name from outside (a file's path, an SDK's name and version) put into a styled text as one
+// left-to-right run that no line breaks: shown as it is, never read as markup, its spaces
+// unbreakable (as entities: styled text takes any space character for a plain one) and a word
+// joiner between its characters, which leaves the layout no place to break it. A name longer than
+// the whole line still breaks where it must.
+function unbrokenName(text) {
+    var value = text === undefined || text === null ? "" : String(text)
+    var joined = ""
+    for (var i = 0; i < value.length; ++i) {
+        var character = value[i]
+        joined += character === " " ? "&nbsp;" : escapeHtml(character)
+        if (i + 1 < value.length && !STAYS_WITH_THE_ONE_BEFORE.test(value[i + 1]))
+            joined += "\u2060"
+    }
+    return leftToRight(joined)
+}
+
 // A name from outside (a demo's title, a button's) in its own direction, whatever the line's:
 // isolated, so that neither it nor the words around it change places.
 function isolated(text) {

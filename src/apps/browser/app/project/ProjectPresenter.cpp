@@ -4,6 +4,8 @@
 #include "ProjectErrorText.h"
 #include "private/AddonModels.h"
 #include "private/AssetModels.h"
+#include "private/CompatibleSdkFilterModel.h"
+#include "private/MessageLists.h"
 #include "private/ProjectModel.h"
 #include "private/RunFilesCheck.h"
 #include "private/SdkModel.h"
@@ -52,7 +54,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -68,8 +69,6 @@ const QString DEFAULT_PROJECTS_FOLDER = QStringLiteral("BRAKMOR Projects");
 constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 // SDK releases after this one ship their data folders also as archives beside them.
 constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
-// The undeleted files a message names; the rest are counted.
-constexpr int FILES_LISTED_IN_A_MESSAGE = 10;
 // The record a project task keeps of its writes in the project folder while it runs: one that a
 // killed run left is the program's, never the user's.
 const QString RUN_RECORD_FILE = QStringLiteral(".quillory-written");
@@ -97,18 +96,6 @@ QString importReason(Pr::Error error)
     }
 }
 
-// A message's list of `count` entries, each `line(index)` on a line of its own: the first ones,
-// then how many more there are.
-QString listedInAMessage(int count, const std::function<QString(int)> &line)
-{
-    QString list;
-    for (int index = 0; index < std::min(count, FILES_LISTED_IN_A_MESSAGE); ++index)
-        list += QStringLiteral("<br>") + line(index);
-    if (count > FILES_LISTED_IN_A_MESSAGE)
-        list += QStringLiteral("<br>") + QObject::tr("and %1 more").arg(count - FILES_LISTED_IN_A_MESSAGE);
-    return list;
-}
-
 // A path in a message's rich text: it reads left to right, whole, inside a right-to-left sentence
 // too.
 QString isolatedPath(const QString &path)
@@ -116,17 +103,32 @@ QString isolatedPath(const QString &path)
     return QtExtras::leftToRight(path.toHtmlEscaped());
 }
 
-// The projects inside a removed folder, which stayed.
-QString keptProjectsText(const QStringList &lines)
+// A project named in a message: its name in its own direction, its folder on a line of its own,
+// left to right. Side by side in a right-to-left sentence, the name, the brackets and the folder
+// would trade places.
+QString projectWithFolder(const QString &name, const QString &folder)
 {
-    const QString list = listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
-    return QObject::tr("These projects inside the deleted folder stay, with the folders that hold them:%1").arg(list);
+    return QStringLiteral("<b>%1%2%3</b><br>%4")
+        .arg(QChar(0x2068), name.toHtmlEscaped(), QChar(0x2069), isolatedPath(folder));
+}
+
+// The projects inside a removed project's folder, which stayed: with the folders that hold them
+// where the folder was deleted, as they were where Keep Data took only the project's own files.
+QString keptProjectsText(const QStringList &lines, bool keptData = false)
+{
+    const QString list = Private::listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
+    return keptData ? QObject::tr("These projects inside the project's folder were left as they are, with all "
+                                  "their files:%1")
+                          .arg(list)
+                    : QObject::tr("These projects inside the deleted folder stay, with the folders that hold "
+                                  "them:%1")
+                          .arg(list);
 }
 
 QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
 {
     const QString list =
-        listedInAMessage(undeleted.size(), [&undeleted](int index) { return undeleted.at(index).toHtmlEscaped(); });
+        Private::listedInAMessage(undeleted.size(), [&undeleted](int index) { return undeleted.at(index).toHtmlEscaped(); });
     return QObject::tr("These files in <b>%1</b> could not be deleted and are left there:%2")
         .arg(folder.toHtmlEscaped(), list);
 }
@@ -456,7 +458,7 @@ void ProjectPresenter::on_task_finished(const QString &id, const Pr::ProjectTask
     if (m_sampleRemovals.contains(id))
         m_keptInSamples << kept;
     else if (!kept.isEmpty())
-        m_notifier.info(QObject::tr("Other Projects Kept"), keptProjectsText(kept));
+        m_notifier.info(QObject::tr("Other Projects Kept"), keptProjectsText(kept, keptData));
     end_sample_removal(id, complete);
     announce_finished(id, data);
 }
@@ -579,52 +581,47 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
 void ProjectPresenter::report_kept_changes(const QString &project_id)
 {
     const QVector<QPair<QString, QString>> kept = m_creator.keptChanges(project_id);
+    const QStringList standing = m_creator.standingEntries(project_id);
     const QStringList added = m_creator.addedFiles(project_id);
     const QModelIndex row = m_projectModel.getIndex(project_id);
     if ((kept.isEmpty() && added.isEmpty()) || !row.isValid())
         return;
-    // Those with the program's version beside them, then those the run would have removed.
+    // Those with the program's version beside them, those the run would have removed, and those
+    // that stood where the run places its own only when none stands.
     QVector<QPair<QString, QString>> beside;
-    QStringList inPlace;
-    for (const auto &[file, side] : kept) {
-        if (side.isEmpty())
-            inPlace << file;
-        else
-            beside.append({file, side});
-    }
-    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
-    QStringList paragraphs;
-    // Each path on a line of its own, so that a narrow dialog wraps none of them.
-    if (!beside.isEmpty()) {
-        const QString list = listedInAMessage(beside.size(), [&beside](int index) {
-            const auto &[file, side] = beside.at(index);
-            return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
-        });
-        paragraphs << QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
-                                  "program's versions were written beside them:%2")
-                          .arg(name, list);
-    }
-    if (!inPlace.isEmpty()) {
-        const QString list =
-            listedInAMessage(inPlace.size(), [&inPlace](int index) { return isolatedPath(inPlace.at(index)); });
-        paragraphs << QObject::tr("These files of <b>%1</b> are yours, and were left where the program would "
-                                  "have removed them:%2")
-                          .arg(name, list);
-    }
+    QVector<QPair<QString, QString>> notRemoved;
+    QVector<QPair<QString, QString>> stood;
+    for (const auto &entry : kept)
+        (!entry.second.isEmpty() ? beside : standing.contains(entry.first) ? stood : notRemoved).append(entry);
     // A configure regenerates more than a creation from a template placed, such as the
-    // documentation files and the application template's includes: the user learns of each file
+    // documentation files and the application template's includes: the user learns of each entry
     // that appears.
-    if (!added.isEmpty()) {
-        const QString list =
-            listedInAMessage(added.size(), [&added](int index) { return isolatedPath(added.at(index)); });
-        paragraphs << QObject::tr("The configuration added these files to <b>%1</b>, which it did not have:%2")
-                          .arg(name, list);
-    }
+    QVector<QPair<QString, QString>> placed;
+    for (const QString &path : added)
+        placed.append({path, QString()});
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
+    const QString folder = m_projects.findPath(project_id).value_or(QString());
+    const auto kind = [&folder](const QPair<QString, QString> &entry) {
+        return Private::entryKindAt(Fs::join(folder, entry.first));
+    };
+    // Each path on a line of its own, so that a narrow dialog wraps none of them.
+    const auto path = [](const QPair<QString, QString> &entry) { return isolatedPath(entry.first); };
+    const auto pathAndSide = [](const QPair<QString, QString> &entry) {
+        return isolatedPath(entry.first) + QStringLiteral("<br>")
+               + QObject::tr("new version: %1").arg(isolatedPath(entry.second));
+    };
+    QStringList paragraphs;
+    paragraphs << Private::keptByKind(beside, kind, Private::KeptOutcome::Beside, pathAndSide, name)
+               << Private::keptByKind(notRemoved, kind, Private::KeptOutcome::NotRemoved, path, name)
+               << Private::keptByKind(stood, kind, Private::KeptOutcome::Standing, path, name)
+               << Private::keptByKind(placed, kind, Private::KeptOutcome::Added, path, name);
     const QString text = paragraphs.join(QStringLiteral("<br><br>"));
-    if (kept.isEmpty())
-        m_notifier.info(QObject::tr("Files Added to the Project"), text);
-    else
+    if (!beside.isEmpty() || !notRemoved.isEmpty())
         m_notifier.warning(QObject::tr("Your Changes Were Kept"), text);
+    else if (!stood.isEmpty())
+        m_notifier.info(QObject::tr("Your Changes Were Kept"), text);
+    else
+        m_notifier.info(QObject::tr("Files Added to the Project"), text);
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)
@@ -765,11 +762,16 @@ QVariantMap ProjectPresenter::run_files_offer(const QString &id) const
     using Role = Private::ProjectModel;
     const QString sdk = QStringLiteral("%1 %2").arg(row.data(Role::SdkNameRole).toString(),
                                                     row.data(Role::SdkVersionRole).toString());
-    // What the card offers for a project whose SDK is gone, a samples project's too.
-    const bool upgradable =
-        row.data(Role::UpgradeAvailableRole).toBool() && !row.data(Role::UnsupportedSdkRole).toBool();
+    // With its SDK gone, an installed SDK that the configure form offers the project when asked to
+    // upgrade it, a samples project's too: one of the same release and another type as well.
+    const auto project = m_projects.find(id);
+    const QVector<Pr::Sdk> installed = m_packages.sdks();
+    const bool movable = project && !row.data(Role::UnsupportedSdkRole).toBool()
+                         && std::any_of(installed.cbegin(), installed.cend(), [&project](const Pr::Sdk &sdk) {
+                                return Private::isCompatibleSdk(project->getSdk(), sdk, true);
+                            });
     const QString action = row.data(Role::SdkInstalledRole).toBool() ? QStringLiteral("configure")
-                           : upgradable                              ? QStringLiteral("upgrade")
+                           : movable                                 ? QStringLiteral("upgrade")
                                                                      : QStringLiteral("sdks");
     return {{QStringLiteral("sdk"), sdk}, {QStringLiteral("action"), action}};
 }
@@ -842,9 +844,29 @@ void ProjectPresenter::notify_run_error(const QString &id, const Pr::RunError &e
     m_notifier.error(title, Private::mapRunError(error, folder, editor));
 }
 
-tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id) const
+tl::expected<Pr::Project, Pr::Error> ProjectPresenter::project_as_it_stands(const QString &id)
 {
-    const auto pr = m_projects.find(id);
+    const auto listed = m_projects.find(id);
+    const auto file = m_projects.findProjectFilepath(id);
+    if (!listed || !file || has_task_row(id))
+        return listed;
+    const auto bytes = m_fs.readFile(*file, PROJECT_FILE_READ_LIMIT);
+    if (!bytes)
+        return listed;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject())
+        return listed;
+    const auto onDisk = Pr::Project::fromJson(document.object());
+    const bool changed = onDisk && onDisk->id == id
+                         && (*onDisk != *listed || !onDisk->settings.isIdentical(listed->settings));
+    if (!changed || !m_projects.refresh(id))
+        return listed;
+    return m_projects.find(id);
+}
+
+tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id)
+{
+    const auto pr = project_as_it_stands(id);
     BASE_ASSERT(pr, return tl::nullopt);
     // The page shows the cross-OS dialogs for such a project instead.
     BASE_ASSERT(check_run_allowed(*pr), return tl::nullopt);
@@ -992,7 +1014,7 @@ void ProjectPresenter::openProjectFolder(const QString &project_id) const
 
 void ProjectPresenter::renameProject(const QString &project_id, const QString &display_name)
 {
-    auto pr = m_projects.find(project_id);
+    auto pr = project_as_it_stands(project_id);
     BASE_ASSERT(pr, return );
     const QString name = display_name.trimmed();
     if (const QString refused = Private::typedNameRefusal(name); !refused.isEmpty()) {
@@ -1025,13 +1047,13 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
     }
 }
 
-QStringList ProjectPresenter::projectsInside(const QString &project_id) const
+QVariantList ProjectPresenter::projectsInside(const QString &project_id) const
 {
-    QStringList names;
+    QVariantList projects;
     for (const Pr::ListedFolder &inside :
          Pr::listedProjectsInside(m_projects, m_projects.findPath(project_id).value_or(QString()), project_id))
-        names << inside.name;
-    return names;
+        projects.append(QVariantMap{{QStringLiteral("name"), inside.name}, {QStringLiteral("folder"), inside.folder}});
+    return projects;
 }
 
 QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QString &folder)
@@ -1040,7 +1062,7 @@ QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QStr
     QStringList lines;
     for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, folder, id)) {
         folders << inside.folder;
-        lines << QStringLiteral("<b>%1</b> (%2)").arg(inside.name.toHtmlEscaped(), isolatedPath(inside.folder));
+        lines << projectWithFolder(inside.name, inside.folder);
     }
     if (!lines.isEmpty())
         m_keptProjects.insert(id, lines);
@@ -1113,7 +1135,7 @@ void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
     const auto it = m_sampleRemovals.constFind(id);
     if (it == m_sampleRemovals.cend())
         return;
-    const QString line = QStringLiteral("<b>%1</b> (%2)").arg(it->first.toHtmlEscaped(), isolatedPath(it->second));
+    const QString line = projectWithFolder(it->first, it->second);
     (removed ? m_removedSamples : m_undeletedSamples) << line;
     m_sampleRemovals.erase(it);
     if (!m_sampleRemovals.isEmpty())
@@ -1122,7 +1144,7 @@ void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
     const QStringList undeletedLines = std::exchange(m_undeletedSamples, {});
     const QStringList keptLines = std::exchange(m_keptInSamples, {});
     const auto listed = [](const QStringList &lines) {
-        return listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
+        return Private::listedInAMessage(lines.size(), [&lines](int index) { return lines.at(index); });
     };
     QString text;
     if (!removedLines.isEmpty())
@@ -1330,9 +1352,9 @@ void ProjectPresenter::selectSdk(const QByteArray &sdk_id)
     m_selectedSdk = sdk ? tl::optional<Pr::Sdk>(*sdk) : tl::nullopt;
 }
 
-Pr::Project ProjectPresenter::getProject(const QString &project_id) const
+Pr::Project ProjectPresenter::getProject(const QString &project_id)
 {
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project || project_id.isEmpty(), return {});
     return project.value_or(Pr::Project());
 }

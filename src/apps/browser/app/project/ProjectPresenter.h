@@ -95,7 +95,8 @@ public:
     Q_INVOKABLE void selectSdk(const QByteArray &sdk_id);
     Q_INVOKABLE QAbstractItemModel *migrationFlagsModel(const QString &sdk_id,
                                                         const QString &project_id) const;
-    Q_INVOKABLE Pr::Project getProject(const QString &project_id) const;
+    // The registered project as its file stands now (see project_as_it_stands).
+    Q_INVOKABLE Pr::Project getProject(const QString &project_id);
     Q_INVOKABLE QString getProjectPath(const QString &project_id) const;
     Q_INVOKABLE Pr::Sdk getSdkById(const QString &sdk_id) const;
     Q_INVOKABLE QVariant findAddon(const QString &addon_id) const;
@@ -155,8 +156,9 @@ public:
     Q_INVOKABLE QString defaultBackupPath(const QString &project_id) const;
     Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);
     Q_INVOKABLE void createRemoveProjectExceptDataTask(const QString &project_id);
-    // The names of the other listed projects inside the project's folder, which its removal keeps.
-    Q_INVOKABLE QStringList projectsInside(const QString &project_id) const;
+    // The other listed projects inside the project's folder, which its removal keeps: each a map of
+    // its "name" and its "folder", as the message after the removal names it.
+    Q_INVOKABLE QVariantList projectsInside(const QString &project_id) const;
     Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
     // Deletes the folders of the projects made from the SDK's samples packs that findSampleProjects
     // last showed, each still at the folder shown, the user's files in them too; once the last
@@ -303,8 +305,13 @@ private:
     void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);
     void announce_cancelled(const QString &id);
     bool check_run_allowed(const Pr::Project &project) const;
-    // The registered project when it may run here.
-    tl::optional<Pr::Project> find_runnable(const QString &id) const;
+    // The registered project, as its file stands, when it may run here.
+    tl::optional<Pr::Project> find_runnable(const QString &id);
+    // The registered project as its file stands: a change made to the file since the list read it
+    // (a name edited by hand) is taken into the list first, so that what the program shows and
+    // what it writes back start from it. A file that does not read as this project leaves the list
+    // as it was, and so does one that a task of the project is writing.
+    tl::expected<Pr::Project, Pr::Error> project_as_it_stands(const QString &id);
     // The application, or the editor, with the settings the project holds.
     void start_program(const QString &id, const Pr::Project &project, bool editor);
     void notify_run_error(const QString &id, const Pr::RunError &error, bool editor);

@@ -225,11 +225,17 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
-    const auto project = m_projects.find(project_id);
+    // The name the form was opened with, which the list held.
+    const auto listed = m_projects.find(project_id);
+    const QString shownName = listed ? listed->settings.displayName : QString();
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     BASE_ASSERT(check_run_allowed(*project), return );
     if (refuse_unwritable_name(*project))
         return;
+    // The form offers no name to change: one edited in the file since the list read it stays.
+    if (config.displayName == shownName)
+        config.displayName = project->settings.displayName;
     // The backup goes where the path cleaned as text leads, which the check looked at too.
     const tl::optional<QString> backup =
         backup_path ? tl::make_optional(QDir::cleanPath(*backup_path)) : tl::nullopt;
@@ -298,14 +304,13 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
     const Fs::Nesting own = Fs::nesting(target, *folder);
     if (own == Fs::Nesting::Inside)
         return QObject::tr("The backup folder must be outside the project folder.");
-    // One project per folder: a removal of either would take the other's files.
-    const Pr::FolderNesting others = own == Fs::Nesting::Unknown
-                                         ? Pr::FolderNesting{Pr::FolderNesting::Unknown, {}}
-                                         : Pr::folderNesting(m_projects, target, project_id);
-    if (others.kind == Pr::FolderNesting::Unknown)
-        return Private::nestedFolderRefusal(others);
-    if (others.kind != Pr::FolderNesting::Apart)
+    // One project per folder: a removal of either would take the other's files. One that is known
+    // to be the cause is the answer even where the destination's own path cannot be looked at.
+    const Pr::FolderNesting others = Pr::folderNesting(m_projects, target, project_id);
+    if (others.kind == Pr::FolderNesting::InsideListed || others.kind == Pr::FolderNesting::AroundListed)
         return QObject::tr("The backup folder must be outside the folders of other projects and must not hold any.");
+    if (own == Fs::Nesting::Unknown || others.kind == Pr::FolderNesting::Unknown)
+        return Private::nestedFolderRefusal({Pr::FolderNesting::Unknown, {}});
     return backup_folder_refusal(backup_path);
 }
 
@@ -399,7 +404,7 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
     normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     if (refuse_unwritable_name(*project))
         return;
@@ -426,7 +431,7 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
 
 void ProjectPresenter::createDropCrossOsTask(const QString &project_id)
 {
-    const auto project = m_projects.find(project_id);
+    const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     BASE_ASSERT(project->isCrossOs(), return );
     BASE_ASSERT(check_run_allowed(*project), return );

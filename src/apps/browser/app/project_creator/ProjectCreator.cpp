@@ -63,6 +63,8 @@ ProjectCreator::ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCr
             &ProjectCreator::on_task_manager_changes_kept);
     connect(&task_manager_, &Pr::IProjectTaskManager::filesAdded, this,
             &ProjectCreator::on_task_manager_files_added);
+    connect(&task_manager_, &Pr::IProjectTaskManager::entriesStood, this,
+            &ProjectCreator::on_task_manager_entries_stood);
 }
 
 ProjectCreator::~ProjectCreator() = default;
@@ -200,6 +202,12 @@ QVector<QPair<QString, QString>> ProjectCreator::keptChanges(const QString &proj
 {
     const Entry *entry = find_entry(project_id);
     return entry ? entry->keptChanges : QVector<QPair<QString, QString>>();
+}
+
+QStringList ProjectCreator::standingEntries(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? entry->standingEntries : QStringList();
 }
 
 QStringList ProjectCreator::addedFiles(const QString &project_id) const
@@ -599,6 +607,13 @@ void ProjectCreator::on_task_manager_files_added(const QString &project_id, cons
 {
     if (Entry *entry = own_task_entry(project_id, data.type))
         entry->addedFiles = paths;
+}
+
+void ProjectCreator::on_task_manager_entries_stood(const QString &project_id, const Pr::ProjectTaskData &data,
+                                                   const QStringList &paths)
+{
+    if (Entry *entry = own_task_entry(project_id, data.type))
+        entry->standingEntries = paths;
 }
 
 void ProjectCreator::fail(const QString &project_id, const tl::optional<CreationFailure> &failure)

@@ -138,6 +138,9 @@ public:
         // The files the user changed that the task kept, each with its side file; set just before
         // taskFinished.
         QVector<QPair<QString, QString>> keptChanges;
+        // Those of them without a side file that stood where the task wrote nothing; set just
+        // before taskFinished.
+        QStringList standingEntries;
         // What a configure placed that the project did not have; set just before taskFinished.
         QStringList addedFiles;
     };
@@ -188,6 +191,10 @@ public:
     // The files the user changed that the project task kept, each with the side file holding the
     // program's version; answers only while its taskFinished is being emitted.
     QVector<QPair<QString, QString>> keptChanges(const QString &project_id) const;
+    // Those of them without a side file that stood where the task wrote nothing, the others
+    // without one being those it would have removed; answers only while its taskFinished is being
+    // emitted.
+    QStringList standingEntries(const QString &project_id) const;
     // The files a configure placed that the project did not have; answers only while its
     // taskFinished is being emitted.
     QStringList addedFiles(const QString &project_id) const;
@@ -282,6 +289,8 @@ private:
                                       const QVector<QPair<QString, QString>> &kept);
     void on_task_manager_files_added(const QString &project_id, const Pr::ProjectTaskData &data,
                                      const QStringList &paths);
+    void on_task_manager_entries_stood(const QString &project_id, const Pr::ProjectTaskData &data,
+                                       const QStringList &paths);
     // Ends the request with taskFailed, then cleanup.
     void fail(const QString &project_id, const tl::optional<CreationFailure> &failure);
     void cleanup(const QString &project_id);

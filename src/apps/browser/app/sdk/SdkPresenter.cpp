@@ -4,6 +4,7 @@
 #include "private/PkSdkModel.h"
 
 #include <browser/app/desktop/OpenOnDesktop.h>
+#include <browser/app/queue/PackageTaskAdapter.h>
 #include <base/SoftAssert.h>
 #include <browser/AppNamespace.h>
 #include <browser/app/session/Links.h>
@@ -374,7 +375,27 @@ void SdkPresenter::uninstall(const QVariant &sdk_id)
 
 void SdkPresenter::cancelInstall(const QVariant &sdk_id)
 {
-    service_.cancel(toId(sdk_id));
+    service_.cancel(installingId(toId(sdk_id)));
+}
+
+void SdkPresenter::resumeInstall(const QVariant &sdk_id)
+{
+    const QByteArray id = installingId(toId(sdk_id));
+    for (Pk::Task *task : service_.tasks()) {
+        const bool installing = task->type() == Pk::Task::Type::Download || task->type() == Pk::Task::Type::Unzip;
+        if (installing && task->id() == id) {
+            if (PackageTaskAdapter::actionsOf(task->type(), task->state()).testFlag(ITaskAdapter::Action::Resume))
+                task->resume();
+            return;
+        }
+    }
+}
+
+// The card of an SDK that an upgrade replaces follows the install of the SDK that replaces it.
+QByteArray SdkPresenter::installingId(const QByteArray &id) const
+{
+    const QByteArray target = upgrades_.key(id);
+    return target.isEmpty() ? id : target;
 }
 
 void SdkPresenter::openFolder(const QVariant &sdk_id)
@@ -623,7 +644,8 @@ void SdkPresenter::adoptQueuedInstalls()
         const QByteArray &id = task->id();
         const bool installing = task->type() == Pk::Task::Type::Download || task->type() == Pk::Task::Type::Unzip;
         const Pk::Sdk *available = findAvailSdk(id);
-        if (!installing || !available || registry_.contains(id) || model_->find(id))
+        // An upgrade's target has the card of the SDK it replaces.
+        if (!installing || !available || registry_.contains(id) || model_->find(id) || upgrades_.contains(id))
             continue;
         model_->append(*available, task);
         model_->block(id);

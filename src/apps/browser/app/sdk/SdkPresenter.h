@@ -107,7 +107,10 @@ public:
     Q_INVOKABLE void upgrade(const QVariant &sdk_id, const QVariant &target_sdk_id);
     Q_INVOKABLE void uninstall(const QVariant &sdk_id, Components components);
     Q_INVOKABLE void uninstall(const QVariant &sdk_id);
+    // A card's CANCEL and RESUME: they act on the install that the card of the SDK follows, the
+    // upgrade's for an SDK being upgraded. A resume of a task that cannot resume does nothing.
     Q_INVOKABLE void cancelInstall(const QVariant &sdk_id);
+    Q_INVOKABLE void resumeInstall(const QVariant &sdk_id);
     Q_INVOKABLE void openFolder(const QVariant &sdk_id);
     Q_INVOKABLE bool setDefaultSdk(const QVariant &sdk_id);
     Q_INVOKABLE void resetDefaultSdk();
@@ -153,6 +156,7 @@ private:
     FetchResult takeIn(const std::shared_ptr<Base::Future<tl::expected<T, Pk::Error>>> &fetched,
                        Take take);
     const Pk::Sdk *findAvailSdk(const QByteArray &id) const;
+    QByteArray installingId(const QByteArray &id) const;
     // Gives a row to each queued install of a catalogue SDK that has none yet.
     void adoptQueuedInstalls();
     QVector<Pk::Sdk> installedSdks() const;

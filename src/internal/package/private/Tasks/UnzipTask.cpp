@@ -1,10 +1,12 @@
 #include "UnzipTask.h"
 
 #include <package/Logging.h>
+#include <package/private/InstalledPackage.h>
 #include <package/private/UnzipJob.h>
 
 #include <base/SoftAssert.h>
 #include <fs/IFileSystem.h>
+#include <fs/RegularFile.h>
 #include <fs/TreeBelow.h>
 #include <fs/TreeRemoval.h>
 #include <tbb/Queue.h>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 
@@ -45,6 +48,26 @@ bool renameWithoutReplacing(int from, const QByteArray &name, int to)
     struct stat status {};
     return errno == EINVAL && ::fstatat(to, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
         && errno == ENOENT && ::renameat(from, name.constData(), to, name.constData()) == 0;
+}
+
+// The manifest of the package folder `name` of the open folder, read through the folder's
+// descriptor: a folder of this user, no link, holding a regular file of this user; no value
+// otherwise.
+tl::optional<QByteArray> ownManifestIn(int folder, const QByteArray &name)
+{
+    const Fs::Descriptor package(
+        ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat packageStatus {}, manifestStatus {};
+    if (package.get() < 0 || ::fstat(package.get(), &packageStatus) != 0 || packageStatus.st_uid != ::geteuid())
+        return tl::nullopt;
+    const Fs::Descriptor manifest(
+        ::openat(package.get(), MANIFEST_FILENAME, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (manifest.get() < 0 || ::fstat(manifest.get(), &manifestStatus) != 0 || !S_ISREG(manifestStatus.st_mode)
+        || manifestStatus.st_uid != ::geteuid())
+        return tl::nullopt;
+    const tl::expected<QByteArray, Fs::Error> bytes =
+        Fs::readOpenedRegularFile(manifest.get(), MANIFEST_SIZE_LIMIT, QLatin1String(MANIFEST_FILENAME));
+    return bytes ? tl::optional<QByteArray>(*bytes) : tl::nullopt;
 }
 
 } // namespace
@@ -89,18 +112,14 @@ void UnzipTask::startJob()
 void UnzipTask::stop()
 {
     // The job's end does what the stop asks: the window never waits for a job that has to finish
-    // an entry, or that waits for a worker thread.
+    // an entry, or that waits for a worker thread. A job that has ended but whose end was not taken
+    // yet is stopped all the same, here: what the user cancelled before it showed as installed is
+    // never installed, whichever side of the job's last entry the stop came.
     if (m_job) {
         m_job->requestStop();
-        // A job that ended before the stop is taken as it ended, a complete one installed; the
-        // stop removes what a full disk left.
-        if (!takeEnd()) {
-            m_stopping = true;
-            endWithoutWaiting();
-            return;
-        }
-        if (state() != State::Suspended && state() != State::Paused)
-            return;
+        m_stopping = true;
+        endWithoutWaiting();
+        return;
     }
     BASE_ASSERT(state() == State::Paused || state() == State::Suspended, return);
     removeFiles();
@@ -232,17 +251,26 @@ void UnzipTask::moveIntoPlace()
         ? Fs::Descriptor(::openat(m_folders->root.get(), QFile::encodeName(m_folders->kind).constData(),
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
         : Fs::Descriptor();
-    if (kindFolder.get() >= 0
-        && renameWithoutReplacing(m_folders->downloads.get(), QFile::encodeName(m_folders->package),
-                                  kindFolder.get())) {
+    const QByteArray name = QFile::encodeName(m_folders->package);
+    if (kindFolder.get() >= 0 && renameWithoutReplacing(m_folders->downloads.get(), name, kindFolder.get())) {
         setState(State::Completed);
         return;
     }
-    qCCritical(log_cat).noquote() << "Failed to move extracted package from"
-                                  << Fs::shownPathBelow(m_folders->downloads.get(), m_folders->package) << "to"
+    // An install of the package that ended as a cancel met it, or one its record lost, stands in
+    // the place: it is this package when it lists what was unpacked, and is taken as it stands.
+    // Anything else there stays, and the unpacking fails.
+    const tl::optional<QByteArray> unpacked = ownManifestIn(m_folders->downloads.get(), name);
+    const bool taken = kindFolder.get() >= 0 && unpacked && ownManifestIn(kindFolder.get(), name) == unpacked;
+    if (taken) {
+        qCInfo(log_cat).noquote() << "The package's folder was already in place, kept as installed:"
                                   << m_destination;
+    } else {
+        qCCritical(log_cat).noquote() << "Failed to move extracted package from"
+                                      << Fs::shownPathBelow(m_folders->downloads.get(), m_folders->package)
+                                      << "to" << m_destination;
+    }
     removeExtractionFolder();
-    setState(State::Failed);
+    setState(taken ? State::Completed : State::Failed);
 }
 
 void UnzipTask::removeArchive()

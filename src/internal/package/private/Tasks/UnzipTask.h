@@ -23,8 +23,11 @@ class UnzipJob;
 // root, named after the package folder) and then moves that folder into the package's place. The
 // extraction runs as a job on the worker threads; a pause or a full disk keeps the entries written
 // so far, and a resume goes on with the next one. Whatever else the outcome, the archive is
-// deleted when the job ends. The archive, the extraction folder and the package folder are reached
-// through the folders opened for the unpacking alone: the paths only name them in records and logs.
+// deleted when the job ends. A folder of this package that already stands in the package's place
+// (its manifest reads as the unpacked one) is kept as the install, and the unpacked copy goes;
+// anything else there fails the unpacking and stays. The archive, the extraction folder and the
+// package folder are reached through the folders opened for the unpacking alone: the paths only
+// name them in records and logs.
 class UnzipTask : public Task
 {
     Q_OBJECT
@@ -39,7 +42,7 @@ public:
     void run() override;
     // Returns at once: the task reaches its next state when its job ends, or here where the job
     // never started or has already ended. A job still queued or running ends stopped, whatever it
-    // writes meanwhile.
+    // writes meanwhile, and so does one that ended before its end was taken.
     void stop() override;
     // Returns at once, paused: a job that is writing an entry ends after it, and its end then
     // keeps the entries written (settled). A resume meanwhile goes on once that job has ended, so

@@ -347,15 +347,23 @@ bool applyFolderModes(const QVector<Entry> &entries, int copy)
     return true;
 }
 
-// A copy whose folders got their modes is opened up again, from the top, to be removed.
-void openFolders(const QVector<Entry> &entries, int copy)
+// The folders of a copy that got their modes (a read-only one keeps what it holds), this run's or
+// a killed one's, are opened up again from the top; each opened from the copy's descriptor without
+// following a link, as the walk finds it.
+void openFolders(int copy)
 {
-    ::fchmod(copy, 0700);
-    for (const Entry &entry : entries) {
-        const Fs::Descriptor folder =
-            entry.kind == Kind::Folder ? Fs::openBelow(copy, entry.relative, O_RDONLY | O_DIRECTORY) : Fs::Descriptor();
-        if (folder.get() >= 0)
-            ::fchmod(folder.get(), 0700);
+    QStringList folders{QString()};
+    for (int i = 0; i < folders.size(); ++i) {
+        const Fs::Descriptor folder = Fs::openBelow(copy, folders.at(i), O_RDONLY | O_DIRECTORY);
+        if (folder.get() < 0)
+            continue;
+        ::fchmod(folder.get(), 0700);
+        for (const QString &name : namesIn(folder.get()).value_or(QStringList())) {
+            struct stat status {};
+            if (::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISDIR(status.st_mode))
+                folders.append(joined(folders.at(i), name));
+        }
     }
 }
 
@@ -369,12 +377,12 @@ bool isOpenFolder(int copy, int parent, const QString &name)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// A failed copy is emptied through its own descriptor, wherever it is by now, and then goes from
-// its folder while its name there still leads to it: only an empty folder goes by name, so that
-// whatever took the name meanwhile is left alone.
+// A failed copy, or one a killed backup left, is opened up and emptied through its own descriptor,
+// wherever it is by now, and then goes from its folder while its name there still leads to it:
+// only an empty folder goes by name, so that whatever took the name meanwhile is left alone.
 void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs)
 {
-    ::fchmod(copy, 0700);
+    openFolders(copy);
     const tl::optional<QStringList> names = namesIn(copy);
     for (const QString &entry : names.value_or(QStringList()))
         Fs::Private::removeTreeBelow(fs, copy, entry);
@@ -514,14 +522,12 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     if (!placed) {
         if (copied && moved.isEmpty())
             warnUnavailable(target);
-        openFolders(*entries, copy.get());
         removeCopy(copy.get(), parent.get(), partialName, fs);
         return false;
     }
     // Swapped between the look and the move: whatever took the copy's name went to the destination.
     if (!isOpenFolder(copy.get(), parent.get(), targetName)) {
         warnUnavailable(target);
-        openFolders(*entries, copy.get());
         removeCopy(copy.get(), parent.get(), targetName, fs);
         return false;
     }

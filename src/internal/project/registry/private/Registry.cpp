@@ -88,9 +88,11 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
         const QString &file = listed.filepath;
         const tl::expected<QJsonObject, Error> object = files.readProjectFile(file);
         if (!object && object.error() == Error::FileNotFound) {
-            // A file gone from an existing folder was deleted; anything else (a drive not
-            // mounted, a file not readable now) may come back, so the entry stays.
-            if (!fs.isFile(file) && fs.isDir(Fs::getPath(file)))
+            // A file gone from an existing folder that can be looked into was deleted; anything
+            // else (a drive not mounted, a folder made private, a file not readable now) may come
+            // back, so the entry stays.
+            const QString fileFolder = Fs::getPath(file);
+            if (!fs.isFile(file) && fs.isDir(fileFolder) && Fs::PlaceCheck().canBeLookedAt(fileFolder))
                 continue;
             qCWarning(log_cat) << "Project file cannot be read, kept in the list:" << file;
             loaded->kept.append(listed);

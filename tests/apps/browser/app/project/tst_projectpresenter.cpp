@@ -10,6 +10,7 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/ContentDigest.h>
@@ -20,16 +21,19 @@
 #include <qtextras/LeftToRight.h>
 #include <tbb/Queue.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPair>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 #include <utility>
@@ -562,6 +566,89 @@ private Q_SLOTS:
                      + list);
     }
 
+    // The message says what happened to each entry, by what it is: a file, a folder or a link of
+    // the user's kept beside the program's version or where the run would have removed it, one
+    // that stood where the run places its own only where none stands (so the run wrote nothing
+    // there), and what the run added.
+    void whatWasKeptIsNamedByKind_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<KeptChanges>("kept");
+        QTest::addColumn<QStringList>("stood");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const auto path = [](const char *entry) { return QtExtras::leftToRight(QString::fromUtf8(entry)); };
+
+        QTest::newRow("a folder made by the user where a step makes one")
+            << QStringList{"source/include/mine.h"} << KeptChanges{{"source/include", ""}}
+            << QStringList{"source/include"} << QStringList() << "info" << "Your Changes Were Kept"
+            << "These folders of <b>Game</b> are yours: the program makes one there only where none stands, so "
+               "they stay yours, with what you put in them:<br>" + path("source/include");
+        QTest::newRow("a file where a copy does not replace")
+            << QStringList{"data/urls.json"} << KeptChanges{{"data/urls.json", ""}} << QStringList{"data/urls.json"}
+            << QStringList() << "info" << "Your Changes Were Kept"
+            << "These files of <b>Game</b> are yours: the program places its own there only where none stands, "
+               "and wrote nothing over them:<br>" + path("data/urls.json");
+        QTest::newRow("a file, a folder and a link the run would have removed")
+            << QStringList{"old.h", "old/notes.txt", "lib.so -> old.h"}
+            << KeptChanges{{"lib.so", ""}, {"old", ""}, {"old.h", ""}} << QStringList() << QStringList() << "warning"
+            << "Your Changes Were Kept"
+            << "These files of <b>Game</b> are yours, and were left where the program would have removed them:<br>"
+                   + path("old.h")
+                   + "<br><br>These folders of <b>Game</b> are yours, and were left with what they hold where the "
+                     "program would have removed them:<br>"
+                   + path("old")
+                   + "<br><br>These links of <b>Game</b> are yours, and were left where the program would have "
+                     "removed them:<br>"
+                   + path("lib.so");
+        QTest::newRow("a folder where the program places a file, and one that stood")
+            << QStringList{"bin/tool/readme.txt", "bin/tool.new", "data/urls.json"}
+            << KeptChanges{{"bin/tool", "bin/tool.new"}, {"data/urls.json", ""}} << QStringList{"data/urls.json"}
+            << QStringList() << "warning" << "Your Changes Were Kept"
+            << "These folders of <b>Game</b> are yours and stand where the program places a file; they were left "
+               "as they are, with what they hold, and the program's versions were written beside them:<br>"
+                   + path("bin/tool") + "<br>new version: " + path("bin/tool.new")
+                   + "<br><br>These files of <b>Game</b> are yours: the program places its own there only where "
+                     "none stands, and wrote nothing over them:<br>"
+                   + path("data/urls.json");
+        QTest::newRow("a file and a folder added")
+            << QStringList{"include/Brakmor.xml", "data/levels/"} << KeptChanges() << QStringList()
+            << QStringList{"data/levels", "include/Brakmor.xml"} << "info" << "Files Added to the Project"
+            << "The configuration added these files to <b>Game</b>, which it did not have:<br>"
+                   + path("include/Brakmor.xml")
+                   + "<br><br>The configuration added these folders to <b>Game</b>, which it did not have:<br>"
+                   + path("data/levels");
+    }
+
+    void whatWasKeptIsNamedByKind()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(KeptChanges, kept);
+        QFETCH(QStringList, stood);
+        QFETCH(QStringList, added);
+        QFETCH(QString, level);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        const auto messages = messagesOfConfigureOfGame([&](const QString &id, const Pr::ProjectTaskData &data) {
+            QVERIFY(Fakes::makeTree(m_fixture->path("projects/Game"), tree));
+            if (!stood.isEmpty())
+                Q_EMIT m_fixture->tasks.entriesStood(id, data, stood);
+            if (!kept.isEmpty())
+                Q_EMIT m_fixture->tasks.changesKept(id, data, kept);
+            if (!added.isEmpty())
+                Q_EMIT m_fixture->tasks.filesAdded(id, data, added);
+        });
+
+        QVERIFY(messages);
+        QCOMPARE(messages->size(), 1);
+        QCOMPARE(messages->at(0).level, level);
+        QCOMPARE(messages->at(0).title, title);
+        QCOMPARE(messages->at(0).text, text);
+    }
+
     // A configure that placed what the project did not have names each file, escaped, in one
     // message; past ten files it names the first ten and counts the rest.
     void addedFilesAreNamedInAMessage_data()
@@ -808,18 +895,35 @@ private Q_SLOTS:
         if (download == "user")
             f.sdkService.cancel(offered);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        if (packages && download == "request") {
+            // What the request's cancel stopped is not installed, whenever the stop met its job.
+            QTRY_VERIFY(f.sdkService.tasks().isEmpty());
+            QVERIFY(!QFileInfo::exists(f.packages.fs.getDataLocation() + "/sdks/Gantry_linux_2.19.1_bin"));
+        }
     }
 
-    // A creation asked for right after another one on the same SDK was cancelled, while the SDK's
-    // unpacking still writes, gets an install of the SDK of its own and is created.
+    void aCreationAfterACancelDoesNotJoinTheStoppedInstall_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("cancelled while its unpacking writes") << false;
+        QTest::newRow("cancelled as its unpacking ends") << true;
+    }
+
+    // A creation asked for right after another one on the same SDK was cancelled gets the SDK and
+    // is created: an install of its own where the SDK's unpacking still wrote, or the folder that
+    // the unpacking put in place, its end taken before the cancel reached it, as that folder is.
     void aCreationAfterACancelDoesNotJoinTheStoppedInstall()
     {
+        QFETCH(bool, atTheEnd);
         m_fixture.reset();
         PresenterFixture &f = m_fixture.emplace(PresenterFixture::Tasks::Real);
+        // The SDK installed here would stand in the place of the next test's, in the same storage.
+        const auto removeSdks = qScopeGuard([&f] { QDir(f.packages.fs.getDataLocation() + "/sdks").removeRecursively(); });
         const QByteArray offered = "gantry-linux-2.19.1";
         QVERIFY(QDir().mkpath(f.path("projects")));
+        // One large entry keeps the unpacking writing while the cancel comes.
         const QByteArray archive =
-            Fakes::makePackageArchive(f.dir.path(), "pkg", {{"big", QByteArray(256 << 20, 'q')}});
+            Fakes::makePackageArchive(f.dir.path(), "pkg", {{"big", QByteArray(atTheEnd ? 1 : 256 << 20, 'q')}});
         Rest::Sdk record = Fakes::catalogueRecord("2.19.1");
         record.size = QString::number(archive.size());
         record.uncompressedSize = QString::number(300 << 20);
@@ -828,44 +932,73 @@ private Q_SLOTS:
         const QString sdkId = QString::fromLatin1(offered);
         const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), sdkId);
         QCOMPARE(f.presenter->validateProject(config), QString());
+        QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
+        tl::optional<ProgramDriver::HeldQueue> held;
+        if (atTheEnd) {
+            held.emplace(5000);
+            QVERIFY(held->isHolding());
+        }
         f.presenter->createNewProjectTask(config);
         const QString id = f.creator->pendingCreates().first().configuration.id;
         QTRY_VERIFY(f.sdkService.contains(offered) && f.sdkService.tasks().first()->type() == Pk::Task::Type::Unzip);
-        Pk::Task *unpacking = f.sdkService.tasks().first();
-        // Until its one large entry is being written.
-        const auto writing = [&f] {
-            for (QDirIterator it(f.packages.fs.getDataLocation() + "/.tmp", {"big"}, QDir::Files,
-                                 QDirIterator::Subdirectories);
-                 it.hasNext();) {
-                if (QFileInfo(it.next()).size() > 0)
-                    return true;
-            }
-            return false;
-        };
-        while (!writing() && unpacking->state() == Pk::Task::State::Running)
-            QTest::qWait(1);
-        QCOMPARE(unpacking->state(), Pk::Task::State::Running);
+        // Gone once it has ended.
+        const QPointer<Pk::Task> unpacking = f.sdkService.tasks().first();
+        if (atTheEnd) {
+            // Its job ends while nothing is served: its end waits to be taken as the cancel comes.
+            held->release();
+            const QDeadlineTimer deadline(60000);
+            while (!Tbb::Queue::instance()->isIdle() && !deadline.hasExpired())
+                QThread::msleep(1);
+            QVERIFY(Tbb::Queue::instance()->isIdle());
+            held.reset();
+        } else {
+            // Until its one large entry is being written.
+            const auto writing = [&f] {
+                for (QDirIterator it(f.packages.fs.getDataLocation() + "/.tmp", {"big"}, QDir::Files,
+                                     QDirIterator::Subdirectories);
+                     it.hasNext();) {
+                    if (QFileInfo(it.next()).size() > 0)
+                        return true;
+                }
+                return false;
+            };
+            while (!writing() && unpacking && unpacking->state() == Pk::Task::State::Running)
+                QTest::qWait(1);
+            QVERIFY(unpacking);
+            QCOMPARE(unpacking->state(), Pk::Task::State::Running);
+        }
 
         f.presenter->cancelProjectTask(id);
         QTRY_VERIFY(!f.creator->isBeingCreated(id));
-        QTRY_VERIFY(unpacking->isStopping());
+        // An unpacking that had ended before the stop reached it is gone: stopped, or installed
+        // where its end was taken first.
+        QTRY_VERIFY(!unpacking || unpacking->isStopping());
+        if (atTheEnd)
+            QCOMPARE(installed.size(), 1);
+        const QString folder = installed.isEmpty() ? QString() : installed.first().at(1).toString();
+        const QStringList standing = folder.isEmpty() ? QStringList() : Fakes::snapshotTree(folder);
         const Pr::Config second = Fakes::projectConfig("Other", f.path("projects"), sdkId);
         QCOMPARE(f.presenter->validateProject(second), QString());
         QSignalSpy failed(f.creator.get(), &App::ProjectCreator::taskFailed);
-        QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
+        const int installedBefore = installed.size();
         f.presenter->createNewProjectTask(second);
         QString other;
         for (const auto &request : f.creator->pendingCreates())
             other = request.configuration.id;
         QVERIFY(!other.isEmpty() && other != id);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!installed.isEmpty() || !failed.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(installed.size() > installedBefore || !failed.isEmpty(), 60000);
         QCOMPARE(failed.size(), 0);
         QVERIFY(f.notes.messages.isEmpty());
+        if (!folder.isEmpty()) {
+            QCOMPARE(installed.last().at(1).toString(), folder);
+            QCOMPARE(Fakes::snapshotTree(folder), standing);
+        }
         // The SDK page, which records the installed SDK, is not here: the creation waits for it.
         QVERIFY(f.creator->isBeingCreated(other));
         f.presenter->cancelProjectTask(other);
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QTRY_VERIFY(!QFileInfo::exists(f.packages.fs.getDataLocation() + "/.tmp"));
     }
 
     // A creation waiting for its SDK's download keeps its card when the list is made again, as at
@@ -1307,13 +1440,13 @@ private Q_SLOTS:
 
         QTest::newRow("deleted") << "" << QStringList()
                                  << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with "
-                                                "their folders:<br><b>Basics</b> (%1)"};
+                                                "their folders:<br><b>\u2068Basics\u2069</b><br>%1"};
         QTest::newRow("a file that cannot go")
             << "data" << QStringList{"", "data", "data/world.node"}
             << QStringList{"warning|Project Deletion Incomplete|Some files in <b>%2</b> could not be deleted and are "
                            "left there.",
                            "warning|Sample Projects Not Deleted|These sample projects were not deleted, or not "
-                           "whole:<br><b>Basics</b> (%1)"};
+                           "whole:<br><b>\u2068Basics\u2069</b><br>%1"};
     }
 
     void sampleProjectsGoWithTheirSdk()
@@ -1428,14 +1561,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("kept");
         // "level|title|text" each, %1 the samples project's folder and %2 MyGame's.
         QTest::addColumn<QStringList>("messages");
-        const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br><b>MyGame</b> (%2)");
+        const QString kept("These projects inside the deleted folder stay, with the folders that hold them:<br>"
+                           "<b>\u2068MyGame\u2069</b><br>%2");
+        // Keep Data deleted no folder.
+        const QString keptByKeepData("These projects inside the project's folder were left as they are, with all "
+                                     "their files:<br><b>\u2068MyGame\u2069</b><br>%2");
         QTest::newRow("Delete All") << "all" << QStringList{""} << QStringList{"info|Other Projects Kept|" + kept};
         QTest::newRow("Keep Data") << "keep data" << QStringList{"", "Basics.project", "notes.txt"}
-                                   << QStringList{"info|Other Projects Kept|" + kept};
+                                   << QStringList{"info|Other Projects Kept|" + keptByKeepData};
         QTest::newRow("samples of an uninstall")
             << "samples" << QStringList{""}
             << QStringList{"success|Sample Projects Deleted|These sample projects were deleted with their "
-                           "folders:<br><b>Basics</b> (%1)<br><br>" + kept};
+                           "folders:<br><b>\u2068Basics\u2069</b><br>%1<br><br>" + kept};
     }
 
     void aRemovalLeavesAProjectInsideIt()
@@ -1498,29 +1635,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("removal");
-        QTest::newRow("listed through a bind of a folder inside; Delete All") << "bind of a folder inside" << "all";
-        QTest::newRow("bound inside; Delete All") << "bound inside" << "all";
-        QTest::newRow("bound inside; Keep Data") << "bound inside" << "keep data";
-        QTest::newRow("bound inside; samples of an uninstall") << "bound inside" << "samples";
-        QTest::newRow("removed one listed through a bind; Keep Data") << "removed through a bind" << "keep data";
-        QTest::newRow("folder gone; Delete All") << "gone" << "all";
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *name, const QString &shape, const QString &removal) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(shape.contains("bind") || shape.contains("bound")))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << shape << removal << devices;
+        };
+        row("listed through a bind of a folder inside; Delete All", "bind of a folder inside", "all");
+        row("bound inside; Delete All", "bound inside", "all");
+        row("bound inside; Keep Data", "bound inside", "keep data");
+        row("bound inside; samples of an uninstall", "bound inside", "samples");
+        row("removed one listed through a bind; Keep Data", "removed through a bind", "keep data");
+        row("folder gone; Delete All", "gone", "all");
         // Its folder moved deeper inside and a link left where it was listed.
-        QTest::newRow("listed through a link inside; Delete All") << "link inside" << "all";
-        QTest::newRow("listed through a link inside; samples of an uninstall") << "link inside" << "samples";
+        row("listed through a link inside; Delete All", "link inside", "all");
+        row("listed through a link inside; samples of an uninstall", "link inside", "samples");
         // Listed through a link on the way to it, which leads to a folder inside.
-        QTest::newRow("listed through a link on the way inside; Delete All") << "link on the way inside" << "all";
-        QTest::newRow("listed through a link on the way inside; samples of an uninstall")
-            << "link on the way inside" << "samples";
+        row("listed through a link on the way inside; Delete All", "link on the way inside", "all");
+        row("listed through a link on the way inside; samples of an uninstall", "link on the way inside", "samples");
         // Its folder "source" bound inside: the removal would reach MyGame's files there.
-        QTest::newRow("a folder of it bound inside; Delete All") << "part bound inside" << "all";
-        QTest::newRow("a folder of it bound inside; Keep Data") << "part bound inside" << "keep data";
-        QTest::newRow("a folder of it bound inside; samples of an uninstall") << "part bound inside" << "samples";
+        row("a folder of it bound inside; Delete All", "part bound inside", "all");
+        row("a folder of it bound inside; Keep Data", "part bound inside", "keep data");
+        row("a folder of it bound inside; samples of an uninstall", "part bound inside", "samples");
     }
 
     void aRemovalLeavesAProjectInsideItWhereverAMountShowsIt()
     {
         QFETCH(QString, shape);
         QFETCH(QString, removal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         RealRemovals r(f);
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
@@ -1574,7 +1717,12 @@ private Q_SLOTS:
             QVERIFY(QDir().rename(f.path("projects/Basics/way"), f.path("projects/Basics/games")));
             QVERIFY(QFile::link("games", f.path("projects/Basics/way")));
         }
-        QCOMPARE(r.presenter.projectsInside(id), shape == "gone" ? QStringList() : QStringList{"MyGame"});
+        const QVariantList inside = r.presenter.projectsInside(id);
+        QCOMPARE(inside.size(), shape == "gone" ? 0 : 1);
+        if (shape != "gone") {
+            QCOMPARE(inside.first().toMap().value("name").toString(), QString("MyGame"));
+            QCOMPARE(inside.first().toMap().value("folder").toString(), listed);
+        }
         if (removal == "samples") {
             QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
             r.presenter.findSampleProjects("sdk-1");
@@ -1603,8 +1751,12 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(basics), qPrintable(Fakes::listTree(f.path("projects")).join(' ')));
             QVERIFY2(shown.filter("MyGame").isEmpty(), qPrintable(shown.join('\n')));
         } else {
-            const QString kept = "These projects inside the deleted folder stay, with the folders that hold them:<br>"
-                                 "<b>MyGame</b> (" + QtExtras::leftToRight(listed) + ")";
+            const QString kept = (removal == "keep data"
+                                      ? QString("These projects inside the project's folder were left as they are, "
+                                                "with all their files:<br>")
+                                      : QString("These projects inside the deleted folder stay, with the folders "
+                                                "that hold them:<br>"))
+                                 + "<b>\u2068MyGame\u2069</b><br>" + QtExtras::leftToRight(listed);
             QCOMPARE(shown.filter(kept).size(), 1);
             QVERIFY2(shown.filter(kept).first().startsWith(removal == "samples" ? "Sample Projects Deleted|"
                                                                                  : "Other Projects Kept|"),
@@ -1674,8 +1826,8 @@ private Q_SLOTS:
         QVERIFY(f.projects->find(later));
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].text,
-                 "These sample projects were deleted with their folders:<br><b>Basics</b> ("
-                     + QtExtras::leftToRight(f.path("projects/Basics")) + ")");
+                 "These sample projects were deleted with their folders:<br><b>\u2068Basics\u2069</b><br>"
+                     + QtExtras::leftToRight(f.path("projects/Basics")));
     }
 
     // A project file without a list of files, as an earlier version may leave it, tells nothing
@@ -1824,23 +1976,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *tag, const QString &location, const QString &name, const QString &refusal) {
+            const bool mounted = location.startsWith("mnt") || location.startsWith("over");
+            for (const Fakes::Devices devices : Fakes::devicesMet(mounted))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(tag, devices))) << location << name << refusal << devices;
+        };
         const QString inside("This location is inside the folder of project %1.");
         const QString around("This location holds the folder of project %1.");
-        QTest::newRow("new inside") << "projects/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new deep inside") << "projects/Basics/source" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new inside through a link") << "links/Basics" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("new around") << "" << "projects" << around.arg("Basics");
-        QTest::newRow("new beside") << "projects" << "MyGame" << QString();
-        QTest::newRow("import inside") << "projects/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import inside through a link") << "links/Basics/MyGame" << "" << inside.arg("Basics");
-        QTest::newRow("import around") << "projects" << "" << around.arg("Basics");
-        QTest::newRow("import beside") << "elsewhere/MyGame" << "" << QString();
+        row("new inside", "projects/Basics", "MyGame", inside.arg("Basics"));
+        row("new deep inside", "projects/Basics/source", "MyGame", inside.arg("Basics"));
+        row("new inside through a link", "links/Basics", "MyGame", inside.arg("Basics"));
+        row("new around", "", "projects", around.arg("Basics"));
+        row("new beside", "projects", "MyGame", QString());
+        row("import inside", "projects/Basics/MyGame", "", inside.arg("Basics"));
+        row("import inside through a link", "links/Basics/MyGame", "", inside.arg("Basics"));
+        row("import around", "projects", "", around.arg("Basics"));
+        row("import beside", "elsewhere/MyGame", "", QString());
         // "mnt" shows Basics's folder "source" through a bind mount.
-        QTest::newRow("new inside through a bind of a folder inside") << "mnt" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind of a folder inside") << "mnt/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind of a folder inside", "mnt", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind of a folder inside", "mnt/MyGame", "", inside.arg("Basics"));
         // "over" shows a folder elsewhere, and over it Basics's folder "source".
-        QTest::newRow("new inside through a bind over another") << "over" << "MyGame" << inside.arg("Basics");
-        QTest::newRow("import inside through a bind over another") << "over/MyGame" << "" << inside.arg("Basics");
+        row("new inside through a bind over another", "over", "MyGame", inside.arg("Basics"));
+        row("import inside through a bind over another", "over/MyGame", "", inside.arg("Basics"));
     }
 
     void aProjectInsideOrAroundAListedOneIsRefused()
@@ -1848,6 +2006,8 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk sdk = Fakes::sdkOf("sdk-1", "2.19.1");
         QVERIFY(f.installSdk(sdk));
@@ -1888,22 +2048,34 @@ private Q_SLOTS:
 
     // Where the way up from a location cannot be walked, whether it lies in a listed project's
     // folder is unknown, and a new project or a backup there is refused; a folder that can be
-    // entered but not listed is walked through.
-    void aLocationThatCannotBeToldApartIsRefused_data()
+    // entered but not listed is walked through. A listed project whose folder cannot be looked at
+    // (one below a folder that cannot be entered, one made private) is known by its path, as one
+    // that is gone is: a location elsewhere is taken, one inside or around it is refused naming it.
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath_data()
     {
-        QTest::addColumn<QString>("location");
+        // The new project's folder, where a backup goes too and an import takes a project file.
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
+        const QString inside("This location is inside the folder of project %1.");
+        const QString around("This location holds the folder of project %1.");
         QTest::newRow("below a folder that cannot be entered")
-            << "elsewhere/shut/deep"
+            << "elsewhere/shut/deep/MyGame"
             << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
                "a folder on its path cannot be looked at.";
         QTest::newRow("below a folder that cannot be listed")
-            << "projects/Basics/listless/deep" << "This location is inside the folder of project Basics.";
+            << "projects/Basics/listless/deep/MyGame" << inside.arg("Basics");
+        QTest::newRow("elsewhere") << "elsewhere/MyGame" << QString();
+        QTest::newRow("beside a project made private") << "mine/MyGame" << QString();
+        QTest::newRow("inside a project below a folder that cannot be entered")
+            << "closed/Shut/MyGame" << inside.arg("Shut");
+        QTest::newRow("inside a project made private") << "mine/Private/MyGame" << inside.arg("Private");
+        QTest::newRow("around a project below a folder that cannot be entered") << "closed" << around.arg("Shut");
+        QTest::newRow("around a project made private") << "mine" << around.arg("Private");
     }
 
-    void aLocationThatCannotBeToldApartIsRefused()
+    void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath()
     {
-        QFETCH(QString, location);
+        QFETCH(QString, folder);
         QFETCH(QString, refusal);
         // Root passes where its owner may not.
         if (Fakes::runsAsRoot()) {
@@ -1916,21 +2088,33 @@ private Q_SLOTS:
         QVERIFY(!f.addProject(f.path("projects/Basics"), "Basics", {{HOST, sdk}}).isEmpty());
         const QString other = f.addProject(f.path("projects/Other"), "Other", {{HOST, sdk}});
         QVERIFY(!other.isEmpty());
+        QVERIFY(!f.addProject(f.path("closed/Shut"), "Shut", {{HOST, sdk}}).isEmpty());
+        QVERIFY(!f.addProject(f.path("mine/Private"), "Private", {{HOST, sdk}}).isEmpty());
         QVERIFY(Fakes::makeTree(f.path(""), {"elsewhere/shut/deep/", "projects/Basics/listless/deep/"}));
-        const QByteArray shut = QFile::encodeName(f.path("elsewhere/shut"));
-        const QByteArray listless = QFile::encodeName(f.path("projects/Basics/listless"));
-        QCOMPARE(::chmod(shut.constData(), 0600), 0);
-        QCOMPARE(::chmod(listless.constData(), 0711), 0);
+        const QList<QPair<QByteArray, mode_t>> modes{{QFile::encodeName(f.path("elsewhere/shut")), 0600},
+                                                     {QFile::encodeName(f.path("projects/Basics/listless")), 0711},
+                                                     {QFile::encodeName(f.path("closed")), 0},
+                                                     {QFile::encodeName(f.path("mine/Private")), 0}};
+        for (const auto &[name, mode] : modes)
+            QCOMPARE(::chmod(name.constData(), mode), 0);
         const auto open = qScopeGuard([&] {
-            ::chmod(shut.constData(), 0755);
-            ::chmod(listless.constData(), 0755);
+            for (const auto &[name, mode] : modes)
+                ::chmod(name.constData(), 0755);
         });
 
-        const QString folder = f.path(location);
-        QCOMPARE(f.presenter->projectFolderWarning(folder, "MyGame"), refusal);
-        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("MyGame", folder, "sdk-1")), refusal);
-        if (location.startsWith("elsewhere"))
-            QCOMPARE(f.presenter->checkBackupPath(other, folder + "/backup"), refusal);
+        const QString location = QFileInfo(f.path(folder)).path();
+        const QString name = QFileInfo(f.path(folder)).fileName();
+        QCOMPARE(f.presenter->projectFolderWarning(location, name), refusal);
+        QCOMPARE(f.presenter->validateProject(Fakes::projectConfig(name, location, "sdk-1")), refusal);
+        QCOMPARE(f.presenter->checkBackupPath(other, f.path(folder)),
+                 refusal.isEmpty() || refusal.startsWith("Quillory")
+                     ? refusal
+                     : "The backup folder must be outside the folders of other projects and must not hold any.");
+        if (refusal.isEmpty()) {
+            const QString file = f.writeProject(f.path(folder), name, {{HOST, sdk}});
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(f.presenter->checkImportPath(file), QString());
+        }
     }
 
     // A ".." after a link: the summary, the check and the import all take the file that the
@@ -2044,30 +2228,42 @@ private Q_SLOTS:
     }
 
     // The question about missing files offers what works: Configure on the project's own SDK;
-    // with that SDK gone, the upgrade to an installed SDK that takes the project, as the card
-    // offers it, for a samples project too; with neither, the SDKs page.
+    // with that SDK gone, the upgrade to an installed SDK that the configure form offers the
+    // project, as the card offers it, for a samples project too, and to the same release of
+    // another type; with neither, the SDKs page.
     void aMissingFilesQuestionOffersWhatWorks_data()
     {
         QTest::addColumn<QString>("installed");
+        QTest::addColumn<Pr::SdkType>("type");
         QTest::addColumn<bool>("samples");
         QTest::addColumn<QString>("action");
 
-        QTest::newRow("its SDK installed") << "2.19.0" << false << "configure";
-        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << false << "upgrade";
-        QTest::newRow("samples, its SDK gone, a later one installed") << "2.21.0" << true << "upgrade";
-        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << false << "sdks";
-        QTest::newRow("samples, its SDK gone, an earlier one installed") << "2.17.0" << true << "sdks";
+        QTest::newRow("its SDK installed") << "2.19.0" << Pr::SdkType::Bin << false << "configure";
+        QTest::newRow("its SDK gone, a later one installed") << "2.21.0" << Pr::SdkType::Bin << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, a later one installed")
+            << "2.21.0" << Pr::SdkType::Bin << true << "upgrade";
+        QTest::newRow("its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << false << "upgrade";
+        QTest::newRow("samples, its SDK gone, the same release with sources installed")
+            << "2.19.0" << Pr::SdkType::Src << true << "upgrade";
+        QTest::newRow("its SDK gone, an earlier one installed") << "2.17.0" << Pr::SdkType::Bin << false << "sdks";
+        QTest::newRow("samples, its SDK gone, an earlier one installed")
+            << "2.17.0" << Pr::SdkType::Bin << true << "sdks";
     }
 
     void aMissingFilesQuestionOffersWhatWorks()
     {
         QFETCH(QString, installed);
+        QFETCH(Pr::SdkType, type);
         QFETCH(bool, samples);
         QFETCH(QString, action);
         PresenterFixture &f = *m_fixture;
         const Pr::Sdk own = Fakes::sdkOf("sdk-219", "2.19.0", 56);
         const quint16 internalVersion = installed == "2.21.0" ? 58 : installed == "2.17.0" ? 54 : 56;
-        const Pr::Sdk other = installed == own.version ? own : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        Pr::Sdk other = installed == own.version && type == own.type
+                            ? own
+                            : Fakes::sdkOf("sdk-other", installed, internalVersion);
+        other.type = type;
         QVERIFY(f.installSdk(other));
         Q_EMIT f.packages.sdks.added(other.id.toUtf8());
         Pr::Private::FileList files;

@@ -6,6 +6,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 #include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -447,12 +450,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<bool>("otherGone");
-        QTest::newRow("inside another project") << "projects/Other/backup" << QStringList() << false;
-        QTest::newRow("another project's folder") << "projects/Other" << QStringList() << false;
-        QTest::newRow("through a link into another project")
-            << "elsewhere/backup" << QStringList{"elsewhere -> projects/Other"} << false;
-        QTest::newRow("around another project whose folder is gone") << "projects" << QStringList() << true;
-        QTest::newRow("where another project's folder is gone") << "projects/Other" << QStringList() << true;
+        // A folder shown at "mounted" through a bind mount.
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<Fakes::Devices>("devices");
+        const auto row = [](const char *name, const QString &relative, const QStringList &tree, bool otherGone,
+                            const QString &bound = QString()) {
+            for (const Fakes::Devices devices : Fakes::devicesMet(!bound.isEmpty()))
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices)))
+                    << relative << tree << otherGone << bound << devices;
+        };
+        row("inside another project", "projects/Other/backup", {}, false);
+        row("another project's folder", "projects/Other", {}, false);
+        row("through a link into another project", "elsewhere/backup", {"elsewhere -> projects/Other"}, false);
+        row("around another project whose folder is gone", "projects", {}, true);
+        row("where another project's folder is gone", "projects/Other", {}, true);
+        row("through a bind of a folder inside another project", "mounted/backup", {"projects/Other/source/"}, false,
+            "projects/Other/source");
     }
 
     void aBackupInOrAroundAnotherProjectIsRefused()
@@ -460,11 +473,21 @@ private Q_SLOTS:
         QFETCH(QString, relative);
         QFETCH(QStringList, tree);
         QFETCH(bool, otherGone);
+        QFETCH(QString, bound);
+        QFETCH(Fakes::Devices, devices);
+        QUILLORY_MEET_DEVICES(devices);
+        if (!bound.isEmpty()) {
+            QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        }
         const QString id = addGame();
         QVERIFY(!f().addProject(f().path("projects/Other"), "Other", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}).isEmpty());
         if (otherGone)
             QVERIFY(QDir(f().path("projects/Other")).removeRecursively());
         QVERIFY(Fakes::makeTree(f().path(""), tree));
+        if (!bound.isEmpty()) {
+            QVERIFY(QDir().mkpath(f().path("mounted")));
+            QVERIFY(Fakes::bindMount(f().path(bound), f().path("mounted")));
+        }
         const QString refusal("The backup folder must be outside the folders of other projects and must not hold any.");
         QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), refusal);
         f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
@@ -493,6 +516,69 @@ private Q_SLOTS:
         QCOMPARE(f().projects->find(*id)->settings.name, name);
         f().presenter->createConfigureProjectTask(*id, Fakes::projectConfig(name, f().path("projects"), "sdk-1"));
         QCOMPARE(f().tasks.calls.size(), 1);
+        QVERIFY(f().notes.messages.isEmpty());
+    }
+
+    // The user edits the project file by hand while the program runs: the name and the world to
+    // start with. What the program shows and what it writes back start from the file as it stands:
+    // the list and a dialog opened afterwards take the new name, a configure keeps it whenever its
+    // form was opened, and a rename keeps the rest.
+    void whatIsRewrittenStartsFromTheFileAsItStands_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("openedBefore");
+        QTest::newRow("configure, the form opened after the edit") << "configure" << false;
+        QTest::newRow("configure, the form opened before the edit") << "configure" << true;
+        QTest::newRow("configure with a backup") << "backup" << true;
+        QTest::newRow("rename") << "rename" << false;
+    }
+
+    void whatIsRewrittenStartsFromTheFileAsItStands()
+    {
+        QFETCH(QString, request);
+        QFETCH(bool, openedBefore);
+        const QString id = addGame();
+        const auto open = [&] { return f().presenter->getProject(id); };
+        const Pr::Project before = openedBefore ? open() : Pr::Project();
+        const QString file = f().path("projects/Game/Game.project");
+        QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
+        bytes.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
+        bytes.replace("\"starting_world\": \"\"", "\"starting_world\": \"harbour\"");
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+
+        if (request == "rename") {
+            f().presenter->renameProject(id, "Oil Rig 2");
+            const auto saved = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(file)).object());
+            QVERIFY(saved);
+            QCOMPARE(saved->settings.displayName, QString("Oil Rig 2"));
+            QCOMPARE(saved->settings.startingWorld, QString("harbour"));
+            return;
+        }
+        // The form sends the display name of the project it was opened with.
+        const Pr::Project opened = openedBefore ? before : open();
+        QCOMPARE(opened.settings.displayName, QString(openedBefore ? "Game" : "Oil Rig"));
+        if (!openedBefore)
+            QCOMPARE(f().model->data(f().model->getIndex(id), App::Private::ProjectModel::DisplayNameRole).toString(),
+                     QString("Oil Rig"));
+        Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        config.displayName = opened.settings.displayName;
+        if (request == "backup")
+            f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::None,
+                                                   f().presenter->defaultBackupPath(id));
+        else
+            f().presenter->createConfigureProjectTask(id, config);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        if (request == "backup") {
+            f().tasks.end(id);
+            Q_EMIT f().tasks.taskFinished(id, Pr::ProjectTaskData{"Game", config, false, Pr::TaskType::Backup, {}});
+            QCOMPARE(f().tasks.calls.size(), 2);
+        }
+        const auto &call = f().tasks.calls.last();
+        QCOMPARE(call.operation, QString("createConfigureProjectTask"));
+        QCOMPARE(call.config->displayName, QString("Oil Rig"));
+        QVERIFY(call.project);
+        QCOMPARE(call.project->settings.displayName, QString("Oil Rig"));
+        QCOMPARE(call.project->settings.startingWorld, QString("harbour"));
         QVERIFY(f().notes.messages.isEmpty());
     }
 

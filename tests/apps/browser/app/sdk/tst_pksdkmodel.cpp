@@ -7,6 +7,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QColor>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QTest>
@@ -43,7 +44,7 @@ private Q_SLOTS:
             {270, "isBlocked"},    {271, "isBeingUsed"},    {275, "currentProgress"},
             {276, "totalProgress"}, {277, "state"},         {279, "cardImage"},
             {280, "cardColor"},    {281, "sdk"},            {282, "phasePercent"},
-            {283, "taskState"},
+            {283, "taskState"},    {284, "taskActions"},    {285, "retryAt"},
         };
         QCOMPARE(model.roleNames(), expected);
     }
@@ -278,18 +279,81 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(25.f));
 
+        // The unpacking that has not reported yet leaves the bar where it stood and knows no
+        // figure; the views hear of the swap.
         model.updateTask("a", &unzip);
-        QCOMPARE(changes.count(), 1);
+        QCOMPARE(rolesOf(changes), (QVector<QVector<int>>{{}, {}}));
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(25.f));
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::PhasePercentRole), QVariant(-1));
         download.setProgress(200, 200);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(25.f));
         unzip.setProgress(10, 100);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(55.f));
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 3);
 
         // A value that holds no task leaves the row without one.
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("task"), PkSdkModel::TaskRole));
         unzip.setProgress(90, 100);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(55.f));
+    }
+
+    void aRowShowsWhereItsTaskStandsAtOnce_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("being installed") << false;
+        QTest::newRow("upgraded") << true;
+    }
+
+    // A download restored from the last session, or an upgrade's download that hangs, may not
+    // report again for long: its row shows its figure, its state, what it offers and when it
+    // tries again from the moment it follows it, as the task queue does.
+    void aRowShowsWhereItsTaskStandsAtOnce()
+    {
+        QFETCH(bool, installed);
+        PkSdkModel model;
+        const auto tester = startModelTester(&model);
+        SettableTask download(Type::Download);
+        download.setProgress(78, 144);
+        download.setState(Pk::Task::State::WaitingForRetry);
+        const QDateTime retry = QDateTime::currentDateTime().addSecs(40);
+        download.setRetryAt(retry);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        if (installed) {
+            model.append(makeSdk("a", "1.0", "tessel-bin"));
+            model.updateTask("a", &download);
+            QCOMPARE(rolesOf(changes), QVector<QVector<int>>{{}});
+        } else {
+            model.append(makeSdk("a", "1.0", "tessel-bin"), &download);
+        }
+        const QModelIndex row = model.index(0, 0);
+        QCOMPARE(row.data(PkSdkModel::PhasePercentRole), QVariant(54));
+        QCOMPARE(row.data(PkSdkModel::CurrentProgressRole), QVariant(float(50.0 * 78 / 144)));
+        QCOMPARE(row.data(PkSdkModel::TaskStateRole), QVariant(int(App::ITaskAdapter::State::Waiting)));
+        QCOMPARE(row.data(PkSdkModel::TaskActionsRole),
+                 QVariant(int(App::ITaskAdapter::Action::Resume | App::ITaskAdapter::Action::Stop)));
+        QCOMPARE(row.data(PkSdkModel::RetryAtRole), QVariant(retry));
+
+        // When it tries again moves, as the service comes back sooner.
+        changes.clear();
+        download.setRetryAt(retry.addSecs(-30));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(row.data(PkSdkModel::RetryAtRole), QVariant(retry.addSecs(-30)));
+        download.setState(Pk::Task::State::Running);
+        QCOMPARE(row.data(PkSdkModel::RetryAtRole), QVariant());
+        QCOMPARE(row.data(PkSdkModel::TaskActionsRole),
+                 QVariant(int(App::ITaskAdapter::Action::Pause | App::ITaskAdapter::Action::Stop)));
+    }
+
+    // A row whose task is gone offers nothing.
+    void aRowWithoutItsTaskOffersNothing()
+    {
+        PkSdkModel model;
+        auto task = std::make_unique<SettableTask>(Type::Download);
+        model.append(makeSdk("a", "1.0", "tessel-bin"), task.get());
+        QVERIFY(model.index(0, 0).data(PkSdkModel::TaskActionsRole).toInt() != 0);
+        task.reset();
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskActionsRole), QVariant(0));
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::RetryAtRole), QVariant());
     }
 
     void taskStateFollowsTheTask_data()

@@ -1,5 +1,6 @@
 #include "SdkPageFixture.h"
 
+#include <browser/app/queue/PackageTaskAdapter.h>
 #include <browser/app/session/Links.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/standins/XdgOpen.h>
@@ -15,6 +16,8 @@
 #include <memory>
 
 using namespace SdkPageFixture;
+using App::ITaskAdapter;
+using App::PackageTaskAdapter;
 using Component = SdkPresenter::Component;
 
 Q_DECLARE_METATYPE(Spec)
@@ -311,6 +314,29 @@ private Q_SLOTS:
         QVERIFY(!page.service.contains(TESSEL.id()));
     }
 
+    // A paused card offers RESUME, as its row in the task queue does; RESUME goes on with the
+    // download.
+    void aPausedInstallResumesFromItsCard()
+    {
+        Page page;
+        holdInstall(page, TESSEL);
+        Pk::Task *download = page.service.tasks().value(0);
+        QTRY_COMPARE(download->current(), qint64(10));
+        const QModelIndex card = page.model().index(0, 0);
+        download->pause();
+        QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(ITaskAdapter::State::Paused));
+        QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(),
+                 int(ITaskAdapter::Action::Resume | ITaskAdapter::Action::Stop));
+        page.presenter->resumeInstall(TESSEL.id());
+        QTRY_COMPARE(download->state(), Pk::Task::State::Running);
+        QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(ITaskAdapter::State::Running));
+        // A second press while it runs changes nothing.
+        page.presenter->resumeInstall(TESSEL.id());
+        QCOMPARE(download->state(), Pk::Task::State::Running);
+        page.presenter->cancelInstall(TESSEL.id());
+        QTRY_COMPARE(page.rows(), QStringList{});
+    }
+
     // The source's row becomes the target's; the source goes afterwards with only its manuals.
     void upgrade()
     {
@@ -380,6 +406,58 @@ private Q_SLOTS:
         page.presenter->uninstall(GANTRY_OLD.id());
         QVERIFY(removed.wait(10000));
         QCOMPARE(events, QStringList{});
+    }
+
+    // An upgrade under way is one card, the card of the SDK it replaces, before the session ends
+    // and after the next one starts: it follows the upgrade's download with the download's figure,
+    // and its CANCEL and RESUME act on that download.
+    void anUpgradeIsOneCardAcrossSessions()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        page.f.rest.partBytes = 10;
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Docs);
+        const auto download = [&page] {
+            const QVector<Pk::Task *> tasks = page.service.tasks();
+            return tasks.isEmpty() ? nullptr : tasks.first();
+        };
+        // The card's figure is the one the task queue shows: whole percents of the download.
+        const auto checkCard = [&page, &download](ITaskAdapter::Actions actions) {
+            QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+            const QModelIndex card = page.model().index(0, 0);
+            QVERIFY(card.data(PkSdkModel::IsBlockedRole).toBool());
+            QCOMPARE(card.data(PkSdkModel::PhasePercentRole).toLongLong(),
+                     download()->current() * 100 / download()->total());
+            QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(PackageTaskAdapter::toState(*download())));
+            QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(), int(actions));
+        };
+        const ITaskAdapter::Actions running = ITaskAdapter::Action::Pause | ITaskAdapter::Action::Stop;
+        const ITaskAdapter::Actions paused = ITaskAdapter::Action::Resume | ITaskAdapter::Action::Stop;
+        QTRY_VERIFY(download() && download()->current() == 10);
+        checkCard(running);
+
+        page.service.deinit();
+        page.presenter.reset();
+        page.start();
+        page.service.init();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        QTRY_VERIFY(download() && download()->current() >= 10 && download()->state() == Pk::Task::State::Running);
+        checkCard(running);
+
+        download()->pause();
+        checkCard(paused);
+        page.presenter->resumeInstall(GANTRY_OLD.id());
+        QTRY_COMPARE(download()->state(), Pk::Task::State::Running);
+        checkCard(running);
+
+        page.presenter->cancelInstall(GANTRY_OLD.id());
+        QTRY_VERIFY(page.service.tasks().isEmpty());
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        QVERIFY(!page.presenter->isSdkBlocked(GANTRY_OLD.id()));
+        QVERIFY(page.registry.contains(GANTRY_OLD.id()));
     }
 
     void uninstallRequestsInOrder_data()

@@ -51,27 +51,32 @@ bool CompatibleSdkFilterModel::filterAcceptsRow(int row, const QModelIndex &pare
 {
     if (!m_sdk)
         return false;
-    const Pr::Sdk &project = *m_sdk;
     const QModelIndex candidate = sourceModel()->index(row, 0, parent);
-    const auto edition = candidate.data(App::EditionRole).value<Pr::Edition>();
-    if (!Pr::isEditionCompatibleForUpgrade(project.edition, project.type, edition)) {
+    Pr::Sdk offered;
+    offered.edition = candidate.data(App::EditionRole).value<Pr::Edition>();
+    offered.type = candidate.data(App::SdkTypeRole).value<Pr::SdkType>();
+    offered.internalVersion = static_cast<quint16>(candidate.data(SdkModel::InternalVersionRole).toUInt());
+    offered.version = candidate.data(App::VersionRole).toString();
+    return isCompatibleSdk(*m_sdk, offered, m_upgradable);
+}
+
+bool isCompatibleSdk(const Pr::Sdk &project, const Pr::Sdk &candidate, bool upgradable)
+{
+    if (!Pr::isEditionCompatibleForUpgrade(project.edition, project.type, candidate.edition)) {
         // A Tessel project moves only as the compatibility rule allows.
         if (project.edition == Pr::Edition::Tessel)
             return false;
-        if (Pr::getWeight(edition) < Pr::getWeight(project.edition))
+        if (Pr::getWeight(candidate.edition) < Pr::getWeight(project.edition))
             return false;
-        const auto type = candidate.data(App::SdkTypeRole).value<Pr::SdkType>();
-        if (Pr::getWeight(type) < Pr::getWeight(project.type))
+        if (Pr::getWeight(candidate.type) < Pr::getWeight(project.type))
             return false;
     }
-    const uint internalVersion = candidate.data(SdkModel::InternalVersionRole).toUInt();
-    if (m_upgradable && internalVersion > project.internalVersion)
+    if (upgradable && candidate.internalVersion > project.internalVersion)
         return true;
-    if (internalVersion != project.internalVersion)
+    if (candidate.internalVersion != project.internalVersion)
         return false;
-    const auto compared = Utils::versionCompare(project.version,
-                                                candidate.data(App::VersionRole).toString(),
-                                                Utils::VersionCompareMode::WithSuffix);
+    const auto compared =
+        Utils::versionCompare(project.version, candidate.version, Utils::VersionCompareMode::WithSuffix);
     return compared && *compared <= 0;
 }
 

@@ -40,4 +40,8 @@ private:
     bool m_upgradable = true;
 };
 
+// Whether a project on the SDK `project` may move to the installed SDK `candidate`: the choices of
+// the configure form, newer releases among them when `upgradable`.
+bool isCompatibleSdk(const Pr::Sdk &project, const Pr::Sdk &candidate, bool upgradable);
+
 } // namespace App::Private

@@ -7,6 +7,7 @@
 #include <project/SdkKeys.h>
 
 #include <QColor>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -78,11 +79,7 @@ public:
         setTask(task);
     }
 
-    ~InstallItem() override
-    {
-        QObject::disconnect(m_progressConnection);
-        QObject::disconnect(m_stateConnection);
-    }
+    ~InstallItem() override { disconnectTask(); }
 
     QVariant data(int column, int role) const override
     {
@@ -108,6 +105,10 @@ public:
             return m_phasePercent;
         case PkSdkModel::TaskStateRole:
             return int(m_taskState);
+        case PkSdkModel::TaskActionsRole:
+            return m_task ? int(m_actions) : 0;
+        case PkSdkModel::RetryAtRole:
+            return m_task && m_task->retryAt().isValid() ? QVariant(m_task->retryAt()) : QVariant();
         case PkSdkModel::StateRole:
             return state();
         case PkSdkModel::CardImageRole: {
@@ -140,44 +141,73 @@ public:
     const Pk::Sdk &sdk() const { return m_sdk; }
     void setSdk(Pk::Sdk sdk) { m_sdk = std::move(sdk); }
 
-protected:
-    virtual QString state() const { return QStringLiteral("Install"); }
-
-private:
-    void setTask(const Pk::Task *task)
+    // Follows the task from now on, and shows at once where it stands: a download restored with
+    // part of its file, or one that hangs, says so before it reports again. True when what the
+    // row shows changed.
+    bool setTask(const Pk::Task *task)
     {
-        QObject::disconnect(m_progressConnection);
-        QObject::disconnect(m_stateConnection);
+        disconnectTask();
         m_task = task;
         if (!task)
-            return;
-        m_taskState = PackageTaskAdapter::toState(*task);
+            return false;
         m_progressConnection = QObject::connect(
             task, &Pk::Task::progressChanged, task, [this] { onProgressChanged(); },
             Qt::DirectConnection);
         m_stateConnection = QObject::connect(
             task, &Pk::Task::stateChanged, task, [this] { onStateChanged(); }, Qt::DirectConnection);
+        m_retryConnection = QObject::connect(
+            task, &Pk::Task::retryAtChanged, task, [this] { notify(); }, Qt::DirectConnection);
+        const bool stateChanged = takeState();
+        // A task that has not reported yet leaves the bar where the task before it brought it.
+        const bool progressChanged = takeProgress(task->total() > 0);
+        return stateChanged || progressChanged || task->retryAt().isValid();
     }
 
-    // A task that waits or is paused says so on its card instead of a percent that stands still.
-    void onStateChanged()
+protected:
+    virtual QString state() const { return QStringLiteral("Install"); }
+
+private:
+    void disconnectTask()
+    {
+        QObject::disconnect(m_progressConnection);
+        QObject::disconnect(m_stateConnection);
+        QObject::disconnect(m_retryConnection);
+    }
+
+    // A task that waits or is paused says so on its card instead of a percent that stands still,
+    // and offers what its row in the queue offers.
+    bool takeState()
     {
         const ITaskAdapter::State state = PackageTaskAdapter::toState(*m_task);
-        if (state == m_taskState)
-            return;
+        const ITaskAdapter::Actions actions = PackageTaskAdapter::actionsOf(m_task->type(), m_task->state());
+        if (state == m_taskState && actions == m_actions)
+            return false;
         m_taskState = state;
-        notify();
+        m_actions = actions;
+        return true;
+    }
+
+    bool takeProgress(bool withBar)
+    {
+        const float progress = withBar ? progressOf(*m_task) : m_progress;
+        const int phasePercent = phasePercentOf(*m_task);
+        if (fuzzyEqual(m_progress, progress) && m_phasePercent == phasePercent)
+            return false;
+        m_progress = progress;
+        m_phasePercent = phasePercent;
+        return true;
+    }
+
+    void onStateChanged()
+    {
+        if (takeState())
+            notify();
     }
 
     void onProgressChanged()
     {
-        const float progress = progressOf(*m_task);
-        const int phasePercent = phasePercentOf(*m_task);
-        if (fuzzyEqual(m_progress, progress) && m_phasePercent == phasePercent)
-            return;
-        m_progress = progress;
-        m_phasePercent = phasePercent;
-        notify();
+        if (takeProgress(true))
+            notify();
     }
 
     void notify()
@@ -189,12 +219,15 @@ private:
     }
 
     Pk::Sdk m_sdk;
-    const Pk::Task *m_task = nullptr;
+    // Null once the task is gone: the service deletes a task that left its queue.
+    QPointer<const Pk::Task> m_task;
     float m_progress = 0;
     int m_phasePercent = -1;
     ITaskAdapter::State m_taskState = ITaskAdapter::State::New;
+    ITaskAdapter::Actions m_actions;
     QMetaObject::Connection m_progressConnection;
     QMetaObject::Connection m_stateConnection;
+    QMetaObject::Connection m_retryConnection;
 };
 
 // The row of an installed SDK.
@@ -282,6 +315,8 @@ QHash<int, QByteArray> PkSdkModel::roleNames() const
         {SdkRole, "sdk"},
         {PhasePercentRole, "phasePercent"},
         {TaskStateRole, "taskState"},
+        {TaskActionsRole, "taskActions"},
+        {RetryAtRole, "retryAt"},
     };
 }
 
@@ -327,10 +362,12 @@ int PkSdkModel::indexOf(const QByteArray &id) const
     return -1;
 }
 
+// The card shows the new task at once: an upgrade's download that hangs from its start, or was
+// restored, may never report again.
 void PkSdkModel::updateTask(const QByteArray &id, const Pk::Task *task)
 {
-    if (QtExtras::TreeItem *row = find(id))
-        row->setData(0, QVariant::fromValue(task), TaskRole);
+    if (auto *row = static_cast<InstallItem *>(find(id)); row && row->setTask(task))
+        changed(row, {});
 }
 
 bool PkSdkModel::isSdkBeingUsed(const QByteArray &id) const

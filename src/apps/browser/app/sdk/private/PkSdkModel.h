@@ -45,6 +45,11 @@ public:
         // The row's task state as the task queue names it (App::ITaskAdapter::State): a card
         // that waits or is paused reads as the queue does.
         TaskStateRole = 283,
+        // What the row's task queue row offers (App::ITaskAdapter::Actions): the card offers
+        // the same; 0 without a task.
+        TaskActionsRole = 284,
+        // When a task that waits for the service tries again; invalid while it does not wait.
+        RetryAtRole = 285,
     };
 
     explicit PkSdkModel(QObject *parent = nullptr);
@@ -60,7 +65,8 @@ public:
     void remove(const QByteArray &id);
     QtExtras::TreeItem *find(const QByteArray &id) const;
     int indexOf(const QByteArray &id) const;
-    // Swaps the task whose progress the row shows, without telling the views.
+    // Swaps the task whose progress the row shows; the views hear of it when what the row shows
+    // changed.
     void updateTask(const QByteArray &id, const Pk::Task *task);
 
     bool isSdkBeingUsed(const QByteArray &id) const;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <utility>
+
+namespace Rest {
+
+// Where a package download goes on from: the bytes its file holds, and the validator of the
+// service's file that they began (its entity tag, or else its modification date, as the service
+// named them; empty when it named neither), so that the rest comes only of that same file.
+struct ResumeFrom
+{
+    // Implicit: a download from the first byte, or from a part file whose file has no validator.
+    ResumeFrom(qint64 offset = 0, QByteArray validator = {})
+        : offset(offset)
+        , validator(std::move(validator))
+    {}
+
+    qint64 offset;
+    QByteArray validator;
+};
+
+// The most a validator may take.
+constexpr int MAX_VALIDATOR_SIZE = 256;
+
+// Whether a validator may go into a request as it stands: visible ASCII and spaces, within
+// MAX_VALIDATOR_SIZE, neither empty nor starting with a space.
+bool isSendableValidator(const QByteArray &validator);
+
+} // namespace Rest

@@ -1,0 +1,356 @@
+#include <package/DownloadTasks.h>
+
+#include <base/Future.h>
+#include <network/CurlLoop.h>
+#include <rest/Resource.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/localservice/PackageFolder.h>
+#include <fakes/localservice/SignedInClient.h>
+#include <fakes/network/OfficeProxy.h>
+#include <fakes/network/TlsOrigin.h>
+#include <localservice/handlers/DownloadHandlers.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using LocalService::Switch;
+using Pk::Task;
+using State = Pk::Task::State;
+
+Q_DECLARE_METATYPE(Pk::Task::State)
+Q_DECLARE_METATYPE(Switch)
+
+namespace {
+
+constexpr int ARCHIVE_SIZE = 3000000;
+const QByteArray PICTURE = QByteArray("\x89PNG\r\n\x1a\n", 8) + Fakes::PackageFolder::pseudoRandom(5000, 7);
+const char *const PROXY_VARIABLES[] = {"https_proxy", "http_proxy", "no_proxy", "NO_PROXY"};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).path());
+    return QFile::copy(from, to);
+}
+
+// The proxy variables of the user's session while it lives, as the program reads them at every
+// request: each given one set, every other one unset. Those of the test's own environment come
+// back afterwards.
+class ProxyVariables
+{
+public:
+    explicit ProxyVariables(const QHash<QByteArray, QByteArray> &set)
+    {
+        for (const char *name : PROXY_VARIABLES) {
+            if (qEnvironmentVariableIsSet(name))
+                m_saved.insert(name, qgetenv(name));
+            if (set.contains(name))
+                qputenv(name, set.value(name));
+            else
+                qunsetenv(name);
+        }
+    }
+
+    ~ProxyVariables()
+    {
+        for (const char *name : PROXY_VARIABLES) {
+            if (m_saved.contains(name))
+                qputenv(name, m_saved.value(name));
+            else
+                qunsetenv(name);
+        }
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_saved;
+};
+
+} // namespace
+
+// The roads of a user behind an office's proxy: the program follows the proxy variables of the
+// session, and an https request goes through the proxy's tunnel to an origin that the test alone
+// trusts. A package download through the SDK download task over the REST client, the REST requests
+// and card pictures beside it: what ends complete is what the service sent.
+class tst_PkProxy : public QObject
+{
+    Q_OBJECT
+
+    Fakes::PackageFolder m_folder;
+    QByteArray m_archive;
+    std::unique_ptr<Fakes::SignedInClient> m_client;
+    std::unique_ptr<Fakes::TlsOrigin> m_origin;
+    std::unique_ptr<QTemporaryDir> m_work;
+    Fakes::ConfigFile m_config;
+    std::unique_ptr<Fakes::FileSystem> m_fs;
+
+    QString archivePath() const { return m_work->filePath("storage/.tmp/pkg.zip"); }
+    QString partPath() const { return archivePath() + ".part"; }
+
+    void useHost(const QUrl &host)
+    {
+        m_client->hosts().clearHosts();
+        m_client->hosts().addHost(host, 0);
+    }
+
+    std::unique_ptr<Pk::Private::DownloadTask> downloadTask(qint64 current, const QByteArray &id = "pkg")
+    {
+        return std::make_unique<Pk::Private::SdkDownloadTask>(id, "Package", archivePath(), m_client->rest(), *m_fs,
+                                                              current, m_archive.size(),
+                                                              Pk::ArchiveBound{m_archive.size(), true});
+    }
+
+    // Runs the download until it ends, going on after each wait for a retry, as the service's
+    // retries do; at most `tries` transfers.
+    static void runToItsEnd(Pk::Private::DownloadTask &task, int tries)
+    {
+        task.run();
+        for (int tried = 1;; ++tried) {
+            QTRY_VERIFY_WITH_TIMEOUT(task.state() != State::Running, 60000);
+            if (task.state() != State::WaitingForRetry || tried == tries)
+                return;
+            task.resume();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        for (const QString name : {"accounts.json", "sdks.json"})
+            QVERIFY(copyFile(QDir(LocalService::Server::defaultDataDir()).filePath(name), QDir(m_folder.path()).filePath(name)));
+        m_archive = m_folder.addArchive("sdk", "pkg", Fakes::PackageFolder::pseudoRandom(ARCHIVE_SIZE));
+        QCOMPARE(m_archive.size(), ARCHIVE_SIZE);
+        QCOMPARE(m_folder.addArchive("sdk", "replaced", m_archive), m_archive);
+        QDir().mkpath(m_folder.path() + "/static");
+        QFile picture(m_folder.path() + "/static/card.png");
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write(PICTURE) == PICTURE.size());
+        picture.close();
+        m_client = std::make_unique<Fakes::SignedInClient>(QStringLiteral("developer"), Rest::DEFAULT_HOST_PAUSE,
+                                                           m_folder.path());
+        QVERIFY2(m_client->isReady(), qPrintable(m_client->errorString()));
+        m_origin = std::make_unique<Fakes::TlsOrigin>(m_client->service().url().port());
+        QVERIFY2(m_origin->isListening(), qPrintable(m_origin->errorString()));
+        Net::CurlLoop::trustOnly(m_origin->certificate());
+        m_fs = std::make_unique<Fakes::FileSystem>(m_config);
+    }
+
+    void cleanupTestCase()
+    {
+        Net::CurlLoop::trustOnly({});
+    }
+
+    void init()
+    {
+        m_client->service().server().switches().clear();
+        m_client->service().server().log().clear();
+        m_work = std::make_unique<QTemporaryDir>();
+        useHost(m_origin->url());
+    }
+
+    void packageDownloads_data()
+    {
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<bool>("plainOrigin");
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<QByteArray>("proxied");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("errorMessage");
+        const QList<Switch> none;
+        QTest::newRow("fresh") << none << qint64(0) << false << QByteArray() << QByteArray("CONNECT")
+                               << State::Completed << QString();
+        QTest::newRow("resumed at an offset") << none << qint64(400000) << false << QByteArray()
+                                              << QByteArray("CONNECT") << State::Completed << QString();
+        QTest::newRow("resumed further on") << none << qint64(2400000) << false << QByteArray()
+                                            << QByteArray("CONNECT") << State::Completed << QString();
+        QTest::newRow("redirected")
+            << QList<Switch>{Switch::redirect("/downloadSdk?id=pkg").onPath("/downloadSdk").times(1)} << qint64(0)
+            << false << QByteArray() << QByteArray("CONNECT") << State::Completed << QString();
+        QTest::newRow("answered with an error")
+            << QList<Switch>{Switch::serviceError(1000, "Package not found").onPath("/downloadSdk")} << qint64(0)
+            << false << QByteArray() << QByteArray("CONNECT") << State::Failed << QString("Package not found");
+        QTest::newRow("cut mid-body, then resumed")
+            << QList<Switch>{Switch::closeAfter(1000000).onPath("/downloadSdk").times(1)} << qint64(0) << false
+            << QByteArray() << QByteArray("CONNECT") << State::Completed << QString();
+        QTest::newRow("http origin through the proxy's forwarding")
+            << none << qint64(400000) << true << QByteArray() << QByteArray("GET http://") << State::Completed
+            << QString();
+        QTest::newRow("no_proxy names the origin") << none << qint64(400000) << false << QByteArray("127.0.0.1")
+                                                   << QByteArray() << State::Completed << QString();
+    }
+
+    void packageDownloads()
+    {
+        QFETCH(QList<Switch>, switches);
+        QFETCH(qint64, offset);
+        QFETCH(bool, plainOrigin);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(QByteArray, proxied);
+        QFETCH(State, state);
+        QFETCH(QString, errorMessage);
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        QHash<QByteArray, QByteArray> variables{{"https_proxy", proxy.address()}, {"http_proxy", proxy.address()}};
+        if (!noProxy.isEmpty())
+            variables.insert("no_proxy", noProxy);
+        const ProxyVariables session(variables);
+        if (plainOrigin)
+            useHost(m_client->service().url());
+        for (const Switch &item : switches)
+            m_client->service().addSwitch(item);
+        if (offset > 0) {
+            QDir().mkpath(QFileInfo(partPath()).path());
+            QFile part(partPath());
+            QVERIFY(part.open(QIODevice::WriteOnly) && part.write(m_archive.left(int(offset))) == offset);
+        }
+        const auto task = downloadTask(offset);
+
+        runToItsEnd(*task, 2);
+
+        QCOMPARE(task->state(), state);
+        QCOMPARE(task->errorMessage(), errorMessage);
+        if (state == State::Completed)
+            QVERIFY2(contentsOf(archivePath()) == m_archive,
+                     qPrintable(QString("%1 bytes, not the archive").arg(QFileInfo(archivePath()).size())));
+        else
+            QVERIFY(!QFileInfo::exists(archivePath()));
+        const QList<QByteArray> lines = proxy.requestLines();
+        if (proxied.isEmpty()) {
+            QCOMPARE(lines, QList<QByteArray>());
+        } else {
+            QVERIFY(!lines.isEmpty());
+            for (const QByteArray &line : lines)
+                QVERIFY2(line.startsWith(proxied), line.constData());
+        }
+    }
+
+    // The service replaces the package between two tries: the second asks for the rest of the
+    // file the first began, gets the whole new one instead, and the download holds that alone.
+    void aPackageReplacedBetweenTwoTriesStartsAgain()
+    {
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        m_client->service().addSwitch(Switch::closeAfter(1000000).onPath("/downloadSdk").times(1));
+        const auto task = downloadTask(-1, "replaced");
+        runToItsEnd(*task, 1);
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QCOMPARE(QFileInfo(partPath()).size(), 1000000);
+        m_client->service().addSwitch(Switch::replace().onPath("/downloadSdk").times(1));
+
+        task->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(task->state() != State::Running, 60000);
+
+        QCOMPARE(task->state(), State::Completed);
+        QVERIFY(contentsOf(archivePath()) == LocalService::replacedContents(m_archive, 1));
+        const auto requests = m_client->service().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=1000000-"));
+        QVERIFY(!requests.at(0).hasHeader("If-Range"));
+        const QByteArray named = requests.at(1).header("If-Range");
+        QVERIFY2(named.startsWith('"'), named.constData());
+        // The file the download holds now is another.
+        QVERIFY(!task->validator().isEmpty());
+        QVERIFY(task->validator() != named);
+    }
+
+    void requestsAndPicturesThroughTheTunnel()
+    {
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        const QString picturePath = m_work->filePath("card.png");
+
+        const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
+        const std::shared_ptr<Rest::Resource> picture = m_client->rest().downloadImage(m_origin->url("/static/card.png"),
+                                                                                      picturePath);
+        QVERIFY(picture);
+        QSignalSpy pictureDone(picture.get(), &Rest::Resource::finishedOk);
+
+        QVERIFY2(sdks, sdks ? "" : qPrintable(sdks.error().message));
+        QVERIFY(!sdks->isEmpty());
+        QVERIFY(pictureDone.wait(30000));
+        QVERIFY(contentsOf(picturePath) == PICTURE);
+        const QByteArray tunnel = "CONNECT 127.0.0.1:" + QByteArray::number(m_origin->url().port());
+        QCOMPARE(proxy.requestLines().size(), 2);
+        for (const QByteArray &line : proxy.requestLines())
+            QVERIFY2(line.startsWith(tunnel), line.constData());
+    }
+
+    // A proxy that will not open the tunnel is no failure of the service's host: it stays in
+    // service, and each request fails as it comes, saying so.
+    void aProxyThatRefusesTheTunnel()
+    {
+        Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Refuse);
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+        const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
+
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(!QFileInfo::exists(archivePath()));
+        QVERIFY(!sdks);
+        QCOMPARE(sdks.error().code, quint16(Rest::Error::NetworkError));
+        QVERIFY(errors.size() >= 1);
+        const QString said = errors.first().first().value<Rest::Error>().message;
+        QVERIFY2(said.contains("proxy"), qPrintable(said));
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
+        QCOMPARE(m_client->service().requests().size(), 0);
+    }
+
+    void proxyCredentialsStayUnsaid_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<State>("state");
+        QTest::newRow("the proxy's") << QByteArray("office:s3cret-pass") << State::Completed;
+        QTest::newRow("wrong ones") << QByteArray("office:wr0ng-pass") << State::WaitingForRetry;
+    }
+
+    void proxyCredentialsStayUnsaid()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(State, state);
+        Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Serve, "office:s3cret-pass");
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address(given)}});
+        QStringList said;
+        connect(&m_client->rest(), &Rest::IRestService::error, this,
+                [&said](const Rest::Error &error) { said << error.message; });
+        Fakes::LogCapture log;
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+        const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
+
+        QCOMPARE(task->state(), state);
+        QCOMPARE(bool(sdks), state == State::Completed);
+        if (!sdks)
+            said << sdks.error().message;
+        said << task->errorMessage();
+        for (const Fakes::LogCapture::Message &message : log.messages())
+            said << message.text;
+        const QByteArray password = given.mid(given.indexOf(':') + 1);
+        for (const QString &text : std::as_const(said))
+            QVERIFY2(!text.contains(QString::fromUtf8(password)), qPrintable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PkProxy)
+#include "tst_pkproxy.moc"
