@@ -87,16 +87,4 @@ bool settleWrites(const QString &folder, int timeoutMs)
     return settled;
 }
 
-QString loadAverage()
-{
-    QFile loads(QStringLiteral("/proc/loadavg"));
-    if (!loads.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    const QList<QByteArray> fields = loads.readAll().split(' ');
-    return fields.size() >= 3 ? QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(fields[0]),
-                                                               QString::fromLatin1(fields[1]),
-                                                               QString::fromLatin1(fields[2]))
-                              : QStringLiteral("unknown");
-}
-
 } // namespace Bench

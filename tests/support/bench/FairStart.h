@@ -18,7 +18,4 @@ bool warm(const QStringList &folders);
 // a few megabytes, forcing again while they have not; false when they did not within the time.
 bool settleWrites(const QString &folder, int timeoutMs = 30000);
 
-// The load averages of the last one, five and fifteen minutes, as /proc/loadavg gives them.
-QString loadAverage();
-
 } // namespace Bench

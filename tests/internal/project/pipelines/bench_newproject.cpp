@@ -26,6 +26,7 @@
 #include <project/processing/CopyWorkers.h>
 
 #include <fakes/bench/FairStart.h>
+#include <fakes/bench/LoadAverage.h>
 #include <fakes/bench/Median.h>
 #include <fakes/sdktree/SdkTree.h>
 
