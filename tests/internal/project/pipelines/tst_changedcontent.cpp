@@ -150,14 +150,19 @@ enum class AtKeptCopy {
     // The copy of a killed run, come with the copy of its folder and claimed by its journal: an
     // empty file, the SDK having no source for it.
     ClaimedCopy,
+    // The user's file, claimed by such a journal with its very time and size but with the content
+    // the copy places.
+    UsersFileClaimedByStamp,
 };
 
 // A journal of the project as a copy of another folder brings it: the run it names placed the
-// content at the path.
-QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content)
+// content at the path, of the content's size, at 1 s after the epoch; `claimed`, where given, is
+// the content it says was placed instead.
+QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content,
+                         const tl::optional<QByteArray> &claimed = tl::nullopt)
 {
     return "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 " + QByteArray::number(content.size())
-        + " 1 0 " + Fs::contentDigest(content) + ' ' + path.toUtf8() + '\n';
+        + " 1 0 " + Fs::contentDigest(claimed.value_or(content)) + ' ' + path.toUtf8() + '\n';
 }
 
 // Whether this process holds the file open, as a read of it does.
@@ -630,6 +635,8 @@ private Q_SLOTS:
                 << AtKeptCopy::UsersFileClaimed << task << inPlace;
             QTest::addRow("killed run's copy claimed by its copied journal, %s", name)
                 << AtKeptCopy::ClaimedCopy << task << QString();
+            QTest::addRow("user's file claimed by a copied journal with its time and size, %s", name)
+                << AtKeptCopy::UsersFileClaimedByStamp << task << inPlace;
         }
     }
 
@@ -666,6 +673,14 @@ private Q_SLOTS:
             const QByteArray content = standing == AtKeptCopy::ClaimedCopy ? QByteArray() : "the user's addresses";
             QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, content));
             QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, content)));
+            break;
+        }
+        case AtKeptCopy::UsersFileClaimedByStamp: {
+            const QByteArray users = "the user's addresses";
+            QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, users));
+            const timespec journalsTime[2] = {{1, 0}, {1, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(root + '/' + KEPT_COPY).constData(), journalsTime, 0), 0);
+            QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, users, QByteArray())));
             break;
         }
         }
