@@ -423,7 +423,8 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
     // What this run makes is its own, recorded or not; a folder that stood there is the judge's to
     // tell.
     QStringList missing;
-    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory", folder ? nullptr : &missing);
+    const tl::optional<QString> made =
+        makeProjectFolder(root, placed, fs, "copyDirectory", folder ? nullptr : &missing, folder ? nullptr : &list);
     if (!made)
         return tl::nullopt;
     for (const QString &path : qAsConst(missing))
