@@ -244,6 +244,17 @@ void FileList::setPlacementsJournal(PlacementsJournal journal)
     placements_journal_ = std::move(journal);
 }
 
+void FileList::setFolderJournal(FolderJournal journal)
+{
+    folder_journal_ = std::move(journal);
+}
+
+void FileList::journalFolder(PlacementStage stage, const QString &path, int holder) const
+{
+    if (folder_journal_)
+        folder_journal_(stage, path, holder);
+}
+
 void FileList::journalPlacements(PlacementStage stage, const QVector<Placement> &placements) const
 {
     if (placements.isEmpty())

@@ -131,6 +131,13 @@ public:
     // goes to the one above in turn.
     using PlacementsJournal = std::function<void(PlacementStage stage, const QVector<Placement> &placements)>;
     void setPlacementsJournal(PlacementsJournal journal);
+    // Journals a folder the run makes at the path: before it is made (Writing), and once made
+    // (Written), with the folder that holds it as the door opened it, so that a run killed after
+    // it leaves the folder the program's for the next. Given by the run that keeps a journal,
+    // called on any thread. Never saved.
+    using FolderJournal = std::function<void(PlacementStage stage, const QString &path, int holder)>;
+    void setFolderJournal(FolderJournal journal);
+    void journalFolder(PlacementStage stage, const QString &path, int holder = -1) const;
     void journalPlacements(PlacementStage stage, const QVector<Placement> &placements) const;
     void journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
                           const QByteArray &digest = QByteArray(), int folder = -1) const;
@@ -196,6 +203,7 @@ private:
     QSet<QString> made_folders_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
+    FolderJournal folder_journal_;
     PlacedIdentity placed_identity_;
     ClaimTaking claim_taking_;
     bool unlisted_ = false;

@@ -36,7 +36,9 @@ QJsonValue withoutStamps(const QString &root, const QJsonValue &value)
 {
     if (value.isObject()) {
         QJsonObject object = value.toObject();
-        object.remove(QStringLiteral("hash"));
+        // The mark of an entry that is the user's from the first is no stamp: it tells whose it is.
+        if (object.value(QStringLiteral("hash")) != QStringLiteral("user"))
+            object.remove(QStringLiteral("hash"));
         if (object.contains(QStringLiteral("xxh128")))
             object.insert(QStringLiteral("xxh128"), digestState(root, object));
         for (auto it = object.begin(); it != object.end(); ++it)

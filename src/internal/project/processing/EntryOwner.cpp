@@ -173,10 +173,11 @@ QByteArray claimedIdentity(int folder, const QString &relative, const FileList &
     const FileList::Placed placed = list.placed(relative);
     struct stat status {};
     const QByteArray name = judgedEntryName(relative);
+    // The copy's stamp is no word on the content: its time and size are anyone's to give a file, so
+    // only the content read here tells.
     if (!placed.claimed || placed.digest.isEmpty() || list.getHash(relative)
         || ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-        || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
-        || !isAsPlaced(folder, name, status, placed.stamp, placed.digest)) {
+        || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) || identityOf(folder, name, status) != placed.digest) {
         return {};
     }
     return placed.digest;

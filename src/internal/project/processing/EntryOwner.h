@@ -41,7 +41,8 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
 bool leadsToRecorded(const QString &folder, const FileList &list);
 
 // The identity a copied journal claims for the unrecorded relative path (FileList::Placed::claimed)
-// where the entry there holds it; empty otherwise. Such an entry is the user's for every judge: a
+// where the entry there holds it, by its content read through the folder, never by its stamp;
+// empty otherwise. Such an entry is the user's for every judge: a
 // placement may take the place only when what it wrote has this very identity, and a copy that does
 // not replace may take the entry only when its source has it.
 QByteArray claimedIdentity(int folder, const QString &relative, const FileList &list);

@@ -261,6 +261,17 @@ bool holdsClaimedCopy(const CopySource &source, int folder, const QString &relat
     return S_ISREG(status.st_mode) && identityOf(found->folder.get(), found->name, status) == claimed;
 }
 
+// Whose the folder that stood at the relative path is: a folder of the program's is recorded as
+// one, or made on the way to what it recorded, or to what a copied journal claims, without a record.
+Owner standingFolderOwner(const QString &root, const QString &relative, const Standing &at, const FileList &list)
+{
+    const Owner owner = ownerOf(at.folder.get(), relative, at.status, list);
+    return owner == Owner::User && !list.getHash(relative)
+                   && (leadsToRecorded(relative, list) || leadsOnlyToClaimed(root, relative, list))
+               ? Owner::Program
+               : owner;
+}
+
 } // namespace
 
 CopySource::CopySource(QString path)
@@ -412,7 +423,8 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
     // What this run makes is its own, recorded or not; a folder that stood there is the judge's to
     // tell.
     QStringList missing;
-    const tl::optional<QString> made = makeProjectFolder(root, placed, fs, "copyDirectory", folder ? nullptr : &missing);
+    const tl::optional<QString> made =
+        makeProjectFolder(root, placed, fs, "copyDirectory", folder ? nullptr : &missing, folder ? nullptr : &list);
     if (!made)
         return tl::nullopt;
     for (const QString &path : qAsConst(missing))
@@ -423,7 +435,7 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
     // that file would take it for the user's.
     else if (!folder && !list.getHash(placed).value_or(QString()).isEmpty())
         list.clearHash(placed);
-    return PlacedFolder{*made, placed};
+    return PlacedFolder{*made, placed, folder ? standingFolderOwner(root, relative, *at, list) : Owner::Program};
 }
 
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
@@ -453,6 +465,9 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         list.addRecursively(top->relative, tag);
         list.addOsRecursively(top->relative, os);
     }
+    // The user's folder stays theirs whatever the copy puts in it, recorded or not.
+    if (top->standing == Owner::User)
+        recordStanding(list, top->relative, top->standing, tag, os);
     bool complete = true;
     bool foldersMade = true;
     QVector<PlacedLink> links;
@@ -492,7 +507,7 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
                 foldersMade = false;
                 break;
             }
-            recordCopy(list, created->relative, tag, os);
+            recordStanding(list, created->relative, created->standing, tag, os);
             foldersAliased = foldersAliased || placedFolders.contains(created->path);
             placedFolders.insert(created->path);
             placeOfFolder.insert(entry.relative, created->path);

@@ -89,11 +89,16 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 // change, and nothing goes through or over the user's entry. The path made and its place relative
 // to the root; nothing when it could not be made (logged). A folder made is noted as this run's
 // (FileList::noteMadeFolder) and left without a stamp, as the program's folders are; one that
-// stood there keeps its record. The caller records its tag.
+// stood there keeps its record. The caller records its tag, as the judge says whose it is
+// (recordStanding).
 struct PlacedFolder
 {
     QString path;
     QString relative;
+    // Whose the folder is: the program's where this run made it; one that stood there is the
+    // user's unless the judge (ownerOf) says otherwise, or it leads, unrecorded, to what the program
+    // recorded or a copied journal claims (leadsToRecorded, leadsOnlyToClaimed).
+    Owner standing = Owner::Program;
 };
 tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relative, FileList &list,
                                        const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);

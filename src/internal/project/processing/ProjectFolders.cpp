@@ -113,7 +113,7 @@ Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, c
 }
 
 tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
-                                        const char *operation, QStringList *made)
+                                        const char *operation, QStringList *made, const FileList *journal)
 {
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Followed, operation);
     if (!placed)
@@ -130,12 +130,16 @@ tl::optional<QString> makeProjectFolder(const QString &root, const QString &rela
     for (const QString &name : below->split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         reached = reached.isEmpty() ? name : reached + QLatin1Char('/') + name;
         struct stat status {};
-        const bool missing = made
+        const bool missing = (made || journal)
                              && ::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW)
                                     != 0;
+        if (missing && journal)
+            journal->journalFolder(FileList::PlacementStage::Writing, reached);
         if (!fs.mkDirBelow(folder.get(), name))
             return tl::nullopt;
-        if (missing)
+        if (missing && journal)
+            journal->journalFolder(FileList::PlacementStage::Written, reached, folder.get());
+        if (missing && made)
             *made << reached;
         folder = Fs::Descriptor(::openat(folder.get(), QFile::encodeName(name).constData(),
                                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

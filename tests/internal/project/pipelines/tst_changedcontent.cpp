@@ -150,14 +150,19 @@ enum class AtKeptCopy {
     // The copy of a killed run, come with the copy of its folder and claimed by its journal: an
     // empty file, the SDK having no source for it.
     ClaimedCopy,
+    // The user's file, claimed by such a journal with its very time and size but with the content
+    // the copy places.
+    UsersFileClaimedByStamp,
 };
 
 // A journal of the project as a copy of another folder brings it: the run it names placed the
-// content at the path.
-QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content)
+// content at the path, of the content's size, at 1 s after the epoch; `claimed`, where given, is
+// the content it says was placed instead.
+QByteArray copiedJournal(const QString &id, const QString &path, const QByteArray &content,
+                         const tl::optional<QByteArray> &claimed = tl::nullopt)
 {
     return "quillory-journal 3\nproject " + id.toUtf8() + "\nfolder 0:0\nplaced 1 2 " + QByteArray::number(content.size())
-        + " 1 0 " + Fs::contentDigest(content) + ' ' + path.toUtf8() + '\n';
+        + " 1 0 " + Fs::contentDigest(claimed.value_or(content)) + ' ' + path.toUtf8() + '\n';
 }
 
 // Whether this process holds the file open, as a read of it does.
@@ -630,6 +635,8 @@ private Q_SLOTS:
                 << AtKeptCopy::UsersFileClaimed << task << inPlace;
             QTest::addRow("killed run's copy claimed by its copied journal, %s", name)
                 << AtKeptCopy::ClaimedCopy << task << QString();
+            QTest::addRow("user's file claimed by a copied journal with its time and size, %s", name)
+                << AtKeptCopy::UsersFileClaimedByStamp << task << inPlace;
         }
     }
 
@@ -668,6 +675,14 @@ private Q_SLOTS:
             QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, content)));
             break;
         }
+        case AtKeptCopy::UsersFileClaimedByStamp: {
+            const QByteArray users = "the user's addresses";
+            QVERIFY(Fakes::writeFile(root + '/' + KEPT_COPY, users));
+            const timespec journalsTime[2] = {{1, 0}, {1, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(root + '/' + KEPT_COPY).constData(), journalsTime, 0), 0);
+            QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, users, QByteArray())));
+            break;
+        }
         }
         const QStringList before = Fakes::snapshotTree(root);
         seen.seen.clear();
@@ -701,37 +716,55 @@ private Q_SLOTS:
             QCOMPARE(linesAt(after, KEPT_COPY + ".new"), QStringList());
     }
 
-    // A folder the user made where a step of the run makes one is theirs: recorded as theirs,
-    // never among the entries added, named as kept, and left by Keep Data though it is empty.
+    // A folder the user made where a step of the run makes one, or a folder copy places one, is
+    // theirs, empty or holding their files: recorded as theirs, never among the entries added,
+    // named as kept, still theirs at the next run, and left by Keep Data as it was, though it held
+    // the program's files in between.
     void aFolderTheUserMadeBeforeTheRunIsTheirs_data()
     {
         QTest::addColumn<Run>("task");
-        QTest::newRow("edition switch") << Run::Configure;
-        QTest::newRow("upgrade") << Run::Upgrade;
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("holds");
+        const QString made = Fs::getPath(KEPT_COPY);
+        QTest::newRow("step makes it, edition switch") << Run::Configure << made << QStringList();
+        QTest::newRow("step makes it, upgrade") << Run::Upgrade << made << QStringList();
+        QTest::newRow("step makes it, holding the user's file") << Run::Configure << made << QStringList{"notes.txt"};
+        QTest::newRow("folder copy places it, empty") << Run::Upgrade << NEW_FOLDER << QStringList();
+        QTest::newRow("folder copy places it, holding the user's files")
+            << Run::Upgrade << NEW_FOLDER << QStringList{"notes.txt", "mine/y.h"};
     }
 
     void aFolderTheUserMadeBeforeTheRunIsTheirs()
     {
         QFETCH(Run, task);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, holds);
         Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
         Fakes::ManagerSignals seen(manager);
         QStringList added;
-        const QString folder = Fs::getPath(KEPT_COPY);
-        const QString root = path(QStringLiteral("users-folder-%1/demo").arg(int(task)));
-        QVERIFY(createdWithoutTheKeptCopy(manager, seen, root, QStringLiteral("p-folder"), added));
+        const QString id = QStringLiteral("p-folder");
+        const QString root = afreshWithoutTheKeptCopy(manager, seen, id, added);
+        QVERIFY(!root.isEmpty());
         QVERIFY(QDir().mkpath(root + '/' + folder));
-        seen.seen.clear();
-        added.clear();
+        for (const QString &file : holds)
+            QVERIFY(Fakes::makeTree(root + '/' + folder, {file}));
+        const QStringList before = linesAt(Fakes::snapshotTree(root), folder);
+        const QString sdk = task == Run::Upgrade ? "fake-sdk-56" : "fake-sdk";
 
-        QVERIFY(configure(manager, seen, root, task == Run::Upgrade ? "fake-sdk-56" : "fake-sdk"));
-        QVERIFY2(!added.contains(folder), qPrintable(added.join(", ")));
-        QVERIFY2(keptChanges(seen).join('|').split('|').contains(folder + "=>"), qPrintable(keptChanges(seen).join(", ")));
-        const auto saved = readProject(root);
-        QVERIFY(saved);
-        QCOMPARE(saved->files.getHash(folder).value_or(QString()), QStringLiteral("user"));
+        for (int run = 0; run < 2; ++run) {
+            seen.seen.clear();
+            added.clear();
+            QVERIFY(configure(manager, seen, root, sdk));
+            QCOMPARE(seen.seen.count("taskFinished " + id), 1);
+            QVERIFY2(!added.contains(folder), qPrintable(added.join(", ")));
+            QVERIFY2(keptChanges(seen).join('|').split('|').contains(folder + "=>"),
+                     qPrintable(keptChanges(seen).join(", ")));
+            const auto saved = readProject(root);
+            QVERIFY(saved);
+            QCOMPARE(saved->files.getHash(folder).value_or(QString()), QStringLiteral("user"));
+        }
         QVERIFY(keepData(manager, seen, root));
-        QVERIFY(QFileInfo(root + '/' + folder).isDir());
-        QVERIFY(!QFileInfo::exists(root + '/' + KEPT_COPY));
+        QCOMPARE(linesAt(Fakes::snapshotTree(root), folder), before);
     }
 
     // A file of the user's where a step makes a folder stays theirs, a journal come with a copy of

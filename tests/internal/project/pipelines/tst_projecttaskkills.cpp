@@ -614,20 +614,26 @@ private Q_SLOTS:
     // then the folder copied or touched, is completed by the same upgrade as if uninterrupted: the
     // file the killed run placed, the folder it made for it and the one it filled with a library
     // are the program's, nothing is named as the user's, no journal is left, and Keep Data removes
-    // them as after the uninterrupted run.
+    // them as after the uninterrupted run. Killed before that copy landed, the folder it made holds
+    // nothing but what the kill left half-written, and is the program's still.
     void aKilledUpgradeOntoAnotherEditionIsCompletedAfterTheFolderWasCopied_data()
     {
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("option");
-        QTest::newRow("copied with cp -r") << true << "-r";
-        QTest::newRow("copied with cp -a") << true << "-a";
-        QTest::newRow("every file touched") << false << QString();
+        QTest::addColumn<QString>("moment");
+        const QString after = QStringLiteral("QUILLORY_STOP_AFTER_RENAME");
+        QTest::newRow("copied with cp -r") << true << "-r" << after;
+        QTest::newRow("copied with cp -a") << true << "-a" << after;
+        QTest::newRow("every file touched") << false << QString() << after;
+        QTest::newRow("killed before the copy landed, every file touched")
+            << false << QString() << "QUILLORY_STOP_BEFORE_RENAME";
     }
 
     void aKilledUpgradeOntoAnotherEditionIsCompletedAfterTheFolderWasCopied()
     {
         QFETCH(bool, copied);
         QFETCH(QString, option);
+        QFETCH(QString, moment);
         Fakes::SdkTree::Description tessel;
         tessel.edition = Pr::Edition::Tessel;
         m_sdk = std::make_unique<Fakes::SdkTree>(tessel);
@@ -642,7 +648,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(root + '/' + keptCopy));
         QCOMPARE(run("upgrade", reference), 0);
 
-        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("urls.json")));
+        QVERIFY(runKilledAt("upgrade", root, moment, QStringLiteral("urls.json")));
         QVERIFY(copiedOrTouched(root, copied, option));
         QCOMPARE(run("upgrade", root), 0);
 

@@ -140,11 +140,7 @@ void CreateDirTask::run()
         return;
     }
     // A folder that stood there before the run may be the user's: recorded as the judge says.
-    Owner standing = ownerAt(m_root, made->relative, m_fileList, "appendCreateDir");
-    if (standing == Owner::User && !m_fileList.getHash(made->relative)
-        && (leadsToRecorded(made->relative, m_fileList) || leadsOnlyToClaimed(m_root, made->relative, m_fileList)))
-        standing = Owner::Program;
-    recordStanding(m_fileList, made->relative, standing, m_tag, m_os);
+    recordStanding(m_fileList, made->relative, made->standing, m_tag, m_os);
 }
 
 bool CreateDirTask::hasFailed() const

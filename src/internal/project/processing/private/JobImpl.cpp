@@ -106,6 +106,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             [&journal](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
                 journal->notePlacements(stage, placements);
             });
+        state_->fileList.setFolderJournal([&journal](FileList::PlacementStage stage, const QString &path, int holder) {
+            journal->noteFolder(stage, path, holder);
+        });
         state_->fileList.setPlacedIdentity([&journal](const QString &path) { return journal->placed(path); });
         state_->fileList.setClaimTaking([&journal](const QString &path) { journal->takeClaim(path); });
     }
@@ -154,6 +157,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         rollback_();
     state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
+    state_->fileList.setFolderJournal({});
     state_->fileList.setPlacedIdentity({});
     state_->fileList.setClaimTaking({});
     rolled_back_ = rollsBack;

@@ -8,6 +8,7 @@
 #include <fs/ConfinedPath.h>
 #include <fs/ContentDigest.h>
 #include <fs/Place.h>
+#include <fs/TreeBelow.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -42,6 +43,10 @@ const QByteArray PLACED = QByteArrayLiteral("placed");
 // the copy's word: judged by its content alone, never taken for what this folder's run placed.
 const QByteArray CLAIMED = QByteArrayLiteral("claimed");
 const QByteArray WRITING = QByteArrayLiteral("writing");
+// A folder about to be made, and one made: its device and inode tell it from one put there since.
+// Earlier versions of the journal have neither, and skip them.
+const QByteArray MAKING = QByteArrayLiteral("making");
+const QByteArray MADE = QByteArrayLiteral("made");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
 const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\.quillory-[0-9a-f]{16}$"));
 // The name a journal is written under before it replaces the one taken over: a kill may leave
@@ -141,6 +146,72 @@ QByteArray placedLine(const QString &path, const PlacedState &state, const QByte
 QByteArray writingLine(const QString &path, const QString &temporary)
 {
     return WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n';
+}
+
+QByteArray madeLine(const QString &path, const struct stat &status)
+{
+    return MADE + ' ' + QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino))
+        + ' ' + encoded(path) + '\n';
+}
+
+// A folder the journal names: made, with its device and inode, or only about to be made.
+struct MadeFolder
+{
+    bool made = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// The path and the folder of a "making" or "made" line; nothing for another line.
+tl::optional<QPair<QString, MadeFolder>> parseFolder(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() == 2 && fields[0] == MAKING)
+        return qMakePair(decoded(fields[1]), MadeFolder());
+    bool ok[2] = {};
+    if (fields.size() != 4 || fields[0] != MADE)
+        return tl::nullopt;
+    const MadeFolder folder{true, fields[1].toULongLong(&ok[0]), fields[2].toULongLong(&ok[1])};
+    if (!(ok[0] && ok[1]))
+        return tl::nullopt;
+    return qMakePair(decoded(fields[3]), folder);
+}
+
+// Takes the folders that this folder's killed run made, and that stand as it made them, as the
+// program's: recorded untagged where the list does not hold them, so that a removal by the record
+// takes them once empty and a step that makes them again records them. The lines that name them
+// in the new journal.
+QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder> &folders, const QStringList &order,
+                           FileList &list)
+{
+    QByteArray carried;
+    const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const QString &path : order) {
+        const MadeFolder &folder = folders[path];
+        // Reached from the root with no link followed: a folder a link leads to is not the one made.
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const Fs::Descriptor holder =
+            top.get() < 0 ? Fs::Descriptor()
+                          : Fs::openBelow(top.get(), slash < 0 ? QString() : path.left(slash), O_PATH | O_DIRECTORY);
+        const QString name = path.mid(slash + 1);
+        struct stat status {};
+        if (holder.get() < 0
+            || ::fstatat(holder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISDIR(status.st_mode))
+            continue;
+        // Killed between the two lines, the run had placed nothing in it yet.
+        const bool runs = folder.made ? quint64(status.st_dev) == folder.device && quint64(status.st_ino) == folder.inode
+                                      : !holdsEntries(holder.get(), name);
+        if (!runs)
+            continue;
+        // The program's as a folder, whatever the record held there before.
+        if (list.getHash(path))
+            list.clearHash(path);
+        else
+            list.add(path);
+        carried += madeLine(path, status);
+    }
+    return carried;
 }
 
 // What a journal that came with a copy of this project's folder tells: the content the killed run
@@ -318,8 +389,21 @@ bool RunJournal::takeOver(FileList &list)
     QByteArray writing;
     // The copy's word that an earlier run of this folder carried, by path.
     QHash<QString, QVector<JournalEntry>> claims;
+    // The folders this folder's killed run made, by path, the last line of each telling.
+    QHash<QString, MadeFolder> folders;
+    QStringList folderOrder;
     for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
+        if (line.startsWith(MAKING + ' ') || line.startsWith(MADE + ' ')) {
+            // A folder in a copy of the project is another folder: only what it holds tells.
+            if (const tl::optional<QPair<QString, MadeFolder>> folder = parseFolder(line);
+                ours && folder && !folder->first.isEmpty() && FileList::isInsideProject(folder->first)) {
+                if (!folders.contains(folder->first))
+                    folderOrder << folder->first;
+                folders.insert(folder->first, folder->second);
+            }
+            continue;
+        }
         if (ours && line.startsWith(CLAIMED + ' ')) {
             if (const tl::optional<JournalEntry> claim = parsePlaced(line, true);
                 claim && !claim->digest.isEmpty() && FileList::isInsideProject(claim->path))
@@ -412,6 +496,7 @@ bool RunJournal::takeOver(FileList &list)
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }
+    carried += takeOverFolders(m_root, folders, folderOrder, list);
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
     // leaves them on record too.
@@ -429,6 +514,19 @@ bool RunJournal::takeOver(FileList &list)
         removeLeftFile(m_root, m_cutShort.constLast(), "takeOver");
     }
     return true;
+}
+
+void RunJournal::noteFolder(FileList::PlacementStage stage, const QString &path, int holder)
+{
+    if (stage == FileList::PlacementStage::Writing) {
+        append(MAKING + ' ' + encoded(path) + '\n');
+        return;
+    }
+    struct stat status {};
+    if (holder >= 0
+        && ::fstatat(holder, QFile::encodeName(Fs::getFilename(path)).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISDIR(status.st_mode))
+        append(madeLine(path, status));
 }
 
 void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements)

@@ -52,21 +52,22 @@ public:
     RunJournal(QString root, QString projectId);
 
     // Applies what an earlier run that did not end placed to the file list, and starts this run's
-    // journal with those entries, so that a kill of this run too loses none of them. A path is
-    // judged by the last of its entries that landed (one still under its temporary name did
-    // not). A file or link still as that run left it is the program's: it loses its stamp (it is
-    // stamped anew at the end), and one the list does not hold, such as a side file, is added to it
-    // untagged. One that differs gets the stamp and digest of what the run left: touched or
-    // copied, it is the program's while it holds that content, else the user's change. A journal
-    // made for this project in another folder (the folder copied) tells by content alone: at the
-    // places the project file records, and as this run's own placement where it records none. A
-    // journal not made for this project (paths alone
-    // and a damaged first line included), or one that cannot be read as a regular file of a sane
-    // size, changes no stamp and adds no entry, with a warning. The new journal is made under a
-    // name of its own (O_EXCL, no link followed) and renamed over whatever file or link held the
-    // name, which is never written through. The temporaries that a kill left, the journal's own
-    // included, are removed. False, with a message, when this run can keep no journal: something
-    // else holds its name, or it cannot be written. Then the run must write nothing.
+    // journal with those entries, so that a kill of this run too loses none of them. The folders it
+    // made (noteFolder) that stand as it made them are the program's, recorded untagged where the
+    // list does not hold them. A path is judged by the last of its entries that landed (one still
+    // under its temporary name did not). A file or link still as that run left it is the program's:
+    // it loses its stamp (it is stamped anew at the end), and one the list does not hold, such as a
+    // side file, is added to it untagged. One that differs gets the stamp and digest of what the
+    // run left: touched or copied, it is the program's while it holds that content, else the user's
+    // change. A journal made for this project in another folder (the folder copied) tells by
+    // content alone: at the places the project file records, and as this run's own placement where
+    // it records none. A journal not made for this project (paths alone and a damaged first line
+    // included), or one that cannot be read as a regular file of a sane size, changes no stamp and
+    // adds no entry, with a warning. The new journal is made under a name of its own (O_EXCL, no
+    // link followed) and renamed over whatever file or link held the name, which is never written
+    // through. The temporaries that a kill left, the journal's own included, are removed. False,
+    // with a message, when this run can keep no journal: something else holds its name, or it
+    // cannot be written. Then the run must write nothing.
     bool takeOver(FileList &list);
     // Adds each path with the temporary name beside it in one write: that its entry is about to
     // be written there, so that the next run removes one a kill left (Writing); or, once written
@@ -74,6 +75,12 @@ public:
     // what was written, where the writer took one (Written). Safe on several threads at once.
     // Only after takeOver; a journal that cannot be written is logged once.
     void notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements);
+    // Adds that a folder is about to be made at the path (Writing), or, once made, which folder it
+    // is (Written), read in the folder that holds it (`holder`, opened by the door). A folder so
+    // named that still stands as it was made, or one named before it was made that stands empty,
+    // is what the next run takes over as the program's. Safe on several threads at once. Only
+    // after takeOver.
+    void noteFolder(FileList::PlacementStage stage, const QString &path, int holder);
     // The stamp and digest of what this run last placed at the path, the program's files it took
     // over from a killed run included; empty for one it did not place. Safe on several threads at
     // once.
