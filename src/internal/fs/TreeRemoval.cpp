@@ -244,10 +244,20 @@ bool isStillBelow(int folder, const QByteArray &name, int top)
         && ::fstat(top, &opened) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
 }
 
+// How a removal through the open top goes.
+enum class Way {
+    // A tree of the user's: it stops at the first failure, and every mode stays as it is.
+    StopAtFailure,
+    // A folder the program made, which it may have closed itself: each folder of this user is
+    // opened up to its owner before it is listed, and the removal goes on past failures.
+    OwnGoingOn,
+};
+
 // Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
-bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString &name, int top,
-                                const std::function<void(int, int)> &progress)
+bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int top,
+                    const std::function<void(int, int)> &progress, Way way)
 {
+    const bool goOn = way == Way::OwnGoingOn;
     // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
     QVector<FolderToEmpty> folders{{QString(), {}}};
     int total = 1;
@@ -259,6 +269,9 @@ bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString
             --total;
             continue;
         }
+        struct stat status {};
+        if (goOn && opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && status.st_uid == ::geteuid())
+            ::fchmod(opened.get(), 0700);
         QStringList files;
         QStringList subfolders;
         if (opened.get() >= 0)
@@ -268,27 +281,36 @@ bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString
         for (const QString &sub : qAsConst(subfolders))
             folders.append({belowFolder(relative, sub), {}});
     }
+    bool whole = true;
     int removed = 0;
     for (const FolderToEmpty &listed : qAsConst(folders)) {
         if (listed.files.isEmpty())
             continue;
         const Descriptor opened = openFolderBelow(top, listed.relative);
-        if (opened.get() < 0)
+        if (opened.get() < 0 && !goOn)
             return false;
         for (const QString &file : listed.files) {
-            if (!fs.removeFileBelow(opened.get(), file))
+            if (opened.get() >= 0 && fs.removeFileBelow(opened.get(), file))
+                progress(++removed, total);
+            else if (goOn)
+                whole = false;
+            else
                 return false;
-            progress(++removed, total);
         }
     }
     for (int i = int(folders.size()) - 1; i > 0; --i) {
         const QString &relative = folders[i].relative;
         const int slash = relative.lastIndexOf(QLatin1Char('/'));
         const Descriptor parent = openFolderBelow(top, slash < 0 ? QString() : relative.left(slash));
-        if (parent.get() < 0 || !fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+        if (parent.get() >= 0 && fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+            progress(++removed, total);
+        else if (goOn)
+            whole = false;
+        else
             return false;
-        progress(++removed, total);
     }
+    if (!whole)
+        return false;
     // Another folder renamed into the emptied one's place meanwhile is not it, empty or not.
     if (top >= 0 && !isStillBelow(folder, QFile::encodeName(name), top)) {
         qCWarning(log_cat).noquote()
@@ -337,8 +359,8 @@ bool removeOpenedWithProgress(const IFileSystem &fs, const OpenedFolder &opened,
                               const std::function<void(int, int)> &progress)
 {
     if (opened.folder.get() >= 0)
-        return Private::removeOpenTreeWithProgress(fs, opened.holder.get(), opened.name, opened.folder.get(),
-                                                   progress);
+        return Private::removeOpenTree(fs, opened.holder.get(), opened.name, opened.folder.get(), progress,
+                                       Private::Way::StopAtFailure);
     if (!fs.removeFileBelow(opened.holder.get(), opened.name))
         return false;
     progress(1, 1);
@@ -361,7 +383,17 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
         return true;
     }
     const Descriptor top(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    return removeOpenTreeWithProgress(fs, folder, name, top.get(), progress);
+    return removeOpenTree(fs, folder, name, top.get(), progress, Way::StopAtFailure);
+}
+
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top)
+{
+    // A mount at the top's own place shows what lives elsewhere: none of it goes.
+    if (isMountLeft(top, folder, name))
+        return false;
+    std::atomic<int> files{0};
+    const TreeRemovalScope counting(files);
+    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn);
 }
 
 namespace {

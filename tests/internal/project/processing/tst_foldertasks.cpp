@@ -25,11 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -677,6 +679,50 @@ private Q_SLOTS:
         Pr::Private::removeBackupMark(path("b"), path("s"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList());
+    }
+
+    // A killed backup's copy in which a mount shows a folder of the user's goes but for the mount's
+    // point and the folders that lead to it: what the mount shows stays as it was, modes too, and
+    // the point is named. Where the copy's own place is a mount's point, nothing it shows goes.
+    void aMountInAKilledCopyStaysWithWhatItShows_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("in the copy") << "mnt" << QStringList{"mnt/"};
+        QTest::newRow("deep in the copy") << "a/b/mnt" << QStringList{"a/", "a/b/", "a/b/mnt/"};
+        QTest::newRow("the copy itself") << "" << QStringList{};
+    }
+
+    void aMountInAKilledCopyStaysWithWhatItShows()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QFETCH(QString, point);
+        QFETCH(QStringList, left);
+        const QString copy = QStringLiteral("b.partial-0123456789abcdef");
+        const QString shown = point.isEmpty() ? copy : copy + '/' + point;
+        QVERIFY(makeMarkedTree({"s/f", "s/sub/g", copy + "/.quillory-partial-backup:<s>", copy + "/a/b/x", copy + "/y",
+                                shown + '/', "shared/notes.txt", "shared/deeper/d.txt", "shared/ro/keep.txt",
+                                "shared/.quillory-partial-backup:<s>"},
+                               {}));
+        QCOMPARE(::chmod(QFile::encodeName(path("shared/ro")).constData(), 0555), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("shared/deeper")).constData(), 0751), 0);
+        QVERIFY(Fakes::bindMount(path("shared"), path(shown)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(path(shown)).constData(), MNT_DETACH); });
+        const QStringList shared = Fakes::snapshotTree(path("shared"));
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+
+        QCOMPARE(Fakes::snapshotTree(path("shared")), shared);
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "sub/", "sub/g"}));
+        if (!point.isEmpty())
+            QCOMPARE(Fakes::listTree(path(copy)).filter(QRegularExpression("^(?!" + point + "/.)")), left);
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Fs"));
+        QVERIFY2(std::any_of(warnings.cbegin(), warnings.cend(),
+                             [&](const QString &warning) {
+                                 return warning.contains("mount point") && warning.endsWith(path(shown) + ")");
+                             }),
+                 qPrintable(warnings.join('\n')));
     }
 
     // A backup ended (killed) right after its copy was moved into place is whole: its folders have

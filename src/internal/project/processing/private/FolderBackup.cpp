@@ -347,26 +347,6 @@ bool applyFolderModes(const QVector<Entry> &entries, int copy)
     return true;
 }
 
-// The folders of a copy that got their modes (a read-only one keeps what it holds), this run's or
-// a killed one's, are opened up again from the top; each opened from the copy's descriptor without
-// following a link, as the walk finds it.
-void openFolders(int copy)
-{
-    QStringList folders{QString()};
-    for (int i = 0; i < folders.size(); ++i) {
-        const Fs::Descriptor folder = Fs::openBelow(copy, folders.at(i), O_RDONLY | O_DIRECTORY);
-        if (folder.get() < 0)
-            continue;
-        ::fchmod(folder.get(), 0700);
-        for (const QString &name : namesIn(folder.get()).value_or(QStringList())) {
-            struct stat status {};
-            if (::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISDIR(status.st_mode))
-                folders.append(joined(folders.at(i), name));
-        }
-    }
-}
-
 // Whether the entry `name` of the open folder is the open copy itself, not a link or another
 // folder put in its place.
 bool isOpenFolder(int copy, int parent, const QString &name)
@@ -377,17 +357,13 @@ bool isOpenFolder(int copy, int parent, const QString &name)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// A failed copy, or one a killed backup left, is opened up and emptied through its own descriptor,
-// wherever it is by now, and then goes from its folder while its name there still leads to it:
-// only an empty folder goes by name, so that whatever took the name meanwhile is left alone.
+// A failed copy, or one a killed backup left, is opened up (its folders got their modes, and a
+// read-only one keeps what it holds) and emptied through its own descriptor, wherever it is by now,
+// and then goes from its folder while its name there still leads to it: whatever took the name
+// meanwhile is left alone. Whatever a mount shows in it lives elsewhere and stays as it is.
 void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs)
 {
-    openFolders(copy);
-    const tl::optional<QStringList> names = namesIn(copy);
-    for (const QString &entry : names.value_or(QStringList()))
-        Fs::Private::removeTreeBelow(fs, copy, entry);
-    if (isOpenFolder(copy, parent, name))
-        fs.removeDirBelow(parent, name);
+    Fs::Private::removeOwnOpened(fs, parent, name, copy);
 }
 
 // The folder that is to hold the backup, made with its missing parents where the user named it.
