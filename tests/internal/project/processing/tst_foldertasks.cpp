@@ -605,8 +605,15 @@ private Q_SLOTS:
             << QStringList{"elsewhere/.quillory-partial-backup", "elsewhere/f", "b.partial-0123456789abcdef -> elsewhere"}
             << false << false;
         QTest::newRow("another account's folder holding the mark")
-            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup", "b.partial-0123456789abcdef/f"}
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup:<s>", "b.partial-0123456789abcdef/f"}
             << true << false;
+        QTest::newRow("the copy of another folder")
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup:<t>", "b.partial-0123456789abcdef/f"}
+            << false << false;
+        QTest::newRow("a mark that is a pipe")
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup |", "b.partial-0123456789abcdef/f"}
+            << false << false;
+        QTest::newRow("a pipe of that name") << QStringList{"b.partial-0123456789abcdef |"} << false << false;
     }
 
     void onlyThePartialCopyOfAKilledBackupGoes()
@@ -616,9 +623,9 @@ private Q_SLOTS:
         QFETCH(bool, gone);
         if (othersOwn && ::geteuid() != 0)
             QSKIP("Another account's folder is made as root.");
-        QVERIFY(Fakes::makeTree(m_tmp->path(), QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept",
-                                                           "bb.partial-0123456789abcdef/kept"}
-                                                   + left));
+        QVERIFY(makeMarkedTree(QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"}
+                                   + left,
+                               {}));
         if (othersOwn)
             QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", path("b.partial-0123456789abcdef")}), 0);
         if (left.isEmpty()) {
@@ -647,8 +654,8 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "h", "sub/", "sub/g"}));
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  gone ? QStringList()
-                      : QStringList{QStringLiteral("Not a partial backup of this program, left in place (%1)")
-                                        .arg(path(partials.first()))});
+                      : QStringList{QStringLiteral("Not a partial backup of %1, left in place (%2)")
+                                        .arg(path("s"), path(partials.first()))});
     }
 
     // A backup killed after its folders got their modes and before its mark left a copy holding a
