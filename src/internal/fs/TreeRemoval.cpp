@@ -244,12 +244,39 @@ bool isStillBelow(int folder, const QByteArray &name, int top)
         && ::fstat(top, &opened) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
 }
 
+// What the program made is this user's: an entry of another account (put in a folder of it that
+// got another account's access) is theirs, and stays, named.
+bool isOthersLeft(int folder, const QString &relative, const struct stat &status)
+{
+    if (status.st_uid == ::geteuid())
+        return false;
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+               .arg(shownPathBelow(folder, relative));
+    return true;
+}
+
+bool isOthersFolderLeft(int opened, int top, const QString &relative)
+{
+    struct stat status {};
+    return ::fstat(opened, &status) == 0 && isOthersLeft(top, relative, status);
+}
+
+// One gone meanwhile is no one's.
+bool isOthersFileLeft(int folder, const QString &name)
+{
+    struct stat status {};
+    return ::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && isOthersLeft(folder, name, status);
+}
+
 // How a removal through the open top goes.
 enum class Way {
     // A tree of the user's: it stops at the first failure, and every mode stays as it is.
     StopAtFailure,
-    // A folder the program made, which it may have closed itself: each folder of this user is
-    // opened up to its owner before it is listed, and the removal goes on past failures.
+    // A folder the program made, which it may have closed itself: each folder is opened up to its
+    // owner before it is listed, an entry of another account is left, and the removal goes on
+    // past failures.
     OwnGoingOn,
 };
 
@@ -264,18 +291,23 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
     for (int i = 0; i < folders.size() && top >= 0; ++i) {
         const QString relative = folders[i].relative;
         const Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
-        if (i > 0 && opened.get() >= 0 && isMountLeft(opened.get(), top, relative)) {
+        if (i > 0 && opened.get() >= 0
+            && (isMountLeft(opened.get(), top, relative) || (goOn && isOthersFolderLeft(opened.get(), top, relative)))) {
             folders.remove(i--);
             --total;
             continue;
         }
-        struct stat status {};
-        if (goOn && opened.get() >= 0 && ::fstat(opened.get(), &status) == 0 && status.st_uid == ::geteuid())
+        if (goOn && opened.get() >= 0)
             ::fchmod(opened.get(), 0700);
         QStringList files;
         QStringList subfolders;
         if (opened.get() >= 0)
             listBelow(opened.get(), files, subfolders);
+        if (goOn) {
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [&](const QString &file) { return isOthersFileLeft(opened.get(), file); }),
+                        files.end());
+        }
         total += int(files.size() + subfolders.size());
         folders[i].files = files;
         for (const QString &sub : qAsConst(subfolders))

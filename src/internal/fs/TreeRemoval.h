@@ -80,10 +80,11 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
 
 // Removes the open `top`, a folder the program made and may have closed (read-only) itself, as the
 // entry `name` of the open `folder` while that entry is still it, through its descriptor as
-// removeOpenedWithProgress does; but each folder of this user in it is opened up to its owner
-// before it is emptied, and the removal goes on past failures, which are logged one by one. No
-// folder beyond the top's own mount is entered or opened up: one a mount shows there, the top
-// included, stays with what it shows, and its place is named. True when everything went.
+// removeOpenedWithProgress does; but each folder in it is opened up to its owner before it is
+// emptied, and the removal goes on past failures, which are logged one by one. The program made
+// only entries of this user: one of another account stays, named. No folder beyond the top's own
+// mount is entered or opened up: one a mount shows there, the top included, stays with what it
+// shows, and its place is named. True when everything went.
 bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top);
 
 // Removes the entry `name` of the open folder, which `path` names, but leaves each of the kept

@@ -732,6 +732,35 @@ private Q_SLOTS:
                  qPrintable(warnings.join('\n')));
     }
 
+    // A backup killed once its folders got their modes left a copy in which another account could
+    // put entries; they are theirs: the copy goes but for them and the folders that hold them, and
+    // each is named.
+    void anotherAccountsEntryInAKilledCopyStays()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Another account's entries are made as root.");
+        const QString copy = QStringLiteral("b.partial-0123456789abcdef");
+        QVERIFY(makeMarkedTree({"s/f", copy + "/.quillory-partial-backup:<s>", copy + "/y", copy + "/open/mine",
+                                copy + "/open/theirs", copy + "/open/theirdir/x"},
+                               {copy + "/open/theirs", copy + "/open/theirdir", copy + "/open/theirdir/x"}));
+        QCOMPARE(::chmod(QFile::encodeName(path(copy + "/open")).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path(copy + "/open/theirdir")).constData(), 0750), 0);
+        const QStringList theirs = Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/their"));
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+
+        QCOMPARE(Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/.")), theirs);
+        QCOMPARE(Fakes::listTree(path(copy)), (QStringList{"open/", "open/theirdir/", "open/theirdir/x", "open/theirs"}));
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Fs"))
+                     .filter(QStringLiteral("another account's entry is left in place")),
+                 (QStringList{QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+                                  .arg(path(copy + "/open/theirs")),
+                              QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+                                  .arg(path(copy + "/open/theirdir"))}));
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f"}));
+    }
+
     // A backup ended (killed) right after its copy was moved into place is whole: its folders have
     // their modes already, and the next backup finds it complete.
     void aBackupEndedRightAfterItsMoveIsWhole()
