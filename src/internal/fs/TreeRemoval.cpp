@@ -216,6 +216,8 @@ struct FolderToEmpty
 {
     QString relative;
     QStringList files;
+    // What was listed (placeKeyOf): the files go only from that folder.
+    QString place;
 };
 
 QString belowFolder(const QString &folder, const QString &name)
@@ -231,6 +233,19 @@ Descriptor openFolderBelow(int top, const QString &relative)
     if (opened.get() < 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)")
                                             .arg(shownPathBelow(top, relative));
+    }
+    return opened;
+}
+
+// The listed folder opened again; invalid when another one was renamed into its place meanwhile.
+Descriptor openListedBelow(int top, const FolderToEmpty &listed)
+{
+    Descriptor opened = openFolderBelow(top, listed.relative);
+    if (opened.get() >= 0 && placeKeyOf(opened.get()) != listed.place) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
+                   .arg(shownPathBelow(top, listed.relative));
+        return Descriptor();
     }
     return opened;
 }
@@ -310,6 +325,7 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
         }
         total += int(files.size() + subfolders.size());
         folders[i].files = files;
+        folders[i].place = placeKeyOf(opened.get());
         for (const QString &sub : qAsConst(subfolders))
             folders.append({belowFolder(relative, sub), {}});
     }
@@ -318,7 +334,7 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
     for (const FolderToEmpty &listed : qAsConst(folders)) {
         if (listed.files.isEmpty())
             continue;
-        const Descriptor opened = openFolderBelow(top, listed.relative);
+        const Descriptor opened = openListedBelow(top, listed);
         if (opened.get() < 0 && !goOn)
             return false;
         for (const QString &file : listed.files) {
