@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>يعمل Quillory بالفعل لهذا المستخدم، ولا يستطيع هذا التشغيل الوصول إليه. انتقل إلى Quillory قيد التشغيل، أو أغلقه ثم شغّل Quillory مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>حدث خطأ</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>توقف تحديث Quillory قبل اكتماله، وتعذرت استعادة التثبيت في %1. أعد تثبيت Quillory.</translation>
     </message>
@@ -2943,12 +2943,12 @@
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى وألا يحتوي على أي منها.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>موقع النسخة الاحتياطية رابط</translation>
     </message>

@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>Quillory läuft für diesen Benutzer bereits, und dieser Start kann es nicht erreichen. Wechseln Sie zum laufenden Quillory, oder beenden Sie es und starten Sie Quillory erneut.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>Ein Fehler ist aufgetreten</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>Die Online-Verbindung ist fehlgeschlagen. Es wird in den Offline-Modus gewechselt.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Eine Aktualisierung von Quillory wurde unterbrochen, und die Installation in %1 konnte nicht wiederhergestellt werden. Installieren Sie Quillory erneut.</translation>
     </message>
@@ -2927,12 +2927,12 @@
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen und darf keinen davon enthalten.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>Der Speicherort der Sicherung ist eine Verknüpfung</translation>
     </message>

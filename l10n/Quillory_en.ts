@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>Error occurred</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>Failed to go online. Switching to offline mode.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</translation>
     </message>
@@ -2927,12 +2927,12 @@
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>The backup folder must be outside the folders of other projects and must not hold any.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>Backup location is a link</translation>
     </message>

@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>Quillory est déjà en cours d’exécution pour cet utilisateur, et ce lancement ne peut pas le joindre. Passez au Quillory en cours d’exécution, ou quittez-le et relancez Quillory.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>Une erreur s’est produite</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Une mise à jour de Quillory a été interrompue et l&apos;installation dans %1 n&apos;a pas pu être restaurée. Réinstallez Quillory.</translation>
     </message>
@@ -2927,12 +2927,12 @@
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets et ne doit en contenir aucun.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>L’emplacement de la sauvegarde est un lien</translation>
     </message>

@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>Quillory 已在为此用户运行，而此次启动无法与其联系。请切换到正在运行的 Quillory，或退出它后重新启动 Quillory。</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>发生错误</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>无法联网，正在切换到离线模式。</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Quillory 的更新被中断，无法恢复 %1 中的安装。请重新安装 Quillory。</translation>
     </message>
@@ -2923,12 +2923,12 @@
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>备份文件夹必须位于其他项目的文件夹之外，且不得包含其他项目的文件夹。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>备份位置是一个链接</translation>
     </message>

@@ -45,9 +45,15 @@ struct Held
     int sockets = 0;
 };
 
+// The host's own are counted before and after the process's: under load the reading of the
+// process's takes long enough for connections and threads to end or begin meanwhile.
 Held heldBeside(const ThreadedHeadServer &host)
 {
-    return {Fakes::processThreads() - host.threads(), Fakes::openSockets() - host.openConnections() - 1};
+    const int hostThreads = host.threads();
+    const int hostSockets = host.openConnections() + 1;
+    const int threads = Fakes::processThreads();
+    const int sockets = Fakes::openSockets();
+    return {threads - std::max(hostThreads, host.threads()), sockets - std::max(hostSockets, host.openConnections() + 1)};
 }
 
 // The most held beside the host while it lives, looked at from a thread of its own (counted in),
@@ -270,11 +276,18 @@ private Q_SLOTS:
         // A first request, which sets up what the library sets up once, whatever the host.
         answers.push_back(network.get(Net::Request(hosts.front()->url(QStringLiteral("/first.png")))));
         QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
-        const auto openBeside = [&] {
-            int open = Fakes::openSockets();
+        // The hosts' own sockets are counted before and after the process's: under load the
+        // reading of the process's takes long enough for many connections to end or begin meanwhile.
+        const auto hostsSockets = [&] {
+            int open = 0;
             for (const auto &host : hosts)
-                open -= host->openConnections() + 1;
+                open += host->openConnections() + 1;
             return open;
+        };
+        const auto openBeside = [&] {
+            const int hostsBefore = hostsSockets();
+            const int open = Fakes::openSockets();
+            return open - std::max(hostsBefore, hostsSockets());
         };
         const int before = openBeside();
         std::atomic<int> most{before};
