@@ -307,7 +307,8 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
         const QString relative = folders[i].relative;
         const Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
         if (i > 0 && opened.get() >= 0
-            && (isMountLeft(opened.get(), top, relative) || (goOn && isOthersFolderLeft(opened.get(), top, relative)))) {
+            && (isMountLeft(opened.get(), top, relative)
+                || (goOn && isOthersFolderLeft(opened.get(), top, relative)))) {
             folders.remove(i--);
             --total;
             continue;

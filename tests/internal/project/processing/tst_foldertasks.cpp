@@ -623,9 +623,8 @@ private Q_SLOTS:
         QFETCH(bool, gone);
         if (othersOwn && ::geteuid() != 0)
             QSKIP("Another account's folder is made as root.");
-        QVERIFY(makeMarkedTree(QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"}
-                                   + left,
-                               {}));
+        QVERIFY(makeMarkedTree(
+            QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"} + left, {}));
         if (othersOwn)
             QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", path("b.partial-0123456789abcdef")}), 0);
         if (left.isEmpty()) {
@@ -751,7 +750,8 @@ private Q_SLOTS:
         QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
 
         QCOMPARE(Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/.")), theirs);
-        QCOMPARE(Fakes::listTree(path(copy)), (QStringList{"open/", "open/theirdir/", "open/theirdir/x", "open/theirs"}));
+        QCOMPARE(Fakes::listTree(path(copy)),
+                 (QStringList{"open/", "open/theirdir/", "open/theirdir/x", "open/theirs"}));
         QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Fs"))
                      .filter(QStringLiteral("another account's entry is left in place")),
                  (QStringList{QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
