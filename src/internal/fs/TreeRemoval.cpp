@@ -216,6 +216,8 @@ struct FolderToEmpty
 {
     QString relative;
     QStringList files;
+    // What was listed (placeKeyOf): the files go only from that folder.
+    QString place;
 };
 
 QString belowFolder(const QString &folder, const QString &name)
@@ -235,6 +237,19 @@ Descriptor openFolderBelow(int top, const QString &relative)
     return opened;
 }
 
+// The listed folder opened again; invalid when another one was renamed into its place meanwhile.
+Descriptor openListedBelow(int top, const FolderToEmpty &listed)
+{
+    Descriptor opened = openFolderBelow(top, listed.relative);
+    if (opened.get() >= 0 && placeKeyOf(opened.get()) != listed.place) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
+                   .arg(shownPathBelow(top, listed.relative));
+        return Descriptor();
+    }
+    return opened;
+}
+
 // Whether the entry `name` of the open folder is the open `top` still.
 bool isStillBelow(int folder, const QByteArray &name, int top)
 {
@@ -244,51 +259,107 @@ bool isStillBelow(int folder, const QByteArray &name, int top)
         && ::fstat(top, &opened) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
 }
 
-// Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
-bool removeOpenTreeWithProgress(const IFileSystem &fs, int folder, const QString &name, int top,
-                                const std::function<void(int, int)> &progress)
+// What the program made is this user's: an entry of another account (put in a folder of it that
+// got another account's access) is theirs, and stays, named.
+bool isOthersLeft(int folder, const QString &relative, const struct stat &status)
 {
+    if (status.st_uid == ::geteuid())
+        return false;
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+               .arg(shownPathBelow(folder, relative));
+    return true;
+}
+
+bool isOthersFolderLeft(int opened, int top, const QString &relative)
+{
+    struct stat status {};
+    return ::fstat(opened, &status) == 0 && isOthersLeft(top, relative, status);
+}
+
+// One gone meanwhile is no one's.
+bool isOthersFileLeft(int folder, const QString &name)
+{
+    struct stat status {};
+    return ::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && isOthersLeft(folder, name, status);
+}
+
+// How a removal through the open top goes.
+enum class Way {
+    // A tree of the user's: it stops at the first failure, and every mode stays as it is.
+    StopAtFailure,
+    // A folder the program made, which it may have closed itself: each folder is opened up to its
+    // owner before it is listed, an entry of another account is left, and the removal goes on
+    // past failures.
+    OwnGoingOn,
+};
+
+// Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
+bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int top,
+                    const std::function<void(int, int)> &progress, Way way)
+{
+    const bool goOn = way == Way::OwnGoingOn;
     // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
     QVector<FolderToEmpty> folders{{QString(), {}}};
     int total = 1;
     for (int i = 0; i < folders.size() && top >= 0; ++i) {
         const QString relative = folders[i].relative;
         const Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
-        if (i > 0 && opened.get() >= 0 && isMountLeft(opened.get(), top, relative)) {
+        if (i > 0 && opened.get() >= 0
+            && (isMountLeft(opened.get(), top, relative)
+                || (goOn && isOthersFolderLeft(opened.get(), top, relative)))) {
             folders.remove(i--);
             --total;
             continue;
         }
+        if (goOn && opened.get() >= 0)
+            ::fchmod(opened.get(), 0700);
         QStringList files;
         QStringList subfolders;
         if (opened.get() >= 0)
             listBelow(opened.get(), files, subfolders);
+        if (goOn) {
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [&](const QString &file) { return isOthersFileLeft(opened.get(), file); }),
+                        files.end());
+        }
         total += int(files.size() + subfolders.size());
         folders[i].files = files;
+        folders[i].place = placeKeyOf(opened.get());
         for (const QString &sub : qAsConst(subfolders))
             folders.append({belowFolder(relative, sub), {}});
     }
+    bool whole = true;
     int removed = 0;
     for (const FolderToEmpty &listed : qAsConst(folders)) {
         if (listed.files.isEmpty())
             continue;
-        const Descriptor opened = openFolderBelow(top, listed.relative);
-        if (opened.get() < 0)
+        const Descriptor opened = openListedBelow(top, listed);
+        if (opened.get() < 0 && !goOn)
             return false;
         for (const QString &file : listed.files) {
-            if (!fs.removeFileBelow(opened.get(), file))
+            if (opened.get() >= 0 && fs.removeFileBelow(opened.get(), file))
+                progress(++removed, total);
+            else if (goOn)
+                whole = false;
+            else
                 return false;
-            progress(++removed, total);
         }
     }
     for (int i = int(folders.size()) - 1; i > 0; --i) {
         const QString &relative = folders[i].relative;
         const int slash = relative.lastIndexOf(QLatin1Char('/'));
         const Descriptor parent = openFolderBelow(top, slash < 0 ? QString() : relative.left(slash));
-        if (parent.get() < 0 || !fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+        if (parent.get() >= 0 && fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+            progress(++removed, total);
+        else if (goOn)
+            whole = false;
+        else
             return false;
-        progress(++removed, total);
     }
+    if (!whole)
+        return false;
     // Another folder renamed into the emptied one's place meanwhile is not it, empty or not.
     if (top >= 0 && !isStillBelow(folder, QFile::encodeName(name), top)) {
         qCWarning(log_cat).noquote()
@@ -337,8 +408,8 @@ bool removeOpenedWithProgress(const IFileSystem &fs, const OpenedFolder &opened,
                               const std::function<void(int, int)> &progress)
 {
     if (opened.folder.get() >= 0)
-        return Private::removeOpenTreeWithProgress(fs, opened.holder.get(), opened.name, opened.folder.get(),
-                                                   progress);
+        return Private::removeOpenTree(fs, opened.holder.get(), opened.name, opened.folder.get(), progress,
+                                       Private::Way::StopAtFailure);
     if (!fs.removeFileBelow(opened.holder.get(), opened.name))
         return false;
     progress(1, 1);
@@ -361,7 +432,17 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
         return true;
     }
     const Descriptor top(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    return removeOpenTreeWithProgress(fs, folder, name, top.get(), progress);
+    return removeOpenTree(fs, folder, name, top.get(), progress, Way::StopAtFailure);
+}
+
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top)
+{
+    // A mount at the top's own place shows what lives elsewhere: none of it goes.
+    if (isMountLeft(top, folder, name))
+        return false;
+    std::atomic<int> files{0};
+    const TreeRemovalScope counting(files);
+    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn);
 }
 
 namespace {

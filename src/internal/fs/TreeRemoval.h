@@ -78,6 +78,15 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
 bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
                                  const std::function<void(int, int)> &progress);
 
+// Removes the open `top`, a folder the program made and may have closed (read-only) itself, as the
+// entry `name` of the open `folder` while that entry is still it, through its descriptor as
+// removeOpenedWithProgress does; but each folder in it is opened up to its owner before it is
+// emptied, and the removal goes on past failures, which are logged one by one. The program made
+// only entries of this user: one of another account stays, named. No folder beyond the top's own
+// mount is entered or opened up: one a mount shows there, the top included, stays with what it
+// shows, and its place is named. True when everything went.
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top);
+
 // Removes the entry `name` of the open folder, which `path` names, but leaves each of the kept
 // folders below it with what they hold and the folders that lead to them. A kept folder is told by
 // its device and inode, however its path spells it and wherever the walk meets it (a mount

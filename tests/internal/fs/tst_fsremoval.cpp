@@ -381,6 +381,25 @@ private Q_SLOTS:
         QVERIFY(calls.isEmpty());
     }
 
+    // A folder listed for the removal and moved away before its files go, another (the user's)
+    // renamed into its place: the files go only from the folder listed, and nothing of the other.
+    void aFolderRenamedIntoAListedOnesPlaceKeepsItsFiles()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/a", "t/sub/f", "users/f", "users/g"}));
+        const QStringList users = Fakes::snapshotTree(path("users"));
+        bool swapped = false;
+        Fakes::LogCapture log;
+        QVERIFY(!m_fs.removeDirWithProgress(path("t"), [&](int, int) {
+            swapped = swapped
+                      || (QDir().rename(path("t/sub"), path("moved")) && QDir().rename(path("users"), path("t/sub")));
+        }));
+        QVERIFY(swapped);
+        QCOMPARE(Fakes::snapshotTree(path("t/sub")), users);
+        QVERIFY(log.texts(QtWarningMsg, QStringLiteral("Fs"))
+                    .contains(QStringLiteral("Directory deleting failed, another folder took its place (%1)")
+                                  .arg(path("t/sub"))));
+    }
+
     void removalWithProgressStopsAtTheFirstFailure()
     {
         Fakes::FileSystem fs(m_config);

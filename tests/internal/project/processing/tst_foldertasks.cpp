@@ -25,11 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -603,8 +605,15 @@ private Q_SLOTS:
             << QStringList{"elsewhere/.quillory-partial-backup", "elsewhere/f", "b.partial-0123456789abcdef -> elsewhere"}
             << false << false;
         QTest::newRow("another account's folder holding the mark")
-            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup", "b.partial-0123456789abcdef/f"}
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup:<s>", "b.partial-0123456789abcdef/f"}
             << true << false;
+        QTest::newRow("the copy of another folder")
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup:<t>", "b.partial-0123456789abcdef/f"}
+            << false << false;
+        QTest::newRow("a mark that is a pipe")
+            << QStringList{"b.partial-0123456789abcdef/.quillory-partial-backup |", "b.partial-0123456789abcdef/f"}
+            << false << false;
+        QTest::newRow("a pipe of that name") << QStringList{"b.partial-0123456789abcdef |"} << false << false;
     }
 
     void onlyThePartialCopyOfAKilledBackupGoes()
@@ -614,9 +623,8 @@ private Q_SLOTS:
         QFETCH(bool, gone);
         if (othersOwn && ::geteuid() != 0)
             QSKIP("Another account's folder is made as root.");
-        QVERIFY(Fakes::makeTree(m_tmp->path(), QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept",
-                                                           "bb.partial-0123456789abcdef/kept"}
-                                                   + left));
+        QVERIFY(makeMarkedTree(
+            QStringList{"s/f", "s/sub/g", "s/h", "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"} + left, {}));
         if (othersOwn)
             QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", path("b.partial-0123456789abcdef")}), 0);
         if (left.isEmpty()) {
@@ -645,8 +653,8 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "h", "sub/", "sub/g"}));
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  gone ? QStringList()
-                      : QStringList{QStringLiteral("Not a partial backup of this program, left in place (%1)")
-                                        .arg(path(partials.first()))});
+                      : QStringList{QStringLiteral("Not a partial backup of %1, left in place (%2)")
+                                        .arg(path("s"), path(partials.first()))});
     }
 
     // A backup killed after its folders got their modes and before its mark left a copy holding a
@@ -677,6 +685,80 @@ private Q_SLOTS:
         Pr::Private::removeBackupMark(path("b"), path("s"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList());
+    }
+
+    // A killed backup's copy in which a mount shows a folder of the user's goes but for the mount's
+    // point and the folders that lead to it: what the mount shows stays as it was, modes too, and
+    // the point is named. Where the copy's own place is a mount's point, nothing it shows goes.
+    void aMountInAKilledCopyStaysWithWhatItShows_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("in the copy") << "mnt" << QStringList{"mnt/"};
+        QTest::newRow("deep in the copy") << "a/b/mnt" << QStringList{"a/", "a/b/", "a/b/mnt/"};
+        QTest::newRow("the copy itself") << "" << QStringList{};
+    }
+
+    void aMountInAKilledCopyStaysWithWhatItShows()
+    {
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        QFETCH(QString, point);
+        QFETCH(QStringList, left);
+        const QString copy = QStringLiteral("b.partial-0123456789abcdef");
+        const QString shown = point.isEmpty() ? copy : copy + '/' + point;
+        QVERIFY(makeMarkedTree({"s/f", "s/sub/g", copy + "/.quillory-partial-backup:<s>", copy + "/a/b/x", copy + "/y",
+                                shown + '/', "shared/notes.txt", "shared/deeper/d.txt", "shared/ro/keep.txt",
+                                "shared/.quillory-partial-backup:<s>"},
+                               {}));
+        QCOMPARE(::chmod(QFile::encodeName(path("shared/ro")).constData(), 0555), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("shared/deeper")).constData(), 0751), 0);
+        QVERIFY(Fakes::bindMount(path("shared"), path(shown)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(path(shown)).constData(), MNT_DETACH); });
+        const QStringList shared = Fakes::snapshotTree(path("shared"));
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+
+        QCOMPARE(Fakes::snapshotTree(path("shared")), shared);
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "sub/", "sub/g"}));
+        if (!point.isEmpty())
+            QCOMPARE(Fakes::listTree(path(copy)).filter(QRegularExpression("^(?!" + point + "/.)")), left);
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Fs"));
+        QVERIFY2(std::any_of(warnings.cbegin(), warnings.cend(),
+                             [&](const QString &warning) {
+                                 return warning.contains("mount point") && warning.endsWith(path(shown) + ")");
+                             }),
+                 qPrintable(warnings.join('\n')));
+    }
+
+    // A backup killed once its folders got their modes left a copy in which another account could
+    // put entries; they are theirs: the copy goes but for them and the folders that hold them, and
+    // each is named.
+    void anotherAccountsEntryInAKilledCopyStays()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Another account's entries are made as root.");
+        const QString copy = QStringLiteral("b.partial-0123456789abcdef");
+        QVERIFY(makeMarkedTree({"s/f", copy + "/.quillory-partial-backup:<s>", copy + "/y", copy + "/open/mine",
+                                copy + "/open/theirs", copy + "/open/theirdir/x"},
+                               {copy + "/open/theirs", copy + "/open/theirdir", copy + "/open/theirdir/x"}));
+        QCOMPARE(::chmod(QFile::encodeName(path(copy + "/open")).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path(copy + "/open/theirdir")).constData(), 0750), 0);
+        const QStringList theirs = Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/their"));
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+
+        QCOMPARE(Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/.")), theirs);
+        QCOMPARE(Fakes::listTree(path(copy)),
+                 (QStringList{"open/", "open/theirdir/", "open/theirdir/x", "open/theirs"}));
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Fs"))
+                     .filter(QStringLiteral("another account's entry is left in place")),
+                 (QStringList{QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+                                  .arg(path(copy + "/open/theirs")),
+                              QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")
+                                  .arg(path(copy + "/open/theirdir"))}));
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f"}));
     }
 
     // A backup ended (killed) right after its copy was moved into place is whole: its folders have

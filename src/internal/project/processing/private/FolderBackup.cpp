@@ -127,20 +127,45 @@ bool markPartial(int copy, const QString &source)
     return mark.get() >= 0 && writeAll(mark.get(), source.toUtf8());
 }
 
-// Whether the open folder is a partial copy this program left: this user's, holding the mark.
-bool isLeftPartial(int folder)
+// A source path is short; anything longer is no mark of ours.
+const qint64 MARK_SIZE_LIMIT = 64 * 1024;
+
+// The mark `markName` of a copy of the source in the open folder, opened; invalid when the folder
+// holds none. The program makes a mark inside the folder it made: a file of this user with one name,
+// in a folder of this user. Another account can make no such file, and a second name of a file
+// elsewhere is no mark of this folder.
+Fs::Descriptor markNaming(int folder, const char *markName, const QString &source)
 {
-    struct stat status {}, mark {};
-    return ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid()
-           && ::fstatat(folder, PARTIAL_MARK, &mark, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(mark.st_mode);
+    struct stat folderStatus {}, markStatus {};
+    if (::fstat(folder, &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode) || folderStatus.st_uid != ::geteuid())
+        return Fs::Descriptor();
+    // Without waiting: a pipe put in its place must not hold the backup up.
+    Fs::Descriptor mark(::openat(folder, markName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (mark.get() < 0 || ::fstat(mark.get(), &markStatus) != 0 || !S_ISREG(markStatus.st_mode)
+        || markStatus.st_uid != ::geteuid() || markStatus.st_nlink != 1)
+        return Fs::Descriptor();
+    const tl::expected<QByteArray, Fs::Error> names =
+        Fs::readOpenedRegularFile(mark.get(), MARK_SIZE_LIMIT, QLatin1String(markName));
+    if (!names || QString::fromUtf8(*names) != QDir::cleanPath(QFileInfo(source).absoluteFilePath()))
+        return Fs::Descriptor();
+    return mark;
+}
+
+// Whether the open folder is a partial copy of this source that this program left. One of another
+// source may be the copy of a backup to the same place that runs now.
+bool isLeftPartial(int folder, const QString &source)
+{
+    return markNaming(folder, PARTIAL_MARK, source).get() >= 0;
 }
 
 void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs);
 
 // What a backup cut short (by a kill) left beside the destination goes before the next one, taken
 // from the open folder that holds them. Only its own partial copy goes: a folder of that name
-// without the mark (the user's, or one another account renamed so), or a link, stays and is named.
-void removeLeftPartials(int parent, const QString &folderPath, const QString &targetName, const Fs::IFileSystem &fs)
+// without the mark naming this source (the user's, one another account renamed so, the copy of a
+// backup of another folder to the same place), or a link, stays and is named.
+void removeLeftPartials(int parent, const QString &folderPath, const QString &targetName, const QString &source,
+                        const Fs::IFileSystem &fs)
 {
     const QRegularExpression partial(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(targetName + QStringLiteral(".partial-")) + QStringLiteral("[0-9a-f]{16}")));
@@ -150,12 +175,12 @@ void removeLeftPartials(int parent, const QString &folderPath, const QString &ta
             continue;
         const Fs::Descriptor left(::openat(parent, QFile::encodeName(name).constData(),
                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (left.get() >= 0 && isLeftPartial(left.get())) {
+        if (left.get() >= 0 && isLeftPartial(left.get(), source)) {
             removeCopy(left.get(), parent, name, fs);
         } else {
             qCWarning(log_cat).noquote()
-                << QStringLiteral("Not a partial backup of this program, left in place (%1)")
-                       .arg(Fs::join(folderPath, name));
+                << QStringLiteral("Not a partial backup of %1, left in place (%2)")
+                       .arg(source, Fs::join(folderPath, name));
         }
     }
 }
@@ -169,9 +194,6 @@ bool holdsAnything(const QString &path)
            || !QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                    .isEmpty();
 }
-
-// A source path is short; anything longer is no mark of ours.
-const qint64 MARK_SIZE_LIMIT = 64 * 1024;
 
 // Whether the open destination's entry `name` is the finished backup of this source, whose
 // request was cut short before it could note the backup's end; looked at through descriptors
@@ -347,26 +369,6 @@ bool applyFolderModes(const QVector<Entry> &entries, int copy)
     return true;
 }
 
-// The folders of a copy that got their modes (a read-only one keeps what it holds), this run's or
-// a killed one's, are opened up again from the top; each opened from the copy's descriptor without
-// following a link, as the walk finds it.
-void openFolders(int copy)
-{
-    QStringList folders{QString()};
-    for (int i = 0; i < folders.size(); ++i) {
-        const Fs::Descriptor folder = Fs::openBelow(copy, folders.at(i), O_RDONLY | O_DIRECTORY);
-        if (folder.get() < 0)
-            continue;
-        ::fchmod(folder.get(), 0700);
-        for (const QString &name : namesIn(folder.get()).value_or(QStringList())) {
-            struct stat status {};
-            if (::fstatat(folder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISDIR(status.st_mode))
-                folders.append(joined(folders.at(i), name));
-        }
-    }
-}
-
 // Whether the entry `name` of the open folder is the open copy itself, not a link or another
 // folder put in its place.
 bool isOpenFolder(int copy, int parent, const QString &name)
@@ -377,17 +379,13 @@ bool isOpenFolder(int copy, int parent, const QString &name)
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// A failed copy, or one a killed backup left, is opened up and emptied through its own descriptor,
-// wherever it is by now, and then goes from its folder while its name there still leads to it:
-// only an empty folder goes by name, so that whatever took the name meanwhile is left alone.
+// A failed copy, or one a killed backup left, is opened up (its folders got their modes, and a
+// read-only one keeps what it holds) and emptied through its own descriptor, wherever it is by now,
+// and then goes from its folder while its name there still leads to it: whatever took the name
+// meanwhile is left alone. Whatever a mount shows in it lives elsewhere and stays as it is.
 void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs)
 {
-    openFolders(copy);
-    const tl::optional<QStringList> names = namesIn(copy);
-    for (const QString &entry : names.value_or(QStringList()))
-        Fs::Private::removeTreeBelow(fs, copy, entry);
-    if (isOpenFolder(copy, parent, name))
-        fs.removeDirBelow(parent, name);
+    Fs::Private::removeOwnOpened(fs, parent, name, copy);
 }
 
 // The folder that is to hold the backup, made with its missing parents where the user named it.
@@ -407,22 +405,7 @@ void warnUnavailable(const QString &target)
 
 Fs::Descriptor finishedBackupMark(int folder, const QString &source)
 {
-    struct stat folderStatus {}, markStatus {};
-    if (::fstat(folder, &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode) || folderStatus.st_uid != ::geteuid())
-        return Fs::Descriptor();
-    // Without waiting: a pipe put in its place must not hold the backup up.
-    Fs::Descriptor mark(::openat(folder, BACKUP_MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    // The program renames the mark inside the folder it made: a file of this user with one name.
-    // Another account can make no such file, and a second name of a file elsewhere is no mark of
-    // this folder.
-    if (mark.get() < 0 || ::fstat(mark.get(), &markStatus) != 0 || !S_ISREG(markStatus.st_mode)
-        || markStatus.st_uid != ::geteuid() || markStatus.st_nlink != 1)
-        return Fs::Descriptor();
-    const tl::expected<QByteArray, Fs::Error> names =
-        Fs::readOpenedRegularFile(mark.get(), MARK_SIZE_LIMIT, QLatin1String(BACKUP_MARK));
-    if (!names || QString::fromUtf8(*names) != QDir::cleanPath(QFileInfo(source).absoluteFilePath()))
-        return Fs::Descriptor();
-    return mark;
+    return markNaming(folder, BACKUP_MARK, source);
 }
 
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs)
@@ -447,7 +430,7 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
     }
     // Before the listing: the destination may lie inside the source.
     if (parent.get() >= 0)
-        removeLeftPartials(parent.get(), targetInfo.absolutePath(), targetName, fs);
+        removeLeftPartials(parent.get(), targetInfo.absolutePath(), targetName, sourcePath, fs);
     tl::expected<QVector<Entry>, QString> entries = listTree(sourceFolder.get(), source);
     if (!entries) {
         qCWarning(log_cat).noquote()

@@ -13,7 +13,8 @@ namespace Pr::Private {
 // removes the partial folder and leaves the destination as it was. A folder or entry of the
 // source that cannot be read is such a failure, and its warning names it. What an interrupted
 // backup left beside the destination is removed first, where it is this user's folder holding the
-// partial copy's first entry, its mark; anything else of such a name stays, named in the log. Until
+// partial copy's first entry, its mark, naming this source; anything else of such a name stays,
+// named in the log, and so does whatever a mount shows in such a copy. Until
 // the folders get their modes, just before the copy is moved into place, only this user may enter
 // it; a copy that by then holds anything but the entries made in it (one moved, replaced or added)
 // fails the backup, which names it. A destination that holds anything is refused, unless it is
