@@ -3,6 +3,8 @@
 // and the SDK a cross-OS change builds from.
 #include "PresenterFixture.h"
 
+#include <browser/app/project_creator/ProjectCreatorSerializer.h>
+
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -664,6 +666,33 @@ private Q_SLOTS:
         QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Game"));
         QCOMPARE(f().projects->find(id)->settings.displayName, QString("Game"));
         QVERIFY(f().notes.messages.isEmpty());
+    }
+
+    // A configure saved over a quit, the project renamed by hand in its file before the next
+    // start: the restored request carries the name the file holds.
+    void aRestoredConfigureTakesTheNameEditedMeanwhile()
+    {
+        const QString id = addGame();
+        App::ProjectCreator::ConfigureRequest request;
+        request.configuration = Fakes::projectConfig("Game", f().path("projects/Game"), "sdk-1");
+        request.configuration.id = id;
+        request.configuration.displayName = "Game";
+        request.project = *f().projects->find(id);
+        request.projectFilePath = *f().projects->findProjectFilepath(id);
+        {
+            QFile file(f().savedRequests->path());
+            QVERIFY(file.open(QIODevice::WriteOnly)
+                    && App::ProjectCreatorSerializer::save(file, App::ProjectCreatorSerializer::Data{{}, {request}, {}}));
+        }
+        QByteArray bytes = *f().packages.fs.readFile(request.projectFilePath, 1 << 20);
+        bytes.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
+        QVERIFY(f().packages.fs.writeFile(request.projectFilePath, bytes));
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Oil Rig"));
+
+        f().savedRequests->restore(true);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].operation, QString("createConfigureProjectTask"));
+        QCOMPARE(f().tasks.calls[0].config->displayName, QString("Oil Rig"));
     }
 
     void theCrossOsUpgradeBuildsFromAnInstalledSdkFirst()
