@@ -2622,7 +2622,7 @@
         <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>error code %1</source>
         <translation>رمز الخطأ %1</translation>
     </message>
@@ -2770,7 +2770,8 @@
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-588"/>
+        <location line="+625"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
@@ -2796,7 +2797,17 @@
         <translation>تعذّر تشغيل المشروع</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+14"/>
+        <source>Project File Not Read</source>
+        <translation>لم يُقرأ ملف المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</source>
+        <translation>تعذّرت قراءة ملف المشروع %1&lt;br&gt;كما هو الآن: %2. تُستخدم إعدادات المشروع كما قُرئت آخر مرة.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Cannot Run Demo</source>
         <translation>تعذّر تشغيل العرض التوضيحي</translation>
     </message>
@@ -2857,7 +2868,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-665"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2882,7 +2893,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+543"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
@@ -2933,7 +2944,7 @@
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
         <source>the project is being created</source>
         <translation>المشروع قيد الإنشاء</translation>
     </message>

@@ -2614,7 +2614,7 @@
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>error code %1</source>
         <translation>Fehlercode %1</translation>
     </message>
@@ -2754,7 +2754,8 @@
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-588"/>
+        <location line="+625"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
@@ -2780,7 +2781,17 @@
         <translation>Projekt kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+14"/>
+        <source>Project File Not Read</source>
+        <translation>Projektdatei nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</source>
+        <translation>Die Projektdatei von %1&lt;br&gt;konnte in ihrem jetzigen Stand nicht gelesen werden: %2. Es werden die zuletzt gelesenen Einstellungen des Projekts verwendet.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Cannot Run Demo</source>
         <translation>Demo kann nicht gestartet werden</translation>
     </message>
@@ -2841,7 +2852,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-665"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2866,7 +2877,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+543"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
@@ -2917,7 +2928,7 @@
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>

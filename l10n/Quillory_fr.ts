@@ -2614,7 +2614,7 @@
         <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>error code %1</source>
         <translation>code d’erreur %1</translation>
     </message>
@@ -2754,7 +2754,8 @@
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-588"/>
+        <location line="+625"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
@@ -2780,7 +2781,17 @@
         <translation>Impossible de lancer le projet</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+14"/>
+        <source>Project File Not Read</source>
+        <translation>Fichier de projet non lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</source>
+        <translation>Le fichier du projet %1&lt;br&gt;n&apos;a pas pu être lu tel qu&apos;il est maintenant : %2. Les paramètres du projet lus en dernier sont utilisés.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Cannot Run Demo</source>
         <translation>Impossible de lancer la démo</translation>
     </message>
@@ -2841,7 +2852,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-665"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2866,7 +2877,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+543"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2917,7 +2928,7 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>

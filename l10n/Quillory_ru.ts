@@ -2616,7 +2616,7 @@
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>error code %1</source>
         <translation>код ошибки %1</translation>
     </message>
@@ -2758,7 +2758,8 @@
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-588"/>
+        <location line="+625"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
@@ -2784,7 +2785,17 @@
         <translation>Не удалось запустить проект</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+14"/>
+        <source>Project File Not Read</source>
+        <translation>Файл проекта не прочитан</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</source>
+        <translation>Не удалось прочитать файл проекта %1&lt;br&gt;в его нынешнем виде: %2. Используются настройки проекта, прочитанные в последний раз.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
@@ -2845,7 +2856,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-665"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2870,7 +2881,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+543"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2921,7 +2932,7 @@
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>

@@ -2612,7 +2612,7 @@
         <translation>无法读取该文件</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>error code %1</source>
         <translation>错误代码 %1</translation>
     </message>
@@ -2750,7 +2750,8 @@
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-588"/>
+        <location line="+625"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
@@ -2776,7 +2777,17 @@
         <translation>无法运行项目</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+14"/>
+        <source>Project File Not Read</source>
+        <translation>未读取项目文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</source>
+        <translation>项目文件 %1&lt;br&gt;无法按当前状态读取：%2。将使用上次读取的项目设置。</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Cannot Run Demo</source>
         <translation>无法运行演示</translation>
     </message>
@@ -2837,7 +2848,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-665"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2862,7 +2873,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+543"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2913,7 +2924,7 @@
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-240"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>

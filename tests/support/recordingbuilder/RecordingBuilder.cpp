@@ -200,7 +200,7 @@ void RecordingBuilder::appendComputeHashesTask()
     record(callOf("appendComputeHashesTask"));
 }
 
-void RecordingBuilder::appendSaveProjectFile(Pr::Project project, QString path)
+void RecordingBuilder::appendSaveProjectFile(Pr::Project project, QString path, QString /*shownName*/)
 {
     Call call = callOf("appendSaveProjectFile");
     call.project = std::move(project);

@@ -305,7 +305,10 @@ void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
             other.upToDate = false;
     }
     task.appendComputeHashesTask();
-    task.appendSaveProjectFile(std::move(updated), projectFilePath);
+    // A name the form left as it was is the file's own when the file is written.
+    const QString shownName =
+        config.displayName == project.settings.displayName ? project.settings.displayName : QString();
+    task.appendSaveProjectFile(std::move(updated), projectFilePath, shownName);
     logProjectConfiguration(config, sdk, tl::nullopt);
 }
 

@@ -52,8 +52,9 @@ public:
     virtual tl::expected<QString, Error> import(const QString &filepath) = 0;
     // Writes the project into its file, keeping the file list there.
     virtual tl::expected<void, Error> update(const QString &id, Project project) = 0;
-    // Reads the project's file again, after a task rewrote it.
-    virtual tl::expected<void, Error> refresh(const QString &id) = 0;
+    // Reads the project's file again (after a task rewrote it, or a hand edit) and gives whether
+    // the project changed. A file that does not read as this project leaves the entry as it was.
+    virtual tl::expected<bool, Error> refresh(const QString &id) = 0;
     // Forgets the project; its files stay.
     virtual tl::expected<void, Error> removeById(const QString &id) = 0;
 

@@ -142,10 +142,21 @@ tl::expected<void, Error> ProjectManager::refresh(const QString &id)
 {
     if (!is_usable())
         return NOT_READY;
-    const tl::expected<void, Error> result = registry_->refresh(id);
-    if (result)
+    const tl::expected<bool, Error> result = registry_->refresh(id);
+    if (!result)
+        return tl::make_unexpected(result.error());
+    Q_EMIT updated(id);
+    return {};
+}
+
+tl::expected<bool, Error> ProjectManager::takeFileChanges(const QString &id)
+{
+    if (!is_usable())
+        return NOT_READY;
+    const tl::expected<bool, Error> changed = registry_->refresh(id);
+    if (changed && *changed)
         Q_EMIT updated(id);
-    return result;
+    return changed;
 }
 
 tl::expected<void, Error> ProjectManager::remove(const QString &id)

@@ -65,7 +65,11 @@ public:
     tl::expected<QString, Error> findProjectFilepath(const QString &id) const;
     tl::expected<QVector<IdProjectPair>, Error> projects() const;
     tl::expected<void, Error> update(const QString &id, Project project);
+    // Reads the project's file again after a task rewrote it; tells the project updated.
     tl::expected<void, Error> refresh(const QString &id);
+    // Reads the project's file again and takes in a change made to it since (a hand edit); tells
+    // the project updated, and gives true, only when it changed.
+    tl::expected<bool, Error> takeFileChanges(const QString &id);
     tl::expected<void, Error> remove(const QString &id);
     // No value when the project cannot be checked.
     tl::optional<bool> checkProjectIntegrity(const QString &id) const;

@@ -328,6 +328,46 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(tagsOf(*list, "ig_data/config.xml"), QSet<QString>{"project_data"});
     }
+
+    // The project renamed by hand in its file while the configure waited or ran: the name the
+    // form left as it was is the file's own when the file is written; one the form changed is
+    // the form's; a file that holds another project lends nothing.
+    void aNameEditedInTheFileMeanwhileStays_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("fileId");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("left as shown") << "Demo" << ID << "Oil Rig";
+        QTest::newRow("changed in the form") << "Harbour" << ID << "Harbour";
+        QTest::newRow("another project's file") << "Demo" << "p-2" << "Demo";
+    }
+
+    void aNameEditedInTheFileMeanwhileStays()
+    {
+        QFETCH(QString, formName);
+        QFETCH(QString, fileId);
+        QFETCH(QString, written);
+        Pr::Project shown = project({"host"});
+        shown.settings.displayName = "Demo";
+        Pr::Project edited = shown;
+        edited.id = fileId;
+        edited.settings.displayName = "Oil Rig";
+        QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(edited, m_list)).toJson()));
+        Pr::Config config = m_fixture->request(root(), ID);
+        config.displayName = formName;
+        Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
+        Fakes::ManagerSignals seen(manager);
+
+        QVERIFY(manager.createConfigureProjectTask(config, projectFile(), shown, m_list,
+                                                   Pr::MigrationFlags::None, false));
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.count("taskFinished"), 1);
+        const auto saved = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object());
+        QVERIFY(saved);
+        QCOMPARE(saved->id, ID);
+        QCOMPARE(saved->settings.displayName, written);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ConfigurePipeline)

@@ -60,7 +60,10 @@ public:
     {
         return change("update", id);
     }
-    tl::expected<void, Pr::Error> refresh(const QString &id) override { return change("refresh", id); }
+    tl::expected<bool, Pr::Error> refresh(const QString &id) override
+    {
+        return change("refresh", id).map([] { return true; });
+    }
     tl::expected<void, Pr::Error> removeById(const QString &id) override
     {
         const auto result = change("removeById", id);
@@ -143,6 +146,7 @@ private Q_SLOTS:
         QTest::newRow("projects") << Operation([](auto &m) { return codeOf(m.projects()); });
         QTest::newRow("update") << Operation([](auto &m) { return codeOf(m.update("p", Pr::Project())); });
         QTest::newRow("refresh") << Operation([](auto &m) { return codeOf(m.refresh("p")); });
+        QTest::newRow("takeFileChanges") << Operation([](auto &m) { return codeOf(m.takeFileChanges("p")); });
         QTest::newRow("remove") << Operation([](auto &m) { return codeOf(m.remove("p")); });
         QTest::newRow("loadFileList") << Operation([](auto &m) { return codeOf(m.loadFileList("p")); });
     }

@@ -203,17 +203,20 @@ private Q_SLOTS:
         version4.replace("\"version\": \"2\"", "\"version\": \"4\"");
         const QString v4 = addFile("v4", "v/v.project", version4);
         settings_->addProject(Cf::Project{"blank", QString()});
+        // Listed by a version that took any name; the name would make the program's path.
+        const QString outward = addFile("outward", "o/o.project", projectBytes(makeProject("outward", "../../x/evil")));
         addProject("good", "g/g.project");
 
         Fakes::LogCapture log;
         load();
         QCOMPARE(loadedIds(), QStringList{"good"});
         QCOMPARE(storedEntries(), "unmounted=R/nowhere/x.project unreadable=R/u/u.project "
-                                  "v4=R/v/v.project blank= good=R/g/g.project");
+                                  "v4=R/v/v.project blank= outward=R/o/o.project good=R/g/g.project");
         QCOMPARE(Fakes::readFile(v4), version4);
         const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Project"));
-        QCOMPARE(warnings.size(), 3);
+        QCOMPARE(warnings.size(), 4);
         QVERIFY(warnings.filter(v4).size() == 1);
+        QVERIFY(warnings.filter(outward).size() == 1);
         QVERIFY(warnings.filter(unreadable).size() == 1);
     }
 
@@ -528,24 +531,47 @@ private Q_SLOTS:
         QVERIFY(registry_->loadFileList("u")->isUnlisted());
     }
 
-    void refreshOfADeletedFile()
+    // A refresh takes the file in only when it reads whole as this project: a file deleted,
+    // caught half written, holding another project, or a name no tool reads as text leaves the
+    // entry as it was, in its place.
+    void aFailedRefreshLeavesTheEntry_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("error");
+        const QByteArray whole = projectBytes(makeProject("d", "again"));
+        QTest::newRow("deleted") << QByteArray() << int(Pr::Error::FileNotFound);
+        QTest::newRow("half written") << whole.left(whole.size() / 2) << int(Pr::Error::InvalidFormat);
+        QTest::newRow("another project") << projectBytes(makeProject("e", "again")) << int(Pr::Error::InvalidFormat);
+        QTest::newRow("a name leading out") << projectBytes(makeProject("d", "../../x/evil")) << int(Pr::Error::Invalid);
+        QTest::newRow("a name with a quote") << projectBytes(makeProject("d", "a'b")) << int(Pr::Error::Invalid);
+    }
+
+    void aFailedRefreshLeavesTheEntry()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
         const QString file = addProject("d", "d/d.project");
         addProject("e", "e/e.project");
         load();
 
         QVERIFY(Fakes::writeFile(file, projectBytes(makeProject("d", "rewritten"))));
-        QVERIFY(registry_->refresh("d"));
-        QCOMPARE(loadedIds(), (QStringList{"e", "d"}));
+        QCOMPARE(registry_->refresh("d").value_or(false), true);
+        QCOMPARE(registry_->refresh("d").value_or(true), false);
         QCOMPARE(registry_->findById("d")->settings.name, "rewritten");
 
-        QVERIFY(QFile::remove(file));
-        QCOMPARE(int(registry_->refresh("d").error()), 5);
-        QCOMPARE(int(registry_->findById("d").error()), 4);
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(Fakes::writeFile(file, bytes));
+        QCOMPARE(int(registry_->refresh("d").error()), error);
+        QCOMPARE(registry_->findById("d")->settings.name, "rewritten");
+        QCOMPARE(registry_->findPath("d").value(), path("d"));
+        QCOMPARE(loadedIds(), (QStringList{"d", "e"}));
         QCOMPARE(storedEntries(), "d=R/d/d.project e=R/e/e.project");
 
+        QVERIFY(registry_->removeById("d"));
         Fakes::expectSoftAssertion("id2projects_it_.contains(id)");
-        QCOMPARE(int(registry_->refresh("d").error()), 4);
+        QCOMPARE(registry_->refresh("d").error(), Pr::Error::NotFound);
     }
 
     void integrity()

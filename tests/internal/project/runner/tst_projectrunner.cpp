@@ -67,7 +67,7 @@ public:
     {
         return tl::make_unexpected(Pr::Error::NotFound);
     }
-    tl::expected<void, Pr::Error> refresh(const QString &) override
+    tl::expected<bool, Pr::Error> refresh(const QString &) override
     {
         return tl::make_unexpected(Pr::Error::NotFound);
     }

@@ -91,6 +91,8 @@ QString importReason(Pr::Error error)
         return QObject::tr("this project is already added");
     case Pr::Error::FileNotFound:
         return QObject::tr("the file cannot be read");
+    case Pr::Error::Invalid:
+        return QObject::tr("the project name is not a valid file name");
     default:
         return QObject::tr("error code %1").arg(static_cast<int>(error));
     }
@@ -847,20 +849,19 @@ void ProjectPresenter::notify_run_error(const QString &id, const Pr::RunError &e
 tl::expected<Pr::Project, Pr::Error> ProjectPresenter::project_as_it_stands(const QString &id)
 {
     const auto listed = m_projects.find(id);
-    const auto file = m_projects.findProjectFilepath(id);
-    if (!listed || !file || has_task_row(id))
+    if (!listed || has_task_row(id))
         return listed;
-    const auto bytes = m_fs.readFile(*file, PROJECT_FILE_READ_LIMIT);
-    if (!bytes)
+    // One read, the registry's, both checks the file and is what the list takes in.
+    const auto taken = m_projects.takeFileChanges(id);
+    if (!taken) {
+        const QString folder = m_projects.findPath(id).value_or(QString());
+        m_notifier.warning(QObject::tr("Project File Not Read"),
+                           QObject::tr("The project file of %1<br>could not be read as it stands now: %2. "
+                                       "The project's settings as last read are used.")
+                               .arg(projectWithFolder(listed->settings.displayName, folder),
+                                    importReason(taken.error())));
         return listed;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    if (!document.isObject())
-        return listed;
-    const auto onDisk = Pr::Project::fromJson(document.object());
-    const bool changed = onDisk && onDisk->id == id
-                         && (*onDisk != *listed || !onDisk->settings.isIdentical(listed->settings));
-    if (!changed || !m_projects.refresh(id))
-        return listed;
+    }
     return m_projects.find(id);
 }
 

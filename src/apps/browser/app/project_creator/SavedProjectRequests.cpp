@@ -254,6 +254,9 @@ QString SavedProjectRequests::refreshFromRegistry(Request &request) const
     const auto folder = m_projects.findPath(id);
     if (!project || !fileList || !projectFilePath || !folder)
         return QStringLiteral("its project is no longer registered or readable");
+    // The forms show the name without offering to change it, and only the project's id is saved:
+    // the name is the file's as this start read it, one edited by hand meanwhile too.
+    request.configuration.displayName = project->settings.displayName;
     request.project = std::move(*project);
     request.fileList = std::move(*fileList);
     request.projectFilePath = *projectFilePath;

@@ -2,22 +2,47 @@
 
 #include <project/Logging.h>
 
+#include <fs/RegularFile.h>
 #include <fs/SaveFile.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace Pr::Private {
+namespace {
 
-SaveProjectTask::SaveProjectTask(Project project, QString path, const FileList &fileList)
+// A project file is a few kilobytes of JSON; more is not one.
+constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
+
+} // namespace
+
+SaveProjectTask::SaveProjectTask(Project project, QString path, const FileList &fileList, QString shownName)
     : m_project(std::move(project))
     , m_path(std::move(path))
+    , m_shownName(std::move(shownName))
     , m_fileList(fileList)
 {
 }
 
 SaveProjectTask::~SaveProjectTask() = default;
 
+void SaveProjectTask::keep_name_edited_since()
+{
+    if (m_shownName.isEmpty() || m_project.settings.displayName != m_shownName)
+        return;
+    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(m_path, PROJECT_FILE_SIZE_LIMIT);
+    if (!bytes)
+        return;
+    const tl::expected<Project, Error> standing = Project::fromJson(QJsonDocument::fromJson(*bytes).object());
+    if (standing && standing->id == m_project.id)
+        m_project.settings.displayName = standing->settings.displayName;
+}
+
 void SaveProjectTask::run()
 {
+    // The request was made, and waited, with the file as it stood then; the user may have named
+    // the project anew in the file since.
+    keep_name_edited_since();
     // A project file that is a link becomes a file of the project: what the link names is never
     // written.
     Fs::SaveFile file(m_path);

@@ -13,7 +13,8 @@ class SaveProjectTask : public Task
     Q_OBJECT
 
 public:
-    SaveProjectTask(Project project, QString path, const FileList &fileList);
+    // `shownName`: see IProjectProcessingTask::appendSaveProjectFile.
+    SaveProjectTask(Project project, QString path, const FileList &fileList, QString shownName = {});
     ~SaveProjectTask() override;
 
     void run() override;
@@ -21,8 +22,11 @@ public:
     const QString &projectId() const { return m_project.id; }
 
 private:
+    void keep_name_edited_since();
+
     Project m_project;
     QString m_path;
+    QString m_shownName;
     const FileList &m_fileList;
     bool m_failed = false;
 };

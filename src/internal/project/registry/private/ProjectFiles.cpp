@@ -1,6 +1,7 @@
 #include "ProjectFiles.h"
 
 #include <project/Logging.h>
+#include <project/NameRules.h>
 #include <project/Rules.h>
 
 #include <base/SoftAssert.h>
@@ -49,8 +50,15 @@ tl::expected<QJsonObject, Error> ProjectFiles::readProjectFile(const QString &fi
 
 tl::expected<Project, Error> ProjectFiles::readProject(const QString &filepath) const
 {
-    return readProjectFile(filepath).and_then(
-        [](const QJsonObject &object) { return Project::fromJson(object); });
+    return readProjectFile(filepath).and_then(toProject);
+}
+
+tl::expected<Project, Error> ProjectFiles::toProject(const QJsonObject &object)
+{
+    tl::expected<Project, Error> project = Project::fromJson(object);
+    if (project && !isWritableProjectName(project->settings.name))
+        return tl::make_unexpected(Error::Invalid);
+    return project;
 }
 
 tl::expected<FileList, Error> ProjectFiles::readFileList(const QString &filepath) const

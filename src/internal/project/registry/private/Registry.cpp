@@ -100,9 +100,11 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
         }
         loaded->kept.append(listed);
 
-        tl::expected<Project, Error> project = Project::fromJson(object.value_or(QJsonObject()));
+        tl::expected<Project, Error> project = ProjectFiles::toProject(object.value_or(QJsonObject()));
         if (!project) {
-            qCWarning(log_cat) << "Not a project file, left unloaded:" << file;
+            qCWarning(log_cat) << (project.error() == Error::Invalid ? "Project name not usable, left unloaded:"
+                                                                     : "Not a project file, left unloaded:")
+                               << file;
             continue;
         }
         files.repair(*project, file, takenElsewhere(loaded->index, folder));
@@ -178,8 +180,9 @@ tl::expected<QString, Error> Registry::import(const QString &filepath)
         return tl::make_unexpected(Error::AlreadyExists);
     tl::expected<Project, Error> project = files_.readProject(path);
     if (!project) {
-        return tl::make_unexpected(project.error() == Error::FileNotFound ? Error::FileNotFound
-                                                                          : Error::InvalidFormat);
+        const Error error = project.error();
+        return tl::make_unexpected(error == Error::FileNotFound || error == Error::Invalid ? error
+                                                                                          : Error::InvalidFormat);
     }
     files_.repair(*project, path, takenElsewhere(id2projects_it_, folder));
     const QString id = project->id;
@@ -202,18 +205,20 @@ tl::expected<void, Error> Registry::update(const QString &id, Project project)
     return {};
 }
 
-tl::expected<void, Error> Registry::refresh(const QString &id)
+tl::expected<bool, Error> Registry::refresh(const QString &id)
 {
     BASE_ASSERT(id2projects_it_.contains(id), return tl::make_unexpected(Error::NotFound));
-    const Entries::iterator entry = id2projects_it_.value(id);
-    const QString filepath = entry->filepath;
-    const QString folder = entry->folder;
-    erase(entry);
-    tl::expected<Project, Error> project = files_.readProject(filepath);
+    Entry &entry = *id2projects_it_.value(id);
+    // The entry stays as it is until the file has read whole as this project: a file caught half
+    // written, or one that now holds another project, changes nothing.
+    tl::expected<Project, Error> project = files_.readProject(entry.filepath);
     if (!project)
         return tl::make_unexpected(project.error());
-    append(projects_, id2projects_it_, id, std::move(*project), filepath, folder);
-    return {};
+    if (project->id != id)
+        return tl::make_unexpected(Error::InvalidFormat);
+    const bool changed = *project != entry.project || !project->settings.isIdentical(entry.project.settings);
+    entry.project = std::move(*project);
+    return changed;
 }
 
 tl::expected<void, Error> Registry::removeById(const QString &id)

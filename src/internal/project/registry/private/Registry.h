@@ -35,7 +35,7 @@ public:
     QVector<IdProjectPair> getProjects() const override;
     tl::expected<QString, Error> import(const QString &filepath) override;
     tl::expected<void, Error> update(const QString &id, Project project) override;
-    tl::expected<void, Error> refresh(const QString &id) override;
+    tl::expected<bool, Error> refresh(const QString &id) override;
     tl::expected<void, Error> removeById(const QString &id) override;
     tl::expected<bool, Error> checkProjectIntegrity(const QString &id) const override;
     tl::expected<FileList, Error> loadFileList(const QString &id) const override;

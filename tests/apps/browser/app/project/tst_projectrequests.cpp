@@ -3,6 +3,8 @@
 // and the SDK a cross-OS change builds from.
 #include "PresenterFixture.h"
 
+#include <browser/app/project_creator/ProjectCreatorSerializer.h>
+
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -582,24 +584,115 @@ private Q_SLOTS:
         QVERIFY(f().notes.messages.isEmpty());
     }
 
-    void anUnwritableRegisteredNameQueuesNothing()
+    // The project file edited by hand to a name that leads out of the project, or that a command
+    // line would take apart: Run starts the program of the name the list holds, never one the
+    // name leads to, and says the file was not taken in. Import refuses such a file too.
+    void anEditedNameNoToolTakesIsNotTakenIn_data()
     {
-        // Registered before names were checked on import.
-        const QString file = f().writeProject(f().path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")},
-                                                                                   {OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("leading out of the project") << QByteArray("../../../outside/evil");
+        QTest::newRow("a dollar") << QByteArray("a$b");
+    }
+
+    void anEditedNameNoToolTakesIsNotTakenIn()
+    {
+        QFETCH(QByteArray, name);
+        const QString id = addGame();
+        const auto program = [this](const QString &path, const QString &marker) {
+            return QDir().mkpath(Fs::getPath(path))
+                   && Fakes::writeFile(path, ("#!/bin/sh\necho ran > '" + marker + "'\n").toUtf8())
+                   && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const QString listedRan = f().path("listed-ran");
+        const QString outsideRan = f().path("outside-ran");
+        QVERIFY(program(f().path("projects/Game/bin/Game_x64"), listedRan));
+        QVERIFY(program(f().path("outside/evil_x64"), outsideRan));
+        const QString file = f().path("projects/Game/Game.project");
         QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
-        bytes.replace("\"name\": \"Game\"", "\"name\": \"a$b\"");
+        QVERIFY(bytes.contains("\"name\": \"Game\""));
+        bytes.replace("\"name\": \"Game\"", "\"name\": \"" + name + "\"");
         QVERIFY(f().packages.fs.writeFile(file, bytes));
-        const QString id = *f().projects->import(file);
-        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"));
-        f().presenter->createCrossOsUpgradeTask(id, Pr::Config());
-        f().presenter->createDropCrossOsTask(id);
+
+        f().presenter->runProject(id);
+        QTRY_VERIFY(QFile::exists(listedRan));
+        QVERIFY(!QFile::exists(outsideRan));
+        QCOMPARE(f().projects->find(id)->settings.name, QString("Game"));
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Project File Not Read"));
+        QVERIFY(f().notes.messages[0].text.contains("the project name is not a valid file name"));
+
+        QVERIFY(f().projects->remove(id));
+        QCOMPARE(f().projects->import(file).error(), Pr::Error::Invalid);
         QVERIFY(f().tasks.calls.isEmpty());
-        QCOMPARE(f().notes.messages.size(), 3);
-        for (const auto &message : f().notes.messages) {
-            QCOMPARE(message.level, QString("warning"));
-            QCOMPARE(message.text, QString("the project name is not a valid file name"));
+    }
+
+    // A project file that does not read whole (an editor's save caught half way) leaves the
+    // project listed as it was, and says so; once whole again, the edit is taken in.
+    void aFileThatDoesNotReadLeavesTheProjectAsItWas()
+    {
+        const QString id = addGame();
+        const QString file = f().path("projects/Game/Game.project");
+        const QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
+        QVERIFY(f().packages.fs.writeFile(file, bytes.left(bytes.size() / 2)));
+
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Game"));
+        QVERIFY(f().projects->find(id));
+        QVERIFY(f().model->getIndex(id).isValid());
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].level, QString("warning"));
+        QVERIFY(f().notes.messages[0].text.contains("invalid format"));
+
+        QByteArray edited = bytes;
+        edited.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
+        QVERIFY(f().packages.fs.writeFile(file, edited));
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Oil Rig"));
+        QCOMPARE(f().projects->find(id)->settings.displayName, QString("Oil Rig"));
+        QCOMPARE(f().notes.messages.size(), 1);
+    }
+
+    // While a task of the project runs, the file is the task's to write: what it holds half way
+    // is not taken into the list.
+    void aFileATaskWritesIsNotTakenIn()
+    {
+        const QString id = addGame();
+        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"));
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QVERIFY(f().model->isTask(id));
+        const QString file = f().path("projects/Game/Game.project");
+        QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
+        bytes.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Game"));
+        QCOMPARE(f().projects->find(id)->settings.displayName, QString("Game"));
+        QVERIFY(f().notes.messages.isEmpty());
+    }
+
+    // A configure saved over a quit, the project renamed by hand in its file before the next
+    // start: the restored request carries the name the file holds.
+    void aRestoredConfigureTakesTheNameEditedMeanwhile()
+    {
+        const QString id = addGame();
+        App::ProjectCreator::ConfigureRequest request;
+        request.configuration = Fakes::projectConfig("Game", f().path("projects/Game"), "sdk-1");
+        request.configuration.id = id;
+        request.configuration.displayName = "Game";
+        request.project = *f().projects->find(id);
+        request.projectFilePath = *f().projects->findProjectFilepath(id);
+        {
+            QFile file(f().savedRequests->path());
+            QVERIFY(file.open(QIODevice::WriteOnly)
+                    && App::ProjectCreatorSerializer::save(file, App::ProjectCreatorSerializer::Data{{}, {request}, {}}));
         }
+        QByteArray bytes = *f().packages.fs.readFile(request.projectFilePath, 1 << 20);
+        bytes.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
+        QVERIFY(f().packages.fs.writeFile(request.projectFilePath, bytes));
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Oil Rig"));
+
+        f().savedRequests->restore(true);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].operation, QString("createConfigureProjectTask"));
+        QCOMPARE(f().tasks.calls[0].config->displayName, QString("Oil Rig"));
     }
 
     void theCrossOsUpgradeBuildsFromAnInstalledSdkFirst()
