@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+287"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+65"/>
-        <location line="+284"/>
+        <location line="-60"/>
+        <location line="+64"/>
+        <location line="+281"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -356,7 +356,7 @@
         <translation>Quillory 已在为此用户运行，而此次启动无法与其联系。请切换到正在运行的 Quillory，或退出它后重新启动 Quillory。</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+196"/>
         <source>Error occurred</source>
         <translation>发生错误</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation>无法联网，正在切换到离线模式。</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-147"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Quillory 的更新被中断，无法恢复 %1 中的安装。请重新安装 Quillory。</translation>
     </message>
@@ -1401,7 +1401,7 @@
         <translation>升级项目</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>您将把项目升级到 &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>请注意，部分插件或附加组件可能会不可用或无法正常工作。</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>升级项目所需的模板在离线状态下不可用。升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。请连接互联网后重试。</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>需要 %1 模板（%2）。项目升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>创建备份</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>备份位置</translation>
@@ -1442,7 +1442,7 @@
         <translation>备份路径</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>迁移内容</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>项目迁移问题</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;警告！&lt;/b&gt;项目迁移时出现错误。&lt;br&gt;部分项目文件可能未升级。</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>有一个升级脚本未能成功完成。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...以及另外 %1 条。</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>原项目的备份已保存到 %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>故障排除</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>使用中</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>此项目已配置为支持多个操作系统。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>移除跨系统支持</translation>
     </message>
@@ -2617,7 +2617,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
@@ -2807,7 +2807,7 @@
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
@@ -2837,7 +2837,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-666"/>
+        <location line="-663"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2923,12 +2923,12 @@
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
         <translation>备份文件夹必须位于其他项目的文件夹之外，且不得包含其他项目的文件夹。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Backup location is a link</source>
         <translation>备份位置是一个链接</translation>
     </message>
@@ -3167,22 +3167,22 @@
         <translation>自定义 Brakmor 编辑器选项</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>附加参数</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3205,8 +3205,8 @@
         <translation>自定义代码选项</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>编辑器</translation>
     </message>
@@ -3233,7 +3233,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3256,18 +3256,18 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>自定义运行选项</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
@@ -3282,7 +3282,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>参数</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3331,7 +3331,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>此示例包的项目将在其下载完成后立即创建。</translation>
     </message>
@@ -3341,28 +3341,28 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>新建示例项目</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>正在创建此示例包的项目。“项目”页面会显示其进度。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
@@ -3390,22 +3390,22 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>重新安装示例</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
@@ -3574,12 +3574,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -3624,7 +3619,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>以下项目将连同其文件夹一起删除：</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3969,7 +3969,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>高级设置</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3979,7 +3979,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>创建新项目</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>命令行构建工具</translation>
     </message>
@@ -4031,12 +4031,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>精度</translation>
