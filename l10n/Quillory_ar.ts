@@ -1401,7 +1401,7 @@
         <translation>ترقية المشروع</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>أنت على وشك ترقية المشروع إلى &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>يُرجى ملاحظة أن بعض المكونات الإضافية أو الإضافات قد تصبح غير متاحة أو تعمل بشكل غير صحيح.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>القالب المطلوب لترقية مشروعك غير متاح دون اتصال. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء عملية الترقية. يُرجى الاتصال بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>القالب %1 (%2) مطلوب. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء ترقية المشروع.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>إنشاء نسخة احتياطية</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>موقع النسخة الاحتياطية</translation>
@@ -1442,7 +1442,7 @@
         <translation>مسار النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>ترحيل المحتوى</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>مشكلات ترحيل المشروع</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;تحذير!&lt;/b&gt; تم ترحيل المشروع مع وجود أخطاء.&lt;br&gt;ربما لم تتم ترقية بعض ملفات المشروع.</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>لم يكتمل أحد نصوص الترقية بنجاح.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>الأخطاء</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...و%1 أخرى.</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>تم حفظ نسخة احتياطية من المشروع الأصلي في %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>استكشاف الأخطاء وإصلاحها</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>قيد الاستخدام</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>هذا المشروع مهيأ لأنظمة تشغيل متعددة.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>إزالة دعم الأنظمة المتعددة</translation>
     </message>
@@ -2627,7 +2627,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>تُركت هذه المشاريع الموجودة داخل مجلد المشروع كما هي، مع جميع ملفاتها:%1</translation>
     </message>
@@ -2838,7 +2838,7 @@
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
@@ -3198,22 +3198,22 @@
         <translation>خيارات محرر Brakmor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>وسائط إضافية</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>تمكين Microprofile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
@@ -3236,8 +3236,8 @@
         <translation>خيارات الشيفرة</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>المحرر</translation>
     </message>
@@ -3264,7 +3264,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
@@ -3287,18 +3287,18 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>خيارات التشغيل</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>التطبيق</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>تمكين Microprofile</translation>
     </message>
@@ -3313,7 +3313,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>الوسائط</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
@@ -3362,7 +3362,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
     </message>
@@ -3372,28 +3372,28 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>إنشاء مشروع أمثلة جديد</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>يجري إنشاء مشروع من حزمة الأمثلة هذه. تعرض صفحة المشاريع مدى تقدّمه.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>المجلد</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>اختر مجلد المشروع</translation>
     </message>
@@ -3421,22 +3421,22 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إعادة تثبيت الأمثلة</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>المجلد</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>اختر مجلد المشروع</translation>
     </message>
@@ -3610,12 +3610,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>تبقى هذه المشاريع الموجودة داخل مجلده، مع المجلدات التي تحتويها: %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>ترقية SDK</translation>
     </message>
@@ -3660,7 +3655,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>ستُحذف هذه المشاريع مع مجلداتها:</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>تبقى هذه المشاريع الموجودة داخل مجلده، مع المجلدات التي تحتويها:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -4005,7 +4005,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إعدادات متقدمة</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -4015,7 +4015,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إنشاء مشروع جديد</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>أداة البناء من سطر الأوامر</translation>
     </message>
@@ -4067,12 +4067,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>الإضافات البرمجية (%1)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>الدقة</translation>

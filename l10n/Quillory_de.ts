@@ -1401,7 +1401,7 @@
         <translation>Projekt aktualisieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Sie sind dabei, das Projekt zu aktualisieren auf &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>Beachten Sie, dass einige Plugins oder Add-ons danach nicht mehr verfügbar sein oder fehlerhaft funktionieren können.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Die für die Aktualisierung Ihres Projekts benötigte Vorlage ist offline nicht verfügbar. Sie wird während der Aktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen. Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut.</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>Die Vorlage %1 (%2) wird benötigt. Sie wird während der Projektaktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>Sicherung erstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>Speicherort der Sicherung</translation>
@@ -1442,7 +1442,7 @@
         <translation>Sicherungspfad</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>Inhalte migrieren</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>Probleme bei der Projektmigration</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Das Projekt wurde mit Fehlern migriert.&lt;br&gt;Einige Projektdateien wurden möglicherweise nicht aktualisiert.</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>Ein Upgrade-Skript wurde nicht erfolgreich beendet.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>FEHLER</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...und %1 weitere.</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>Eine Sicherung des ursprünglichen Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>FEHLERBEHEBUNG</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>IN VERWENDUNG</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>Dieses Projekt ist für mehrere Betriebssysteme konfiguriert.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
     </message>
@@ -2822,7 +2822,7 @@
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
@@ -3182,22 +3182,22 @@
         <translation>Optionen des Brakmor-Editors</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>Zusätzliche Argumente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile aktiviert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
@@ -3220,8 +3220,8 @@
         <translation>Code-Optionen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -3248,7 +3248,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
@@ -3271,18 +3271,18 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Ausführungsoptionen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile aktiviert</translation>
     </message>
@@ -3297,7 +3297,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Argumente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
@@ -3346,7 +3346,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
     </message>
@@ -3356,28 +3356,28 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>Neues Beispielprojekt erstellen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Ein Projekt dieses Beispielpakets wird erstellt. Die Seite „Projekte“ zeigt, wie weit es ist.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Projektordner wählen</translation>
     </message>
@@ -3405,22 +3405,22 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Beispiele neu installieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Projektordner wählen</translation>
     </message>
@@ -3590,12 +3590,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten: %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>SDK aktualisieren</translation>
     </message>
@@ -3640,7 +3635,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Diese Projekte werden mit ihren Ordnern gelöscht:</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>Diese Projekte in seinem Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3985,7 +3985,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3995,7 +3995,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>NEUES PROJEKT ERSTELLEN</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>Build-Werkzeug für die Kommandozeile</translation>
     </message>
@@ -4047,12 +4047,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>

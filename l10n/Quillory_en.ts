@@ -1401,7 +1401,7 @@
         <translation>Upgrade Project</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>You are going to upgrade the project to &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>Please note that some plugin/addons might become unavailable or work incorrectly.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>Make Backup</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>Backup Location</translation>
@@ -1442,7 +1442,7 @@
         <translation>Backup Path</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>Migrate Content</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>Project Migration Problems</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>An upgrade script did not finish successfully.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>ERRORS</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...and %1 more.</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>A backup of the original project was saved to %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>TROUBLESHOOTING</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>IN USE</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>This project is configured for multiple operating systems.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>REMOVE CROSS-OS SUPPORT</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>These projects inside the project&apos;s folder were left as they are, with all their files:%1</translation>
     </message>
@@ -2822,7 +2822,7 @@
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
@@ -3182,22 +3182,22 @@
         <translation>Customize Brakmor Editor Options</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>Additional arguments</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile Enabled</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
@@ -3220,8 +3220,8 @@
         <translation>Customize Code Options</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -3248,7 +3248,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — IDE project file path (e.g., %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
@@ -3271,18 +3271,18 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Customize Run Options</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile Enabled</translation>
     </message>
@@ -3297,7 +3297,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Arguments</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
@@ -3346,7 +3346,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>A project of this samples pack is made as soon as its download has finished.</translation>
     </message>
@@ -3356,28 +3356,28 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>No installed SDK can take this samples pack. Install an SDK of version %1 first.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>Create New Samples Project</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>A project of this samples pack is being made. The Projects page shows how far it has got.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Choose the project folder</translation>
     </message>
@@ -3405,22 +3405,22 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Reinstall samples</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Choose the project folder</translation>
     </message>
@@ -3590,12 +3590,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>These projects inside its folder stay, with the folders that hold them: %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>Upgrade SDK</translation>
     </message>
@@ -3640,7 +3635,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>These projects will be deleted with their folders:</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>These projects inside its folder stay, with the folders that hold them:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3985,7 +3985,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Advanced Settings</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3995,7 +3995,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>CREATE NEW PROJECT</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>Command-line Build Tool</translation>
     </message>
@@ -4047,12 +4047,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Precision</translation>

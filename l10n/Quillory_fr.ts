@@ -1401,7 +1401,7 @@
         <translation>Mettre à niveau le projet</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Vous allez mettre à niveau le projet vers &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>Notez que certains plugins ou modules pourraient devenir indisponibles ou mal fonctionner.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Le modèle nécessaire à la mise à niveau de votre projet n’est pas disponible hors ligne. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau. Connectez-vous à Internet et réessayez.</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>Le modèle %1 (%2) est nécessaire. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau du projet.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>Faire une sauvegarde</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>Emplacement de la sauvegarde</translation>
@@ -1442,7 +1442,7 @@
         <translation>Chemin de la sauvegarde</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>Migrer le contenu</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>Problèmes de migration du projet</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;ATTENTION !&lt;/b&gt; Le projet a été migré avec des erreurs.&lt;br&gt;Certains fichiers du projet n&apos;ont peut-être pas été mis à niveau.</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>Un script de mise à niveau ne s&apos;est pas terminé correctement.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>ERREURS</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...et %1 de plus.</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>Une sauvegarde du projet d&apos;origine a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>DÉPANNAGE</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>UTILISÉS</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>Ce projet est configuré pour plusieurs systèmes d&apos;exploitation.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>SUPPRIMER LE MULTI-OS</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
     </message>
@@ -2822,7 +2822,7 @@
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
@@ -3182,22 +3182,22 @@
         <translation>Options de l’éditeur Brakmor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>Arguments supplémentaires</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>Débogage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile activé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Mémoriser</translation>
     </message>
@@ -3220,8 +3220,8 @@
         <translation>Options du code</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>Éditeur</translation>
     </message>
@@ -3248,7 +3248,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Mémoriser</translation>
     </message>
@@ -3271,18 +3271,18 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Options d’exécution</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>Débogage</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile activé</translation>
     </message>
@@ -3297,7 +3297,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Arguments</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Mémoriser</translation>
     </message>
@@ -3346,7 +3346,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Un projet de ce pack d&apos;exemples sera créé dès la fin de son téléchargement.</translation>
     </message>
@@ -3356,28 +3356,28 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Aucun SDK installé ne peut accueillir ce pack d&apos;exemples. Installez d&apos;abord un SDK de version %1.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>Créer un projet d&apos;exemples</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Un projet de ce pack d’exemples est en cours de création. La page Projets indique son avancement.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Choisir le dossier du projet</translation>
     </message>
@@ -3405,22 +3405,22 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Réinstaller les exemples</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Choisir le dossier du projet</translation>
     </message>
@@ -3590,12 +3590,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent : %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>Mettre à niveau le SDK</translation>
     </message>
@@ -3640,7 +3635,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Ces projets seront supprimés avec leurs dossiers :</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3985,7 +3985,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Paramètres avancés</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3995,7 +3995,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>CRÉER UN PROJET</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>Outil de compilation en ligne de commande</translation>
     </message>
@@ -4047,12 +4047,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Précision</translation>

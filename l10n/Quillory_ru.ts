@@ -1401,7 +1401,7 @@
         <translation>Обновление проекта</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Проект будет обновлён до &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>Учтите, что некоторые плагины и дополнения могут стать недоступны или работать неправильно.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Шаблон, необходимый для обновления проекта, недоступен без подключения к сети. Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления. Подключитесь к интернету и повторите попытку.</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>Требуется шаблон %1 (%2). Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления проекта.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>Сделать резервную копию</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>Папка резервной копии</translation>
@@ -1442,7 +1442,7 @@
         <translation>Путь резервной копии</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>Перенести контент</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>Ошибки переноса проекта</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;ВНИМАНИЕ!&lt;/b&gt; Проект перенесён с ошибками.&lt;br&gt;Некоторые файлы проекта могли не обновиться.</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>Один из сценариев обновления завершился с ошибкой.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>ОШИБКИ</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...и ещё %1.</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>Резервная копия исходного проекта сохранена в %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>РЕШЕНИЕ ПРОБЛЕМ</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>ИСПОЛЬЗУЮТСЯ</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>Этот проект настроен для нескольких операционных систем.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>УБРАТЬ ПОДДЕРЖКУ ДРУГОЙ ОС</translation>
     </message>
@@ -2621,7 +2621,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>
@@ -2826,7 +2826,7 @@
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
@@ -3186,22 +3186,22 @@
         <translation>Параметры редактора Brakmor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>Дополнительные аргументы</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile включён</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
@@ -3224,8 +3224,8 @@
         <translation>Параметры кода</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>Редактор</translation>
     </message>
@@ -3252,7 +3252,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — путь к файлу проекта IDE (например, %2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
@@ -3275,18 +3275,18 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Параметры запуска</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile включён</translation>
     </message>
@@ -3301,7 +3301,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Аргументы</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
     </message>
@@ -3360,28 +3360,28 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>Создать проект примеров</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Проект из этого пакета примеров создаётся. На странице «Проекты» видно, как далеко продвинулась работа.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Папка</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Выберите папку проекта</translation>
     </message>
@@ -3409,22 +3409,22 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Переустановить примеры</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>Папка</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>Выберите папку проекта</translation>
     </message>
@@ -3595,12 +3595,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат: %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>Обновление SDK</translation>
     </message>
@@ -3645,7 +3640,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Эти проекты будут удалены вместе с их папками:</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3990,7 +3990,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Дополнительные настройки</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -4000,7 +4000,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>Сборка из командной строки</translation>
     </message>
@@ -4052,12 +4052,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>Плагины (%1)</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Точность</translation>

@@ -1401,7 +1401,7 @@
         <translation>升级项目</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>您将把项目升级到 &lt;b&gt;</translation>
     </message>
@@ -1416,7 +1416,7 @@
         <translation>请注意，部分插件或附加组件可能会不可用或无法正常工作。</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-36"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>升级项目所需的模板在离线状态下不可用。升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。请连接互联网后重试。</translation>
     </message>
@@ -1426,12 +1426,12 @@
         <translation>需要 %1 模板（%2）。项目升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Make Backup</source>
         <translation>创建备份</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Backup Location</source>
         <translation>备份位置</translation>
@@ -1442,7 +1442,7 @@
         <translation>备份路径</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Migrate Content</source>
         <translation>迁移内容</translation>
     </message>
@@ -1490,7 +1490,7 @@
         <translation>项目迁移问题</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;警告！&lt;/b&gt;项目迁移时出现错误。&lt;br&gt;部分项目文件可能未升级。</translation>
     </message>
@@ -1500,13 +1500,13 @@
         <translation>有一个升级脚本未能成功完成。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <location line="+14"/>
         <source>ERRORS</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>...and %1 more.</source>
         <translation>...以及另外 %1 条。</translation>
     </message>
@@ -1521,7 +1521,7 @@
         <translation>原项目的备份已保存到 %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>TROUBLESHOOTING</source>
         <translation>故障排除</translation>
     </message>
@@ -1939,7 +1939,7 @@
         <translation>使用中</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>此项目已配置为支持多个操作系统。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>移除跨系统支持</translation>
     </message>
@@ -2617,7 +2617,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
@@ -2818,7 +2818,7 @@
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
@@ -3178,22 +3178,22 @@
         <translation>自定义 Brakmor 编辑器选项</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Additional arguments</source>
         <translation>附加参数</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3216,8 +3216,8 @@
         <translation>自定义代码选项</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Editor</source>
         <translation>编辑器</translation>
     </message>
@@ -3244,7 +3244,7 @@ $(File) — IDE project file path (e.g., %2)</source>
 $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3267,18 +3267,18 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>自定义运行选项</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+6"/>
         <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
@@ -3293,7 +3293,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>参数</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
@@ -3342,7 +3342,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+74"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>此示例包的项目将在其下载完成后立即创建。</translation>
     </message>
@@ -3352,28 +3352,28 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Create New Samples Project</source>
         <translation>新建示例项目</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>正在创建此示例包的项目。“项目”页面会显示其进度。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="+8"/>
+        <location line="+6"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
@@ -3401,22 +3401,22 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>重新安装示例</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose the project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
@@ -3585,12 +3585,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>These projects inside its folder stay, with the folders that hold them: %1</source>
-        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Upgrade SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -3635,7 +3630,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>以下项目将连同其文件夹一起删除：</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
+        <source>These projects inside its folder stay, with the folders that hold them:</source>
+        <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3980,7 +3980,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>高级设置</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3990,7 +3990,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>创建新项目</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-86"/>
         <source>Command-line Build Tool</source>
         <translation>命令行构建工具</translation>
     </message>
@@ -4042,12 +4042,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+297"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-109"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>精度</translation>

@@ -66,6 +66,9 @@ Ui.Popup {
     }
     onSdkChanged: findTemplate()
 
+    // A Column leaves its items at its left in either direction of writing: the labels take its
+    // width, so that they start where the title and the fields do, and the boxes keep to the start
+    // edge by their anchors.
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
@@ -94,10 +97,13 @@ Ui.Popup {
         Ui.UCheckBox {
             id: backupBox
             objectName: "makeBackupBox"
+            anchors.left: parent.left
             text: qsTr("Make Backup")
             checked: true
         }
         Ui.CaptionText {
+            objectName: "backupLocationLabel"
+            width: parent.width
             text: qsTr("Backup Location")
         }
         Ui.PathSelector {
@@ -117,6 +123,7 @@ Ui.Popup {
         Ui.UCheckBox {
             id: migrateContentBox
             objectName: "migrateContentBox"
+            anchors.left: parent.left
             text: qsTr("Migrate Content")
             checked: true
         }

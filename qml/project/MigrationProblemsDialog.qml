@@ -41,6 +41,8 @@ Ui.Popup {
     title: qsTr("Project Migration Problems")
     implicitWidth: 712
 
+    // A Column leaves its items at its left in either direction of writing: the headings take its
+    // width, so that they start where the title and the lines do.
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
@@ -59,6 +61,8 @@ Ui.Popup {
             text: qsTr("An upgrade script did not finish successfully.")
         }
         Ui.Button1Text {
+            objectName: "errorsHeading"
+            width: parent.width
             visible: errorList.count > 0
             text: qsTr("ERRORS")
         }
@@ -98,6 +102,7 @@ Ui.Popup {
         }
         Ui.Body2Text {
             objectName: "omittedErrors"
+            width: parent.width
             visible: dialog.omittedErrorCount > 0
             text: qsTr("...and %1 more.").arg(dialog.omittedErrorCount)
         }
@@ -130,6 +135,8 @@ Ui.Popup {
             onLinkActivated: dialog.openLocal(link)
         }
         Ui.Button1Text {
+            objectName: "troubleshootingHeading"
+            width: parent.width
             text: qsTr("TROUBLESHOOTING")
         }
         Repeater {

@@ -94,8 +94,10 @@ Ui.Popup {
                 chosen: true
             }
         }
+        // At the start edge by its anchors, in Arabic too: a Column places it at its left.
         Ui.UHButton {
             objectName: "Manager"
+            anchors.left: parent.left
             text: dialog.manageText
             type: Ui.UHButton.Grey
             Accessible.name: dialog.namePrefix + ".ManagerButton"

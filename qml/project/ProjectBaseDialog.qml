@@ -434,8 +434,10 @@ Ui.Popup {
                                      + qsTr("This project is configured for multiple operating systems.")
                                    : ""
             }
+            // At the start edge by its anchors, in Arabic too: a Column places it at its left.
             Ui.UHButton {
                 objectName: "removeCrossOsButton"
+                anchors.left: parent.left
                 visible: form.crossOs
                 enabled: form.removeCrossOsEnabled
                 type: Ui.UHButton.Grey

@@ -36,6 +36,8 @@ Ui.Popup {
     topPadding: 16
     bottomPadding: 32
 
+    // A Column leaves its items at its left in either direction of writing: the boxes keep to the
+    // start edge by their anchors.
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
@@ -49,12 +51,14 @@ Ui.Popup {
         Ui.UCheckBox {
             id: debugBox
             objectName: "debugBox"
+            anchors.left: parent.left
             text: qsTr("Debug")
             checked: dialog.settings.debug
         }
         Ui.UCheckBox {
             id: microprofileBox
             objectName: "microprofileBox"
+            anchors.left: parent.left
             // Disabled rather than hidden: ticking Debug leaves the dialog where it is.
             visible: dialog.binType === Pr.Enum.BinType.Dev
             enabled: !debugBox.checked
@@ -64,6 +68,7 @@ Ui.Popup {
         Ui.UCheckBox {
             id: rememberBox
             objectName: "rememberBox"
+            anchors.left: parent.left
             text: qsTr("Remember")
             checked: true
         }

@@ -41,10 +41,17 @@ Ui.Popup {
     topPadding: 16
     bottomPadding: 32
 
+    // A Column leaves its items at its left in either direction of writing: the labels take its
+    // width, so that they start where the title and the fields do, and the boxes keep to the start
+    // edge by their anchors.
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
-        Ui.Body2Text { text: qsTr("Editor") }
+        Ui.Body2Text {
+            objectName: "editorLabel"
+            width: parent.width
+            text: qsTr("Editor")
+        }
         Ui.UComboBox {
             id: toolBox
             objectName: "toolBox"
@@ -83,6 +90,7 @@ Ui.Popup {
         Ui.UCheckBox {
             id: rememberBox
             objectName: "rememberBox"
+            anchors.left: parent.left
             text: qsTr("Remember")
             checked: true
         }

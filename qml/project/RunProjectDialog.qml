@@ -45,10 +45,17 @@ Ui.Popup {
     topPadding: 16
     bottomPadding: 32
 
+    // A Column leaves its items at its left in either direction of writing: the labels take its
+    // width, so that they start where the title and the fields do, and the boxes keep to the start
+    // edge by their anchors.
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
-        Ui.Body2Text { text: qsTr("Application") }
+        Ui.Body2Text {
+            objectName: "applicationLabel"
+            width: parent.width
+            text: qsTr("Application")
+        }
         Ui.UComboBox {
             id: appBox
             objectName: "applicationBox"
@@ -72,12 +79,14 @@ Ui.Popup {
                 Ui.UCheckBox {
                     id: debugBox
                     objectName: "debugBox"
+                    anchors.left: parent.left
                     text: qsTr("Debug")
                     checked: dialog.settings.debug
                 }
                 Ui.UCheckBox {
                     id: microprofileBox
                     objectName: "microprofileBox"
+                    anchors.left: parent.left
                     visible: dialog.binType === Pr.Enum.BinType.Dev
                     enabled: !debugBox.checked
                     text: qsTr("Microprofile Enabled")
@@ -104,6 +113,7 @@ Ui.Popup {
         Ui.UCheckBox {
             id: rememberBox
             objectName: "rememberBox"
+            anchors.left: parent.left
             text: qsTr("Remember")
             checked: true
         }

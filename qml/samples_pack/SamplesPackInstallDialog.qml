@@ -58,6 +58,8 @@ Ui.Popup {
         folder.text = PackFolders.defaultFolder()
     }
 
+    // A Column leaves its items at its left in either direction of writing: the labels take its
+    // width, so that they start where the title and the fields do.
     Column {
         width: parent.width
         spacing: Theme.Metrics.grid
@@ -73,14 +75,22 @@ Ui.Popup {
                   : qsTr("No installed SDK can take this samples pack. Install an SDK of version %1 first.")
                     .arg(dialog.packVersion)
         }
-        Ui.CaptionText { text: qsTr("SDK") }
+        Ui.CaptionText {
+            objectName: "sdkLabel"
+            width: parent.width
+            text: qsTr("SDK")
+        }
         Ui.UComboBox {
             id: sdkBox
             objectName: "sdkBox"
             width: parent.width
             accessibleName: qsTr("SDK")
         }
-        Ui.CaptionText { text: qsTr("Folder") }
+        Ui.CaptionText {
+            objectName: "folderLabel"
+            width: parent.width
+            text: qsTr("Folder")
+        }
         Ui.PathSelector {
             id: folder
             objectName: "installFolder"

@@ -38,17 +38,28 @@ Ui.Popup {
         folder.text = PackFolders.defaultFolder()
     }
 
+    // A Column leaves its items at its left in either direction of writing: the texts take its
+    // width, so that they start where the title and the field do.
     Column {
         width: parent.width
         spacing: Theme.Metrics.grid
 
-        Ui.CaptionText { text: qsTr("SDK") }
+        Ui.CaptionText {
+            objectName: "sdkLabel"
+            width: parent.width
+            text: qsTr("SDK")
+        }
         Ui.Body2Text {
             objectName: "sdkText"
+            width: parent.width
             textFormat: Text.PlainText
             text: dialog.sdk ? qsTr("%1 (%2)").arg(dialog.sdk.name).arg(SdkUtils.text(dialog.sdk.version)) : ""
         }
-        Ui.CaptionText { text: qsTr("Folder") }
+        Ui.CaptionText {
+            objectName: "folderLabel"
+            width: parent.width
+            text: qsTr("Folder")
+        }
         Ui.PathSelector {
             id: folder
             objectName: "reinstallFolder"

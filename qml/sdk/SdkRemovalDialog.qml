@@ -21,8 +21,8 @@ Ui.Popup {
     // entries are the user's; null until the project list's answer for this SDK arrives.
     property var sampleProjects: null
 
-    // A project's line: its user's files go with the folder, so they are counted; other projects
-    // inside its folder stay, and are named. The folder is laid out on its own, left to right.
+    // A project's line: its user's files go with the folder, so they are counted. Its folder, and
+    // each project inside it that stays, are laid out on their own.
     function sampleProjectLine(project) {
         var name = "<b>" + Js.Str.isolated(Js.Str.escapeHtml(project.name)) + "</b>"
         var line
@@ -33,15 +33,18 @@ Ui.Popup {
         else
             line = qsTr("%1: %n file(s) or folder(s) of your own will be deleted with it", "", project.usersEntries)
                    .arg(name)
-        var kept = project.keptProjects || []
-        if (kept.length > 0) {
-            var names = kept.map(function (keptName) {
-                return "<b>" + Js.Str.isolated(Js.Str.escapeHtml(keptName)) + "</b>"
-            })
-            line += "<br>" + qsTr("These projects inside its folder stay, with the folders that hold them: %1")
-                             .arg(names.join(", "))
-        }
         return line
+    }
+
+    // A folder on a line of its own, left to right from the left edge in every language, broken
+    // only where it must.
+    component FolderLine: Ui.TextWordWrap {
+        property string folder
+        LayoutMirroring.enabled: false
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        text: Js.Str.wholePath(folder)
     }
     // Whether UNINSTALL would act on what the dialog shows: not while the sample projects it
     // deletes are still being looked for.
@@ -131,21 +134,42 @@ Ui.Popup {
                 Repeater {
                     model: dialog.sampleProjects !== null ? dialog.sampleProjects : []
                     Column {
+                        id: sampleProject
+                        readonly property int projectIndex: index
+                        readonly property var kept: modelData.keptProjects || []
                         width: parent.width
                         Ui.TextWordWrap {
                             objectName: "sampleProject_" + index
                             width: parent.width
                             text: dialog.sampleProjectLine(modelData)
                         }
-                        // Its own line, left to right in every language, broken only where it must.
-                        Ui.TextWordWrap {
+                        FolderLine {
                             objectName: "sampleProjectFolder_" + index
                             width: parent.width
-                            LayoutMirroring.enabled: false
-                            horizontalAlignment: Text.AlignLeft
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                            text: Js.Str.wholePath(modelData.folder)
+                            folder: modelData.folder
+                        }
+                        // Named each by its folder too: several may have the same name.
+                        Ui.TextWordWrap {
+                            objectName: "keptProjectsHeading_" + index
+                            width: parent.width
+                            visible: sampleProject.kept.length > 0
+                            text: qsTr("These projects inside its folder stay, with the folders that hold them:")
+                        }
+                        Repeater {
+                            model: sampleProject.kept
+                            Column {
+                                width: parent.width
+                                Ui.TextWordWrap {
+                                    objectName: "keptProject_" + sampleProject.projectIndex + "_" + index
+                                    width: parent.width
+                                    text: "<b>" + Js.Str.isolated(Js.Str.escapeHtml(modelData.name)) + "</b>"
+                                }
+                                FolderLine {
+                                    objectName: "keptProjectFolder_" + sampleProject.projectIndex + "_" + index
+                                    width: parent.width
+                                    folder: modelData.folder
+                                }
+                            }
                         }
                     }
                 }

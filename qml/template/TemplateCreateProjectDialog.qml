@@ -426,8 +426,10 @@ Ui.Popup {
                     text: qsTr("Template Engine Plugin")
                     pluginVendor: Bro.Project.defaultEnginePluginVendor()
                 }
+                // At the start edge by its anchors, in Arabic too: a Column places it at its left.
                 Ui.UHButton {
                     objectName: "pluginsButton"
+                    anchors.left: parent.left
                     type: Ui.UHButton.Grey
                     enabled: dialog.templateId !== "" && dialog.sdkId !== ""
                     text: qsTr("Plugins (%1)").arg(dialog.plugins.length)

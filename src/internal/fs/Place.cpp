@@ -102,16 +102,19 @@ bool isSamePlace(const QString &first, const QString &second)
     return placeKey(first) == placeKey(second);
 }
 
-namespace {
-
 // Where the open folder lies within its file system: the root of the mount that shows it followed
 // by the rest of its path, so that a folder shown through a bind mount is found where it is. The
-// file system is named by the device of its mount, as the mount table has it.
-struct Within
+// file system is named by the device of its mount, as the mount table has it. A member of the
+// class, as the folders met on the way hold it.
+struct PlaceCheck::Within
 {
     QByteArray device;
     QString path;
 };
+
+namespace {
+
+using Within = PlaceCheck::Within;
 
 bool isSameOrBelow(const QString &path, const QString &folder)
 {

@@ -61,6 +61,7 @@ public:
     // network mount.
     bool canBeLookedAt(const QString &path);
 
+    struct Within;
     struct Met;
     struct Walk;
 

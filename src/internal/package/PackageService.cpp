@@ -326,8 +326,7 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.archDeclaredBytes = download.bound().declared ? download.bound().bytes : -1;
         data.archBoundBytes = download.bound().bytes;
         data.dstPath = install_paths_.value(download.id());
-        // A download that was restored paused and never resumed is still New: it stays paused.
-        data.state = static_cast<qint32>(state == Task::State::New ? Task::State::Paused : state);
+        data.state = static_cast<qint32>(state);
         data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
         data.archCurrBytes = download.processedBytes();
         data.archValidator = download.validator();
@@ -420,9 +419,14 @@ void PackageService::restoreDownloads()
                                data->archTotalBytes, *bound);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         static_cast<Private::DownloadTask &>(*task).setValidator(data->archValidator);
+        // A download the user paused comes back paused, not as one about to start: it waits for
+        // the user's resume, and says so from the start.
+        const bool paused = data->state == static_cast<qint32>(Task::State::Paused);
+        if (paused)
+            task->setState(Task::State::Paused);
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);
-        enqueue(std::move(task), data->state != static_cast<qint32>(Task::State::Paused));
+        enqueue(std::move(task), !paused);
     }
 }
 

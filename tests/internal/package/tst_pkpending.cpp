@@ -392,7 +392,7 @@ private Q_SLOTS:
             QCOMPARE(record(f->config, "sdk/download/sdk-a")["arch_curr_bytes"].toInt(), 64);
             service->init();
             QCOMPARE(service->tasks().size(), 1);
-            QCOMPARE(service->tasks().at(0)->state(), Task::State::New);
+            QCOMPARE(service->tasks().at(0)->state(), Task::State::Paused);
             QCOMPARE(service->tasks().at(0)->current(), qint64(64));
             QCOMPARE(f->rest.downloadCalls.size(), 1);
         }

@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.js 1.0 as Js
+import com.brakmor.project 1.0 as Pr
 import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
+import "../fit/Placement.js" as Placement
 import "../fit/TextFit.js" as TextFit
 import "../fit"
 
@@ -29,6 +31,10 @@ Item {
     Component {
         id: editorComponent
         RunEditorDialog {}
+    }
+    Component {
+        id: ideComponent
+        RunIdeDialog {}
     }
     Component {
         id: removeComponent
@@ -402,6 +408,36 @@ Item {
             var args = findChild(dialog.contentItem, "argumentsField")
             var below = top(args) - (top(last) + last.height)
             verify(Math.abs(above - below) <= 1, "above the options " + above + ", below them " + below)
+        }
+
+        function test_theRunDialogsStartAtTheTitlesSide_data() {
+            var rows = []
+            ;["en", "ar"].forEach(function (code) {
+                rows.push({ tag: code + ", run", code: code, component: runComponent, settingsKey: "runSettings" })
+                rows.push({ tag: code + ", another application", code: code, component: runComponent,
+                            settingsKey: "runSettings", custom: true })
+                rows.push({ tag: code + ", editor", code: code, component: editorComponent, settingsKey: "editSettings" })
+                rows.push({ tag: code + ", IDE", code: code, component: ideComponent })
+            })
+            return rows
+        }
+        // Labels and check boxes start on the title's side, where the fields do: the right one in
+        // Arabic.
+        function test_theRunDialogsStartAtTheTitlesSide(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            var project = data.settingsKey ? projectWith(data.settingsKey, false, false)
+                                           : { id: "", settings: { tool: Pr.IdeSettings.Custom, appName: "", args: "" } }
+            var properties = { projectId: project.id, sdkVersion: "2.19.0", settings: project.settings }
+            if (data.settingsKey)
+                properties.binType = 1
+            var dialog = createTemporaryObject(data.component, stage, properties)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            if (data.custom)
+                findChild(dialog.contentItem, "applicationBox").currentIndex = 1
+            waitForRendering(dialog.contentItem)
+            compare(Placement.dialogItemsOffStart(dialog), [])
         }
 
         function test_removeDialogShowsTheFolderItDeletes_data() {

@@ -6,6 +6,7 @@ import com.brakmor.project 1.0 as Pr
 import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "qrc:/qml/project/migrate_dialog"
+import "../fit/Placement.js" as Placement
 import "../fit/TextFit.js" as TextFit
 import "../fit"
 
@@ -344,7 +345,8 @@ Item {
         function test_textsFit_data() {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
         }
-        // Every dialog shows each text whole and inside itself, in every language.
+        // Every dialog shows each text whole and inside itself, in every language, each of its
+        // labels, boxes and buttons starting on the title's side.
         function test_textsFit(data) {
             setLanguage(data.code)
             verify(Bro.Driver.installSdk("sdk-1", "2.19.0", 56))
@@ -375,6 +377,7 @@ Item {
             for (var i = 0; i < dialogs.length; ++i) {
                 var dialog = open(dialogs[i][0], dialogs[i][1])
                 compare(TextFit.problems(dialog.contentItem), [], dialog.objectName)
+                compare(Placement.dialogItemsOffStart(dialog), [], dialog.objectName)
                 dialog.close()
                 tryCompare(dialog, "visible", false)
                 dialog.destroy()

@@ -2,12 +2,18 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/samples_pack"
+import "../fit/Placement.js" as Placement
 import "../fit/TextFit.js" as TextFit
+import "../fit"
 
 Item {
     id: stage
     width: 1280
     height: 900
+    MirroredWindow {
+        item: stage
+        enabled: stage.LayoutMirroring.enabled
+    }
 
     property string sdkA
     property string sdkB
@@ -355,7 +361,8 @@ Item {
         function test_theViewAndItsDialogsFitInEveryLanguage_data() {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
         }
-        // Not installed, with the install dialog; installed, with the reinstall dialog.
+        // Not installed, with the install dialog; installed, with the reinstall dialog: the
+        // dialogs' labels start on the title's side, where their fields do.
         function test_theViewAndItsDialogsFitInEveryLanguage(data) {
             verify(Translations.use(data.code))
             stage.LayoutMirroring.enabled = data.code === "ar"
@@ -368,6 +375,7 @@ Item {
             var install = findChild(view, "samplesPackInstallDialog")
             tryVerify(function () { return install.opened })
             compare(TextFit.problems(install.contentItem), [])
+            compare(Placement.dialogItemsOffStart(install), [])
             install.close()
             tryVerify(function () { return !install.visible })
             verify(Bro.Driver.link(stage.sdkA) !== "")
@@ -378,6 +386,7 @@ Item {
             var reinstall = findChild(view, "samplesPackReinstallDialog")
             tryVerify(function () { return reinstall.opened })
             compare(TextFit.problems(reinstall.contentItem), [])
+            compare(Placement.dialogItemsOffStart(reinstall), [])
             reinstall.close()
         }
 

@@ -212,6 +212,13 @@ Item {
             compare(folder.text.replace(/[\u2066\u2069\u2060]/g, "").replace(/\u00a0/g, " "),
                     "/home/user/BRAKMOR Projects/basics")
             verify(line.text.indexOf("basics") < 0)
+            // So are the folders of the projects inside it that stay.
+            var keptFolder = findChild(dialog.contentItem, "keptProjectFolder_0_1")
+            compare(keptFolder.effectiveHorizontalAlignment, Text.AlignLeft)
+            compare(keptFolder.text.charAt(0), "\u2066")
+            compare(keptFolder.text.replace(/[\u2066\u2069\u2060]/g, "").replace(/\u00a0/g, " "),
+                    "/home/user/BRAKMOR Projects/basics/more")
+            compare(findChild(dialog.contentItem, "keptProject_0_1").effectiveHorizontalAlignment, Text.AlignRight)
             compare(TextFit.problems(dialog.contentItem), [])
             dialog.close()
             tryCompare(dialog, "visible", false)
@@ -513,17 +520,34 @@ Item {
             verify(!confirm.enabled)
             Bro.Project.sampleProjectsFound("tessel-2.18.1", sampleProjects)
             compare(heading.text, "These projects will be deleted with their folders:")
+            var plain = function (text) {
+                return text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " ")
+            }
             var shown = []
             for (var i = 0; i < sampleProjects.length; ++i) {
                 var line = findChild(dialog.contentItem, "sampleProject_" + i)
                 var folder = findChild(dialog.contentItem, "sampleProjectFolder_" + i)
                 verify(line && line.visible && folder && folder.visible)
-                shown.push(line.text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " "))
-                shown.push(folder.text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " "))
+                shown.push(plain(line.text))
+                shown.push(plain(folder.text))
+                var kept = findChild(dialog.contentItem, "keptProjectsHeading_" + i)
+                compare(kept.visible, i === 0)
+                if (kept.visible)
+                    shown.push(kept.text)
+                for (var k = 0; k < (sampleProjects[i].keptProjects || []).length; ++k) {
+                    shown.push(plain(findChild(dialog.contentItem, "keptProject_" + i + "_" + k).text))
+                    shown.push(plain(findChild(dialog.contentItem, "keptProjectFolder_" + i + "_" + k).text))
+                }
             }
+            // The projects that stay are named each by its folder: the two have the same name.
             compare(shown, [
-                "<b>Basics</b>: 2 files or folders of your own will be deleted with it<br>These projects inside its folder stay, with the folders that hold them: <b>MyGame</b>",
+                "<b>Basics</b>: 2 files or folders of your own will be deleted with it",
                 "/home/user/BRAKMOR Projects/basics",
+                "These projects inside its folder stay, with the folders that hold them:",
+                "<b>MyGame</b>",
+                "/home/user/BRAKMOR Projects/basics/tools",
+                "<b>MyGame</b>",
+                "/home/user/BRAKMOR Projects/basics/more",
                 "<b>Lights &amp; Shadows</b>: 1 file or folder of your own will be deleted with it",
                 "/home/user/BRAKMOR Projects/lights",
                 "<b>Terrain</b>: none of its files are your own",
@@ -629,10 +653,12 @@ Item {
         SignalSpy {}
     }
     // The project list's answer for an SDK with four sample projects: two with files of the
-    // user's, one of them holding another project, one without, one whose file list could not be
-    // read.
+    // user's, one of them holding two other projects of the same name, one without, one whose file
+    // list could not be read.
     readonly property var sampleProjects: [
-        { name: "Basics", folder: "/home/user/BRAKMOR Projects/basics", usersEntries: 2, keptProjects: ["MyGame"] },
+        { name: "Basics", folder: "/home/user/BRAKMOR Projects/basics", usersEntries: 2,
+          keptProjects: [{ name: "MyGame", folder: "/home/user/BRAKMOR Projects/basics/tools" },
+                         { name: "MyGame", folder: "/home/user/BRAKMOR Projects/basics/more" }] },
         { name: "Lights & Shadows", folder: "/home/user/BRAKMOR Projects/lights", usersEntries: 1 },
         { name: "Terrain", folder: "/home/user/BRAKMOR Projects/terrain", usersEntries: 0 },
         { name: "Water", folder: "/home/user/BRAKMOR Projects/water", usersEntries: -1 },

@@ -846,7 +846,8 @@ Item {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
         }
         // The cards, the version menu, the information popup, the download dialog and the create
-        // dialog with its advanced settings.
+        // dialog with its advanced settings; the dialogs' labels, boxes and buttons start on the
+        // title's side.
         function test_thePageAndItsDialogsFitInEveryLanguage(data) {
             setLanguage(data.code)
             fetchCatalogue()
@@ -871,6 +872,7 @@ Item {
             tryCompare(install, "opened", true)
             waitForRendering(install.contentItem)
             compare(TextFit.problems(install.contentItem), [], "download")
+            compare(Placement.dialogItemsOffStart(install), [], "download")
             install.close()
             tryCompare(install, "opened", false)
             var create = page.openCreateDialog(fp.snapshot())
@@ -882,6 +884,7 @@ Item {
             mouseClick(child(create, "advancedSettings"))
             waitForRendering(create.contentItem)
             compare(TextFit.problems(create.contentItem), [], "create")
+            compare(Placement.dialogItemsOffStart(create), [], "create")
         }
     }
 }

@@ -32,7 +32,7 @@ std::shared_ptr<ScriptedResource> ScriptedDownloads::lastTransfer() const
 std::shared_ptr<Rest::Resource> ScriptedDownloads::downloadImage(QUrl url,
                                                                  const QString &destination)
 {
-    downloadCalls.append({"downloadImage", url.toEncoded(), destination, 0});
+    downloadCalls.append({"downloadImage", url.toEncoded(), destination, 0, -1, {}});
     QFile(destination).remove();
     return play(destination, image, imageScript);
 }

@@ -226,6 +226,76 @@ private Q_SLOTS:
         sdks.deinit();
     }
 
+    void aRestoredDownloadReadsAsItStood_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<ITaskAdapter::State>("state");
+        QTest::newRow("paused") << true << ITaskAdapter::State::Paused;
+        QTest::newRow("waiting for the connection") << false << ITaskAdapter::State::Waiting;
+    }
+
+    // A download that the last session ended with comes back as it stood, with the figure it had
+    // reached, from its first row: paused until resumed, or waiting for the service, with when it
+    // tries again; either offers Resume.
+    void aRestoredDownloadReadsAsItStood()
+    {
+        QFETCH(bool, paused);
+        QFETCH(ITaskAdapter::State, state);
+        const auto afresh = qScopeGuard([this] {
+            m_client->hosts().addHost(m_client->service().url(), 0);
+            m_config->remove({});
+        });
+        qint64 saved = 0;
+        qint64 savedTotal = 0;
+        {
+            Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+            sdks.init();
+            QVERIFY(sdks.install(m_sdk, {}));
+            Pk::Task *download = sdks.tasks().value(0);
+            QTRY_VERIFY_WITH_TIMEOUT(download->current() > 0, 10000);
+            download->pause();
+            if (!paused) {
+                // The service out of reach: the resume waits for it.
+                QTest::ignoreMessage(QtWarningMsg, "Download not started: no service host is available");
+                m_client->hosts().onHostFailed(m_client->service().url());
+                download->resume();
+                QTRY_COMPARE_WITH_TIMEOUT(download->state(), Pk::Task::State::WaitingForRetry, 10000);
+            }
+            saved = download->current();
+            savedTotal = download->total();
+            sdks.deinit();
+        }
+
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+        App::QueuePresenter page;
+        page.add(std::make_unique<App::PkServiceAdapter>(sdks));
+        QAbstractItemModel *downloads = page.downloadTaskModel();
+        QVector<ITaskAdapter::State> shown;
+        connect(downloads, &QAbstractItemModel::rowsInserted, this, [&] {
+            shown << firstRow(downloads, TaskModel::ItemRole).value<ITaskAdapter *>()->state();
+        });
+        if (!paused)
+            QTest::ignoreMessage(QtWarningMsg, "Download not started: no service host is available");
+        sdks.init();
+        QCOMPARE(downloads->rowCount(), 1);
+        auto *task = firstRow(downloads, TaskModel::ItemRole).value<ITaskAdapter *>();
+        QTRY_COMPARE_WITH_TIMEOUT(task->state(), state, 10000);
+        if (paused)
+            QCOMPARE(shown, QVector<ITaskAdapter::State>{ITaskAdapter::State::Paused});
+        else
+            QVERIFY(firstRow(downloads, downloads->roleNames().key("retryAt", -1)).isValid());
+        QCOMPARE(firstRow(downloads, TaskModel::ActionsRole).toInt(), 6);
+        QCOMPARE(firstRow(downloads, TaskModel::CurrentRole).toLongLong(), saved);
+        QCOMPARE(firstRow(downloads, TaskModel::TotalRole).toLongLong(), savedTotal);
+
+        m_client->hosts().addHost(m_client->service().url(), 0);
+        task->resume();
+        QCOMPARE(task->state(), ITaskAdapter::State::Running);
+        task->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), 0, 10000);
+        sdks.deinit();
+    }
+
 private:
     QString installedFolder() const
     {

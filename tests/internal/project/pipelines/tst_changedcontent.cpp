@@ -165,14 +165,6 @@ QByteArray copiedJournal(const QString &id, const QString &path, const QByteArra
         + " 1 0 " + Fs::contentDigest(claimed.value_or(content)) + ' ' + path.toUtf8() + '\n';
 }
 
-// Whether this process holds the file open, as a read of it does.
-bool isOpen(const QString &path)
-{
-    const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
-    return std::any_of(descriptors.cbegin(), descriptors.cend(),
-                       [&path](const QFileInfo &descriptor) { return descriptor.symLinkTarget() == path; });
-}
-
 // The lines of a snapshot at the place or below it.
 QStringList linesAt(const QStringList &snapshot, const QString &place)
 {

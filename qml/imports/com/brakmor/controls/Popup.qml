@@ -157,6 +157,7 @@ T.Popup {
         }
         Item {
             id: body
+            objectName: "popupBody"
             width: parent.width
             implicitHeight: childrenRect.height
             height: implicitHeight

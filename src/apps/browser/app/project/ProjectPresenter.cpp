@@ -114,6 +114,16 @@ QString projectWithFolder(const QString &name, const QString &folder)
         .arg(QChar(0x2068), name.toHtmlEscaped(), QChar(0x2069), isolatedPath(folder));
 }
 
+// Projects as the dialogs name them, several of which may have the same name: each a map of its
+// "name" and its "folder".
+QVariantList namedFolders(const QVector<Pr::ListedFolder> &projects)
+{
+    QVariantList named;
+    for (const Pr::ListedFolder &project : projects)
+        named.append(QVariantMap{{QStringLiteral("name"), project.name}, {QStringLiteral("folder"), project.folder}});
+    return named;
+}
+
 // The projects inside a removed project's folder, which stayed: with the folders that hold them
 // where the folder was deleted, as they were where Keep Data took only the project's own files.
 QString keptProjectsText(const QStringList &lines, bool keptData = false)
@@ -1050,11 +1060,8 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
 
 QVariantList ProjectPresenter::projectsInside(const QString &project_id) const
 {
-    QVariantList projects;
-    for (const Pr::ListedFolder &inside :
-         Pr::listedProjectsInside(m_projects, m_projects.findPath(project_id).value_or(QString()), project_id))
-        projects.append(QVariantMap{{QStringLiteral("name"), inside.name}, {QStringLiteral("folder"), inside.folder}});
-    return projects;
+    return namedFolders(
+        Pr::listedProjectsInside(m_projects, m_projects.findPath(project_id).value_or(QString()), project_id));
 }
 
 QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QString &folder)
@@ -1183,11 +1190,9 @@ void ProjectPresenter::findSampleProjects(const QString &sdk_id)
         const QString file = m_projects.findProjectFilepath(id).value_or(QString());
         auto files = m_projects.loadFileList(id);
         QStringList kept;
-        QStringList keptNames;
-        for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, root, id)) {
-            kept << Fs::placeBelow(inside.folder, root).value_or(QStringLiteral("."));
-            keptNames << inside.name;
-        }
+        const QVector<Pr::ListedFolder> inside = Pr::listedProjectsInside(m_projects, root, id);
+        for (const Pr::ListedFolder &project : inside)
+            kept << Fs::placeBelow(project.folder, root).value_or(QStringLiteral("."));
         // Without a list, which files the program placed cannot be told.
         const bool listed = files && !files->isUnlisted();
         folders.push_back({root, QDir(root).relativeFilePath(file),
@@ -1195,7 +1200,7 @@ void ProjectPresenter::findSampleProjects(const QString &sdk_id)
         projects.append(QVariantMap{
             {QStringLiteral("name"), m_projectModel.getIndex(id).data(Private::ProjectModel::DisplayNameRole)},
             {QStringLiteral("folder"), root},
-            {QStringLiteral("keptProjects"), keptNames}});
+            {QStringLiteral("keptProjects"), namedFolders(inside)}});
     }
     auto counted = std::make_shared<Tbb::ContinuationFuture<QVector<int>>>();
     auto count = [folders = std::move(folders)] {

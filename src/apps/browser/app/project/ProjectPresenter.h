@@ -223,8 +223,10 @@ Q_SIGNALS:
     void runFilesMissing(QString project_id, QStringList missing, QVariantMap offer);
     void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
                                 QVariantList logs, QVariantMap backup);
-    // A map for each project: its "name", its "folder" and "usersEntries", how many of the
-    // entries in its folder are the user's (-1 where its file list cannot be read to tell).
+    // A map for each project: its "name", its "folder", "usersEntries", how many of the entries
+    // in its folder are the user's (-1 where its file list cannot be read to tell), and
+    // "keptProjects", the other listed projects inside its folder, which stay, as projectsInside
+    // gives them.
     void sampleProjectsFound(QString sdk_id, QVariantList projects);
 
 public Q_SLOTS:

@@ -1598,7 +1598,9 @@ private Q_SLOTS:
             QTRY_COMPARE(found.size(), 1);
             const QVariantMap basics = found[0][1].toList().value(0).toMap();
             QCOMPARE(basics.value("usersEntries").toInt(), 1);
-            QCOMPARE(basics.value("keptProjects").toStringList(), QStringList{"MyGame"});
+            // Named by its folder too, as several may have the same name.
+            const QVariantList named{QVariantMap{{"name", "MyGame"}, {"folder", inner}}};
+            QCOMPARE(basics.value("keptProjects").toList(), named);
         }
         const QStringList before = Fakes::snapshotTree(f.path("projects"));
         if (removal == "all")
@@ -1727,7 +1729,7 @@ private Q_SLOTS:
             QSignalSpy found(&r.presenter, &App::ProjectPresenter::sampleProjectsFound);
             r.presenter.findSampleProjects("sdk-1");
             QTRY_COMPARE(found.size(), 1);
-            QCOMPARE(found[0][1].toList().value(0).toMap().value("keptProjects").toStringList(), QStringList{"MyGame"});
+            QCOMPARE(found[0][1].toList().value(0).toMap().value("keptProjects").toList(), inside);
             if (shape == "part bound inside")
                 QCOMPARE(found[0][1].toList().value(0).toMap().value("usersEntries").toInt(), 1);
         }

@@ -314,19 +314,37 @@ private Q_SLOTS:
         QVERIFY(!page.service.contains(TESSEL.id()));
     }
 
-    // A paused card offers RESUME, as its row in the task queue does; RESUME goes on with the
-    // download.
+    void aPausedInstallResumesFromItsCard_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("paused in this session") << false;
+        QTest::newRow("paused in the last session") << true;
+    }
+
+    // A paused card offers RESUME, as its row in the task queue does, and says that it is paused
+    // with its figure, from the start of the next session too; RESUME goes on with the download.
     void aPausedInstallResumesFromItsCard()
     {
+        QFETCH(bool, restored);
         Page page;
         holdInstall(page, TESSEL);
         Pk::Task *download = page.service.tasks().value(0);
         QTRY_COMPARE(download->current(), qint64(10));
-        const QModelIndex card = page.model().index(0, 0);
         download->pause();
+        if (restored) {
+            page.service.deinit();
+            page.presenter.reset();
+            page.start();
+            page.service.init();
+            page.catalogue({TESSEL});
+            download = page.service.tasks().value(0);
+            QVERIFY(download);
+        }
+        const QModelIndex card = page.model().index(0, 0);
         QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(ITaskAdapter::State::Paused));
         QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(),
                  int(ITaskAdapter::Action::Resume | ITaskAdapter::Action::Stop));
+        QCOMPARE(card.data(PkSdkModel::PhasePercentRole).toLongLong(), 10 * 100 / download->total());
         page.presenter->resumeInstall(TESSEL.id());
         QTRY_COMPARE(download->state(), Pk::Task::State::Running);
         QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(ITaskAdapter::State::Running));
