@@ -7,6 +7,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/network/EndlessHeadServer.h>
 #include <fakes/network/OneAnswerServer.h>
+#include <fakes/network/ProxyVariables.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
@@ -452,6 +453,37 @@ private Q_SLOTS:
         QVERIFY(!outcome.networkError.message.contains("t0ken-123"));
         QVERIFY(!resource.isHostFailure());
         QCOMPARE(resource.answeredStatus(), 0);
+    }
+
+    // A proxy on the way that takes the request and never answers: the silence is the proxy's,
+    // which the download names, and the service's host stays in service.
+    void aSilentProxyIsNoFailureOfTheService()
+    {
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        Fakes::ThreadedHeadServer silentProxy(Fakes::ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silentProxy.isListening());
+        const QByteArray proxy = silentProxy.url().toEncoded(QUrl::RemovePath);
+        const Fakes::ProxyVariables session({{"http_proxy", "http://office:s3cret@" + proxy.mid(int(strlen("http://")))}});
+        const QString path = fixture.workPath("pkg.zip.part");
+        Fakes::LogCapture log;
+        Outcome outcome;
+        bool hostFailure = true;
+
+        {
+            WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1, nullptr,
+                                        WorkerResourceImpl::DEFAULT_RELEASE_WAIT, std::chrono::milliseconds(500));
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            hostFailure = resource.isHostFailure();
+        }
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QVERIFY(!hostFailure);
+        QVERIFY2(outcome.networkError.message.startsWith("The proxy " + QString::fromLatin1(proxy) + " failed"),
+                 qPrintable(outcome.networkError.message));
+        QVERIFY(!outcome.networkError.message.contains("s3cret"));
+        QVERIFY(fixture.service().requests().isEmpty());
     }
 
     // A redirect's address may carry a token in its query, which the log never shows.
