@@ -705,6 +705,31 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).size(), held);
     }
 
+    // A body in chunks ends with its last chunk, whatever length a field beside them announces.
+    void anAnswerInChunksEndsWithItsLastChunk()
+    {
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        QByteArray body;
+        for (int i = 0; i < 2000; ++i)
+            body.append(char('a' + i % 23));
+        Fakes::OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                      "Content-Length: 1500\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                      "4b0\r\n" + body.left(1200) + "\r\n320\r\n" + body.mid(1200) + "\r\n0\r\n\r\n");
+        QVERIFY(server.isListening());
+        Outcome outcome;
+
+        WorkerResourceImpl resource(Net::Request(server.url()), path, 0, -1);
+        outcome.watch(resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+        server.wait();
+
+        QCOMPARE(outcome.end, End::Ok);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == body);
+    }
+
     void releaseInMidTransferEndsNothing()
     {
         DownloadFixture fixture;

@@ -67,7 +67,7 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 }
 
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
-                       const QByteArray &contentRange)
+                       const QByteArray &contentRange, const QByteArray &transferEncoding)
 {
     const QByteArray encoding = contentEncoding.trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
@@ -76,6 +76,10 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
         httpCode == HTTP_PARTIAL_CONTENT ? readContentRange(contentRange) : tl::nullopt;
     if (range && range->total >= 0)
         return range->total - range->first;
+    // A body sent in pieces ends with its last piece, whatever "Content-Length" says beside it.
+    const QByteArray transfer = transferEncoding.trimmed();
+    if (!transfer.isEmpty() && transfer.compare("identity", Qt::CaseInsensitive) != 0)
+        return -1;
     bool ok = false;
     const qint64 length = contentLength.trimmed().toLongLong(&ok);
     return ok && length >= 0 ? length : -1;

@@ -25,9 +25,10 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 // decoded on its way, so that the bytes delivered are not the bytes announced. The network layer
 // may end a reply that was cut short without an error: this length is what tells. A 206 range of
 // a file of known length announces the rest of the file from its first byte: an answer that brings
-// less, by its range or by a connection closed early, leaves the file short.
+// less, by its range or by a connection closed early, leaves the file short. A body sent in
+// chunks announces no length by its "Content-Length", which the chunks override.
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
-                       const QByteArray &contentRange);
+                       const QByteArray &contentRange, const QByteArray &transferEncoding);
 
 // The validator that names the file an answer sends, as a later request may name it back
 // ("If-Range"): its entity tag when that is a strong one, or else its modification date; empty

@@ -162,7 +162,8 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     verdict = judgeBody(offset, httpCode, head.headers.fieldValue("Content-Range"));
     expectedBytes = announcedLength(httpCode, head.headers.fieldValue("Content-Length"),
                                     head.headers.fieldValue("Content-Encoding"),
-                                    head.headers.fieldValue("Content-Range"));
+                                    head.headers.fieldValue("Content-Range"),
+                                    head.headers.fieldValue("Transfer-Encoding"));
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;
