@@ -201,7 +201,9 @@ private Q_SLOTS:
         const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
         QTest::newRow("the same tag") << QByteArray("\"a\"") << QByteArray("\"a\"") << date << false;
         QTest::newRow("another tag") << QByteArray("\"a\"") << QByteArray("\"b\"") << date << true;
-        QTest::newRow("a tag sent, none answered") << QByteArray("\"a\"") << QByteArray() << date << false;
+        // A service that honours ranges and not "If-Range" sends the rest of whatever file it has.
+        QTest::newRow("a tag sent, none answered") << QByteArray("\"a\"") << QByteArray() << date << true;
+        QTest::newRow("a date sent, none answered") << date << QByteArray("\"b\"") << QByteArray() << true;
         QTest::newRow("the same date") << date << QByteArray("\"b\"") << date << false;
         QTest::newRow("another date") << date << QByteArray() << QByteArray("Thu, 22 Oct 2015 07:28:00 GMT") << true;
         QTest::newRow("none sent") << QByteArray() << QByteArray("\"b\"") << date << false;

@@ -245,11 +245,18 @@ private Q_SLOTS:
         QByteArray named;
         {
             Outcome outcome;
-            WorkerResourceImpl fresh(fixture.packageRequest(0), fixture.workPath("fresh.part"), 0, -1);
+            const QString path = fixture.workPath("fresh.part");
+            WorkerResourceImpl fresh(fixture.packageRequest(0), path, 0, -1);
             outcome.watch(fresh, this);
+            // Told before the first byte reaches the file, so that a record of it can be kept first.
+            QList<QVariantList> namings;
+            connect(&fresh, &Rest::Resource::fileNamed, this, [&] {
+                namings.append({fresh.validator(), fresh.fileLength(), QFileInfo(path).size()});
+            });
             QTRY_COMPARE(outcome.ends, 1);
             QCOMPARE(outcome.end, End::Ok);
             named = fresh.validator();
+            QCOMPARE(namings, (QList<QVariantList>{{named, DownloadFixture::archiveSize, qint64(0)}}));
         }
         QVERIFY2(named.startsWith('"') && named.endsWith('"'), named.constData());
         const qint64 resume = DownloadFixture::resumeOffset;
@@ -637,41 +644,54 @@ private Q_SLOTS:
     // by a connection closed where no body length was announced, is no whole file: the download
     // stopped there, keeps what it wrote, and goes on from there later. A range that names no
     // place in the file is not written. The rest of another file than the one the download names
-    // (a service that does not heed "If-Range"), or more than the answer announced, is no rest of
-    // it: the download starts again.
+    // (a service that does not heed "If-Range": its answer names another validator or none, or
+    // another length of the whole file), or more than the answer announced, is no rest of it: the
+    // download starts again.
     void aResumedAnswerThatIsNotTheRestIsNoWholeFile_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("length"); // of the file the download began; -1: not known
         QTest::addColumn<QString>("message"); // empty: refused
         QTest::addColumn<qint64>("held");
         QTest::addColumn<bool>("stale");
         const qint64 resume = DownloadFixture::resumeOffset;
         const qint64 whole = DownloadFixture::archiveSize;
-        const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n";
+        const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                "ETag: \"mine\"\r\n";
+        const QByteArray untagged = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\n"
+                                    "Connection: close\r\nLast-Modified: Thu, 22 Oct 2015 07:28:00 GMT\r\n";
+        const QString changed("The service's file changed since the download began");
         const auto range = [](qint64 first, qint64 last, qint64 total) {
             return QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(last).arg(total).toLatin1();
         };
         QTest::newRow("a range short of the end")
-            << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r')
+            << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r') << whole
             << QString("The download stopped after 1000 of %1 bytes").arg(whole - resume) << resume + 1000 << false;
         QTest::newRow("the rest of the file without a body length, cut short")
-            << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r')
+            << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r') << whole
             << QString("The download stopped after 5000 of %1 bytes").arg(whole - resume) << resume + 5000 << false;
         QTest::newRow("a range that ends before it starts")
-            << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << QString()
+            << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << qint64(-1) << QString()
             << resume << false;
+        const QByteArray theRest = range(resume, whole - 1, whole) + "Content-Length: " + QByteArray::number(whole - resume)
+                                   + "\r\n\r\n" + QByteArray(int(whole - resume), 'r');
         QTest::newRow("the rest of a file of another entity tag")
-            << head + range(resume, whole - 1, whole) + "ETag: \"another\"\r\nContent-Length: "
-                   + QByteArray::number(whole - resume) + "\r\n\r\n" + QByteArray(int(whole - resume), 'r')
-            << QString("The service's file changed since the download began") << resume << true;
+            << QByteArray(head).replace("mine", "another") + theRest << whole << changed << resume << true;
+        QTest::newRow("the rest of a file that names no entity tag") << untagged + theRest << whole << changed << resume
+                                                                     << true;
+        const QByteArray shorter = range(resume, whole - 2, whole - 1) + "Content-Length: "
+                                   + QByteArray::number(whole - 1 - resume) + "\r\n\r\n"
+                                   + QByteArray(int(whole - 1 - resume), 'r');
+        QTest::newRow("the rest of a file of another length") << head + shorter << whole << changed << resume << true;
         QTest::newRow("more than the answer announced")
-            << head + range(resume, resume + 999, resume + 1000) + "\r\n" + QByteArray(1500, 'r')
+            << head + range(resume, resume + 999, resume + 1000) + "\r\n" + QByteArray(1500, 'r') << qint64(-1)
             << QString("The answer brought 1500 bytes where it announced 1000") << resume + 1500 << true;
     }
 
     void aResumedAnswerThatIsNotTheRestIsNoWholeFile()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(qint64, length);
         QFETCH(QString, message);
         QFETCH(qint64, held);
         QFETCH(bool, stale);
@@ -689,7 +709,7 @@ private Q_SLOTS:
         bool partFileStale = false;
 
         {
-            WorkerResourceImpl resource(request, path, {resume, "\"mine\""}, DownloadFixture::archiveSize);
+            WorkerResourceImpl resource(request, path, {resume, "\"mine\"", length}, DownloadFixture::archiveSize);
             outcome.watch(resource, this);
             QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
             hostFailure = resource.isHostFailure();

@@ -85,6 +85,13 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
     return ok && length >= 0 ? length : -1;
 }
 
+qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange)
+{
+    const tl::optional<ContentRange> range =
+        httpCode == HTTP_PARTIAL_CONTENT ? readContentRange(contentRange) : tl::nullopt;
+    return range ? range->total : -1;
+}
+
 qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange)
 {
     const QByteArray value = contentRange.trimmed();
@@ -109,8 +116,9 @@ bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, 
 {
     if (validator.isEmpty())
         return false;
-    const QByteArray named = (validator.startsWith('"') ? entityTag : lastModified).trimmed();
-    return !named.isEmpty() && named != validator;
+    // An answer that names no validator of the kind sent tells nothing of the file it sends: a
+    // service or a mirror that honours ranges and not "If-Range" sends the rest of any file.
+    return (validator.startsWith('"') ? entityTag : lastModified).trimmed() != validator;
 }
 
 bool isErrorBody(const QByteArray &contentType)

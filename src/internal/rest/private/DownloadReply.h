@@ -30,13 +30,17 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
                        const QByteArray &contentRange, const QByteArray &transferEncoding);
 
+// The length of the whole file that a 206 answer's "Content-Range" names; -1 for any other answer,
+// and for a range of a file of unknown length ("/*").
+qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange);
+
 // The validator that names the file an answer sends, as a later request may name it back
 // ("If-Range"): its entity tag when that is a strong one, or else its modification date; empty
 // when it names neither in a form a request may carry.
 QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified);
 
 // Whether an answer's entity tag or modification date, of the kind of `validator`, names another
-// file than `validator` does; false when it names none of that kind, or `validator` is empty.
+// file than `validator` does, or names none of that kind; false when `validator` is empty.
 bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified);
 
 // The length of the whole file that a refusal of a range (416, "Content-Range: bytes */LENGTH")
