@@ -145,6 +145,30 @@ int onSocket(void *user, curl_socket_t socket, curlsocktype purpose)
     return CURL_SOCKOPT_OK;
 }
 
+// The failures of a transfer that may come before any word of the host asked: the ways to the
+// proxy, the proxy's tunnel and the handshake through it. Not the host's certificate, which is a
+// word of the host's.
+bool isConnectionFailure(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_PROXY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
 {
     if (exchange.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED)
@@ -153,10 +177,14 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         return {QNetworkReply::ProtocolFailure,
                 QStringLiteral("The answer's header block is longer than %1 bytes").arg(CurlLoop::MAX_HEADER_SIZE),
                 true};
-    // The library's words for its idle limit name its own switches: said as the program says
-    // every time-out.
-    if (code == CURLE_OPERATION_TIMEDOUT)
-        return {QNetworkReply::OperationCanceledError, Private::timedOutMessage(exchange.hop.transferTimeout)};
+    // The library's words name the proxy as the user's settings spell it, credentials and all.
+    const QString libraryText = withoutUserInfo(
+        code == CURLE_OK ? QString()
+        : exchange.errorText[0] ? QString::fromUtf8(exchange.errorText)
+                                : QString::fromUtf8(curl_easy_strerror(code)));
+    // Its words for its idle limit name its own switches: said as the program says every time-out.
+    const QString text = code == CURLE_OPERATION_TIMEDOUT ? Private::timedOutMessage(exchange.hop.transferTimeout)
+                                                          : libraryText;
     long tunnelStatus = 0;
     if (code != CURLE_OK && curl_easy_getinfo(exchange.easy, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus) == CURLE_OK
         && tunnelStatus >= 300) {
@@ -165,10 +193,18 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
                                     : QNetworkReply::ProxyConnectionRefusedError,
                 QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
     }
-    if (code != CURLE_OK) {
-        const QString text = QString::fromUtf8(exchange.errorText);
-        return {Private::errorOfCurl(code), text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : text};
+    // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
+    // (unreachable, silent, closing the tunnel, misspelt): no word of the origin's host.
+    if (exchange.head.httpCode == 0 && isConnectionFailure(code)) {
+        if (const QString proxy = proxyFor(exchange.hop.request.url); !proxy.isEmpty())
+            return {code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError
+                                                     : QNetworkReply::ProxyConnectionRefusedError,
+                    Private::proxyFailedMessage(proxy, exchange.hop.request.url, text)};
     }
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return {QNetworkReply::OperationCanceledError, text};
+    if (code != CURLE_OK)
+        return {Private::errorOfCurl(code), text};
     if (const quint16 error = Private::errorOfStatus(exchange.head.httpCode)) {
         return {error, QStringLiteral("Error transferring %1 - server replied: %2")
                            .arg(loggedUrl(exchange.hop.request.url), QString::fromUtf8(exchange.head.reason))};

@@ -3,6 +3,7 @@
 #include <base/SoftAssert.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace Net {
@@ -15,6 +16,67 @@ bool isProxyFailure(quint16 error)
 QString loggedUrl(const QUrl &url)
 {
     return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+QString withoutUserInfo(const QString &text)
+{
+    static const QLatin1String schemeEnd("://");
+    QString said = text;
+    for (int from = said.indexOf(schemeEnd); from >= 0; from = said.indexOf(schemeEnd, from)) {
+        from += schemeEnd.size();
+        // The address ends where the text quotes or spaces it off; its user information ends at
+        // its last "@", which an unescaped password may hold too.
+        int end = from;
+        while (end < said.size() && !said.at(end).isSpace() && said.at(end) != QLatin1Char('\'')
+               && said.at(end) != QLatin1Char('"'))
+            ++end;
+        const int at = said.lastIndexOf(QLatin1Char('@'), end - 1);
+        if (at >= from)
+            said.remove(from, at + 1 - from);
+    }
+    return said;
+}
+
+namespace {
+
+// The first of the variables that is set, as the network library takes them.
+QByteArray firstSet(std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (const QByteArray value = qgetenv(name); !value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+bool isExempt(const QString &host, const QByteArray &noProxy)
+{
+    for (const QByteArray &entry : noProxy.split(',')) {
+        QString exempt = QString::fromLatin1(entry.trimmed()).toLower();
+        if (exempt == QLatin1String("*"))
+            return true;
+        if (exempt.startsWith(QLatin1Char('.')))
+            exempt.remove(0, 1);
+        if (!exempt.isEmpty() && (host == exempt || host.endsWith(QLatin1Char('.') + exempt)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString proxyFor(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    // Only the small letters name the proxy of plain http: a web server's programs see a request's
+    // "Proxy" header as HTTP_PROXY.
+    const QByteArray named = scheme == QLatin1String("http") ? firstSet({"http_proxy"})
+                             : scheme == QLatin1String("https") ? firstSet({"https_proxy", "HTTPS_PROXY"})
+                                                                : QByteArray();
+    const QByteArray proxy = named.isEmpty() ? firstSet({"all_proxy", "ALL_PROXY"}) : named;
+    if (proxy.isEmpty() || isExempt(url.host().toLower(), firstSet({"no_proxy", "NO_PROXY"})))
+        return {};
+    return withoutUserInfo(QString::fromLocal8Bit(proxy.contains("://") ? proxy : "http://" + proxy));
 }
 
 } // namespace Net
@@ -118,6 +180,11 @@ tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, cons
     if (!keepsMethod)
         redirect.next->body.clear();
     return redirect;
+}
+
+QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString &why)
+{
+    return QStringLiteral("The proxy %1 failed on the way to %2: %3").arg(proxy, url.host(), why);
 }
 
 QString answerTooLongMessage(qint64 maxBodySize)

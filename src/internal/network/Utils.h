@@ -41,6 +41,16 @@ bool isProxyFailure(quint16 error);
 // fragment, which may carry credentials, tokens and signatures.
 QString loggedUrl(const QUrl &url);
 
+// A text of the network library's with each web address in it said without its user
+// information: a proxy's address, as the user's settings spell it, carries its credentials, which
+// a password may spell with any character a URL would escape.
+QString withoutUserInfo(const QString &text);
+
+// The proxy that the session's variables name for `url`, as the network library reads them
+// ("https_proxy", "http_proxy", "all_proxy", "no_proxy"), said without its user information;
+// empty when none applies.
+QString proxyFor(const QUrl &url);
+
 // Whose a request is. Pictures and the thumbnails' warm-up come from the service's own host too,
 // and a host gives few connections: they take only some of them, so that a sign-in never waits
 // behind pictures that hang.
@@ -87,6 +97,9 @@ struct Redirect
 // (TooManyRedirectsError). 307 and 308 keep the method and its body; the others go on as GET.
 tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, const Request &current,
                                   QNetworkAccessManager::Operation operation, int redirectsLeft);
+
+// The message of a transfer to `url` that failed at `proxy` (proxyFor) for `why`.
+QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString &why);
 
 // The messages of answers ended for their length and for their time limit.
 QString answerTooLongMessage(qint64 maxBodySize);

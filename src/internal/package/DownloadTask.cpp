@@ -159,7 +159,7 @@ void DownloadTask::startTransfer()
         m_validator.clear();
     // A restored download resumes without a run: its folder is made and checked here.
     if (openFolder(true))
-        m_resource = startDownload({m_offset, m_validator});
+        m_resource = startDownload({m_offset, m_validator, total()});
     if (!m_resource) {
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download could not be started (%1)").arg(m_archivePath);
@@ -168,6 +168,7 @@ void DownloadTask::startTransfer()
     }
     connect(m_resource.get(), &Rest::Resource::downloadProgress, this, &DownloadTask::onProgress);
     connect(m_resource.get(), &Rest::Resource::restarted, this, &DownloadTask::onRestarted);
+    connect(m_resource.get(), &Rest::Resource::fileNamed, this, &DownloadTask::onFileNamed);
     connect(m_resource.get(), &Rest::Resource::finishedOk, this, &DownloadTask::onFinishedOk);
     connect(m_resource.get(), &Rest::Resource::finishedIOError, this,
             &DownloadTask::onFinishedIOError);
@@ -224,6 +225,13 @@ void DownloadTask::onRestarted()
     m_offset = 0;
     m_validator.clear();
     setProgress(0, total());
+}
+
+void DownloadTask::onFileNamed()
+{
+    m_validator = m_resource->validator();
+    setProgress(processedBytes(), m_resource->fileLength());
+    Q_EMIT fileNamed();
 }
 
 void DownloadTask::onFinishedOk()

@@ -56,12 +56,19 @@ public:
     // The validator of the service's file that the part file holds the start of, to save with the
     // resume point; empty when the service named none.
     QByteArray validator() const;
-    // A restored download's: the rest it asks for comes only of the file this names.
+    // A restored download's: the rest it asks for comes only of the file this names, and only when
+    // its whole length is the task's total, when that is known.
     void setValidator(QByteArray validator) { m_validator = std::move(validator); }
     const ArchiveBound &bound() const { return m_bound; }
     // The retries of whoever queued the task: a try that no host could take shows when they
     // try again (retryAt).
     void setRetrySchedule(RetrySchedule schedule) { m_retrySchedule = std::move(schedule); }
+
+Q_SIGNALS:
+    // An answer named the file that the part file starts with: its validator and its length, the
+    // task's total. What resumes the download later is to be kept before this returns: no byte of
+    // the answer reaches the part file before.
+    void fileNamed();
 
 protected:
     // A negative `current` starts from the first byte; `current` and `total` are shown as given.
@@ -80,6 +87,7 @@ protected:
 private Q_SLOTS:
     void onProgress(qint64 bytes_received, qint64 bytes_total);
     void onRestarted();
+    void onFileNamed();
     void onFinishedOk();
     void onFinishedIOError(Rest::IOError error);
     void onFinishedNetworkError(Rest::Error error);

@@ -776,6 +776,10 @@ void PackageService::watchDownload(Task &task)
         if (isFinished(*raw))
             onDownloadTaskFinished(*raw);
     });
+    // Kept before the answer's first byte reaches the part file: a session that ends without a
+    // deinit then resumes asking for the rest of that same file only.
+    connect(static_cast<Private::DownloadTask *>(raw), &Private::DownloadTask::fileNamed, this,
+            [this, raw] { writeRecord(*raw, raw->state()); });
 }
 
 void PackageService::watchUnzip(Task &task, const QString &package_path)

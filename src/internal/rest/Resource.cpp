@@ -68,6 +68,11 @@ QByteArray Resource::validator() const
     return {};
 }
 
+qint64 Resource::fileLength() const
+{
+    return -1;
+}
+
 bool Resource::wasSent() const
 {
     return true;

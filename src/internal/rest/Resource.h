@@ -46,6 +46,8 @@ public:
     // else its modification date), for a later download to go on with: the one this download went
     // on with, until an answer names the file it sends from its first byte. Empty when none is known.
     virtual QByteArray validator() const;
+    // The whole length of that file, as the answer that began it announced; -1 when none is known.
+    virtual qint64 fileLength() const;
 
     // Calls `then(true)` once no download writes the file at `path` any more: a released
     // download's thread may go on writing for as long as the system holds its last write. At once
@@ -61,6 +63,10 @@ Q_SIGNALS:
     // The service sent the whole file where its rest was asked for: the file starts again from
     // its first byte, and what follows counts from there.
     void restarted();
+    // An answer named the file the destination starts with (validator(), fileLength()). Whoever
+    // keeps them for a later download keeps them before this signal returns: no byte of that
+    // answer reaches the file before.
+    void fileNamed();
     void finishedOk(QString dst_path);
     void finishedIOError(Rest::IOError error);
     void finishedNetworkError(Rest::Error error);

@@ -7,19 +7,22 @@
 
 namespace Rest {
 
-// Where a package download goes on from: the bytes its file holds, and the validator of the
-// service's file that they began (its entity tag, or else its modification date, as the service
-// named them; empty when it named neither), so that the rest comes only of that same file.
+// Where a package download goes on from: the bytes its file holds, and what names the service's
+// file that they began: its validator (its entity tag, or else its modification date, as the
+// service named them; empty when it named neither) and its length as the answer that began it
+// announced (negative when it announced none), so that the rest comes only of that same file.
 struct ResumeFrom
 {
     // Implicit: a download from the first byte, or from a part file whose file has no validator.
-    ResumeFrom(qint64 offset = 0, QByteArray validator = {})
+    ResumeFrom(qint64 offset = 0, QByteArray validator = {}, qint64 length = -1)
         : offset(offset)
         , validator(std::move(validator))
+        , length(length)
     {}
 
     qint64 offset;
     QByteArray validator;
+    qint64 length;
 };
 
 // The most a validator may take.

@@ -209,6 +209,10 @@ private Q_SLOTS:
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).header("Range"), QByteArray());
         QCOMPARE(requests.at(1).header("Range"), "bytes=" + QByteArray::number(kept) + "-");
+        // The session was killed before it was ever paused: the file it began was named as it
+        // began, and the rest asked for is of that file only.
+        QVERIFY(!requests.at(0).hasHeader("If-Range"));
+        QVERIFY2(requests.at(1).header("If-Range").startsWith('"'), requests.at(1).header("If-Range").constData());
 
         Session session(m_service->url(), m_authId, dataLocation());
         QSignalSpy installed(&session.sdks, &Pk::PackageService::installed);

@@ -9,7 +9,9 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/localservice/PackageFolder.h>
 #include <fakes/localservice/SignedInClient.h>
+#include <fakes/network/LoopbackSockets.h>
 #include <fakes/network/OfficeProxy.h>
+#include <fakes/network/ProxyVariables.h>
 #include <fakes/network/TlsOrigin.h>
 #include <localservice/handlers/DownloadHandlers.h>
 
@@ -22,18 +24,21 @@
 
 #include <memory>
 
+#include <unistd.h>
+
+using Fakes::ProxyVariables;
 using LocalService::Switch;
 using Pk::Task;
 using State = Pk::Task::State;
 
 Q_DECLARE_METATYPE(Pk::Task::State)
 Q_DECLARE_METATYPE(Switch)
+Q_DECLARE_METATYPE(Fakes::OfficeProxy::Mode)
 
 namespace {
 
 constexpr int ARCHIVE_SIZE = 3000000;
 const QByteArray PICTURE = QByteArray("\x89PNG\r\n\x1a\n", 8) + Fakes::PackageFolder::pseudoRandom(5000, 7);
-const char *const PROXY_VARIABLES[] = {"https_proxy", "http_proxy", "no_proxy", "NO_PROXY"};
 
 QByteArray contentsOf(const QString &path)
 {
@@ -46,38 +51,6 @@ bool copyFile(const QString &from, const QString &to)
     QDir().mkpath(QFileInfo(to).path());
     return QFile::copy(from, to);
 }
-
-// The proxy variables of the user's session while it lives, as the program reads them at every
-// request: each given one set, every other one unset. Those of the test's own environment come
-// back afterwards.
-class ProxyVariables
-{
-public:
-    explicit ProxyVariables(const QHash<QByteArray, QByteArray> &set)
-    {
-        for (const char *name : PROXY_VARIABLES) {
-            if (qEnvironmentVariableIsSet(name))
-                m_saved.insert(name, qgetenv(name));
-            if (set.contains(name))
-                qputenv(name, set.value(name));
-            else
-                qunsetenv(name);
-        }
-    }
-
-    ~ProxyVariables()
-    {
-        for (const char *name : PROXY_VARIABLES) {
-            if (m_saved.contains(name))
-                qputenv(name, m_saved.value(name));
-            else
-                qunsetenv(name);
-        }
-    }
-
-private:
-    QHash<QByteArray, QByteArray> m_saved;
-};
 
 } // namespace
 
@@ -291,13 +264,30 @@ private Q_SLOTS:
             QVERIFY2(line.startsWith(tunnel), line.constData());
     }
 
-    // A proxy that will not open the tunnel is no failure of the service's host: it stays in
-    // service, and each request fails as it comes, saying so.
-    void aProxyThatRefusesTheTunnel()
+    void aProxyThatFails_data()
     {
-        Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Refuse);
+        QTest::addColumn<Fakes::OfficeProxy::Mode>("mode");
+        QTest::addColumn<QByteArray>("scheme"); // of the proxy's address; empty: a port where none listens
+        QTest::newRow("refuses the tunnel") << Fakes::OfficeProxy::Mode::Refuse << QByteArray("http");
+        QTest::newRow("closes the tunnel it opened") << Fakes::OfficeProxy::Mode::CloseTunnel << QByteArray("http");
+        QTest::newRow("is down") << Fakes::OfficeProxy::Mode::Serve << QByteArray();
+        QTest::newRow("is misspelt") << Fakes::OfficeProxy::Mode::Serve << QByteArray("socks9");
+    }
+
+    // A proxy that will not open the tunnel, or that fails before the origin says a word, is no
+    // failure of the service's host: it stays in service, and each request fails as it comes,
+    // saying so.
+    void aProxyThatFails()
+    {
+        QFETCH(Fakes::OfficeProxy::Mode, mode);
+        QFETCH(QByteArray, scheme);
+        Fakes::OfficeProxy proxy(mode);
         QVERIFY(proxy.isListening());
-        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        quint16 closedPort = 0;
+        ::close(Fakes::listenOnLoopback(closedPort, 1));
+        const QByteArray address = scheme.isEmpty() ? "http://127.0.0.1:" + QByteArray::number(closedPort)
+                                                    : scheme + proxy.address().mid(4);
+        const ProxyVariables session({{"https_proxy", address}});
         QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
         const auto task = downloadTask(-1);
 
@@ -318,18 +308,27 @@ private Q_SLOTS:
     void proxyCredentialsStayUnsaid_data()
     {
         QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("scheme");
         QTest::addColumn<State>("state");
-        QTest::newRow("the proxy's") << QByteArray("office:s3cret-pass") << State::Completed;
-        QTest::newRow("wrong ones") << QByteArray("office:wr0ng-pass") << State::WaitingForRetry;
+        const QByteArray http("http");
+        QTest::newRow("the proxy's") << QByteArray("office:s3cret-pass") << http << State::Completed;
+        QTest::newRow("wrong ones") << QByteArray("office:wr0ng-pass") << http << State::WaitingForRetry;
+        // As users write a password, unescaped: the address is not one the network library reads.
+        QTest::newRow("@ in the password") << QByteArray("office:p@ss-s3cret") << http << State::WaitingForRetry;
+        QTest::newRow("# in the password") << QByteArray("office:pa#ss-s3cret") << http << State::WaitingForRetry;
+        QTest::newRow("/ in the password") << QByteArray("office:pa/ss-s3cret") << http << State::WaitingForRetry;
+        QTest::newRow("an unknown scheme") << QByteArray("office:s3cret-pass") << QByteArray("socks9")
+                                           << State::WaitingForRetry;
     }
 
     void proxyCredentialsStayUnsaid()
     {
         QFETCH(QByteArray, given);
+        QFETCH(QByteArray, scheme);
         QFETCH(State, state);
         Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Serve, "office:s3cret-pass");
         QVERIFY(proxy.isListening());
-        const ProxyVariables session({{"https_proxy", proxy.address(given)}});
+        const ProxyVariables session({{"https_proxy", scheme + proxy.address(given).mid(4)}});
         QStringList said;
         connect(&m_client->rest(), &Rest::IRestService::error, this,
                 [&said](const Rest::Error &error) { said << error.message; });

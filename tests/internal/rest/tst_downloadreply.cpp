@@ -131,23 +131,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contentEncoding");
         QTest::addColumn<QByteArray>("contentRange");
         QTest::addColumn<qint64>("length");
+        QTest::addColumn<QByteArray>("transferEncoding");
         const QByteArray none;
-        QTest::newRow("plain") << 200 << QByteArray("300000") << none << none << qint64(300000);
-        QTest::newRow("identity") << 200 << QByteArray("12") << QByteArray("identity") << none << qint64(12);
-        QTest::newRow("compressed") << 200 << QByteArray("12") << QByteArray("gzip") << none << qint64(-1);
-        QTest::newRow("none") << 200 << none << none << none << qint64(-1);
-        QTest::newRow("garbage") << 200 << QByteArray("12a") << none << none << qint64(-1);
-        QTest::newRow("negative") << 200 << QByteArray("-5") << none << none << qint64(-1);
+        QTest::newRow("plain") << 200 << QByteArray("300000") << none << none << qint64(300000) << none;
+        QTest::newRow("identity") << 200 << QByteArray("12") << QByteArray("identity") << none << qint64(12) << none;
+        QTest::newRow("compressed") << 200 << QByteArray("12") << QByteArray("gzip") << none << qint64(-1) << none;
+        QTest::newRow("none") << 200 << none << none << none << qint64(-1) << none;
+        QTest::newRow("garbage") << 200 << QByteArray("12a") << none << none << qint64(-1) << none;
+        QTest::newRow("negative") << 200 << QByteArray("-5") << none << none << qint64(-1) << none;
         // The rest of the file is what makes it whole, however little of it one answer brings.
         const QByteArray rest("bytes 1000-1999/2000");
-        QTest::newRow("the rest of the file") << 206 << QByteArray("1000") << none << rest << qint64(1000);
+        QTest::newRow("the rest of the file") << 206 << QByteArray("1000") << none << rest << qint64(1000) << none;
         QTest::newRow("a range short of the end") << 206 << QByteArray("10") << none << QByteArray("bytes 1000-1009/2000")
-                                                  << qint64(1000);
-        QTest::newRow("a range without a body length") << 206 << none << none << rest << qint64(1000);
+                                                  << qint64(1000) << none;
+        QTest::newRow("a range without a body length") << 206 << none << none << rest << qint64(1000) << none;
         QTest::newRow("a range of a file of unknown length") << 206 << QByteArray("10") << none
-                                                             << QByteArray("bytes 1000-1009/*") << qint64(10);
-        QTest::newRow("a range, compressed") << 206 << QByteArray("10") << QByteArray("gzip") << rest << qint64(-1);
-        QTest::newRow("a whole file that names a range") << 200 << QByteArray("2000") << none << rest << qint64(2000);
+                                                             << QByteArray("bytes 1000-1009/*") << qint64(10) << none;
+        QTest::newRow("a range, compressed") << 206 << QByteArray("10") << QByteArray("gzip") << rest << qint64(-1) << none;
+        // A body in chunks ends with its last chunk: a length beside them says nothing.
+        QTest::newRow("chunks beside a length") << 200 << QByteArray("1500") << none << none << qint64(-1)
+                                                << QByteArray("chunked");
+        QTest::newRow("a range in chunks") << 206 << QByteArray("10") << none << rest << qint64(1000)
+                                           << QByteArray("chunked");
+        QTest::newRow("a whole file that names a range") << 200 << QByteArray("2000") << none << rest << qint64(2000) << none;
     }
 
     void announcedLengths()
@@ -157,7 +163,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentEncoding);
         QFETCH(QByteArray, contentRange);
         QFETCH(qint64, length);
-        QCOMPARE(Rest::Private::announcedLength(httpCode, contentLength, contentEncoding, contentRange), length);
+        QFETCH(QByteArray, transferEncoding);
+        QCOMPARE(Rest::Private::announcedLength(httpCode, contentLength, contentEncoding, contentRange, transferEncoding),
+                 length);
     }
 
     // What names the file an answer sends, for a later request to name it back: a weak tag names
@@ -193,7 +201,9 @@ private Q_SLOTS:
         const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
         QTest::newRow("the same tag") << QByteArray("\"a\"") << QByteArray("\"a\"") << date << false;
         QTest::newRow("another tag") << QByteArray("\"a\"") << QByteArray("\"b\"") << date << true;
-        QTest::newRow("a tag sent, none answered") << QByteArray("\"a\"") << QByteArray() << date << false;
+        // A service that honours ranges and not "If-Range" sends the rest of whatever file it has.
+        QTest::newRow("a tag sent, none answered") << QByteArray("\"a\"") << QByteArray() << date << true;
+        QTest::newRow("a date sent, none answered") << date << QByteArray("\"b\"") << QByteArray() << true;
         QTest::newRow("the same date") << date << QByteArray("\"b\"") << date << false;
         QTest::newRow("another date") << date << QByteArray() << QByteArray("Thu, 22 Oct 2015 07:28:00 GMT") << true;
         QTest::newRow("none sent") << QByteArray() << QByteArray("\"b\"") << date << false;

@@ -7,6 +7,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/network/EndlessHeadServer.h>
 #include <fakes/network/OneAnswerServer.h>
+#include <fakes/network/ProxyVariables.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
@@ -244,11 +245,18 @@ private Q_SLOTS:
         QByteArray named;
         {
             Outcome outcome;
-            WorkerResourceImpl fresh(fixture.packageRequest(0), fixture.workPath("fresh.part"), 0, -1);
+            const QString path = fixture.workPath("fresh.part");
+            WorkerResourceImpl fresh(fixture.packageRequest(0), path, 0, -1);
             outcome.watch(fresh, this);
+            // Told before the first byte reaches the file, so that a record of it can be kept first.
+            QList<QVariantList> namings;
+            connect(&fresh, &Rest::Resource::fileNamed, this, [&] {
+                namings.append({fresh.validator(), fresh.fileLength(), QFileInfo(path).size()});
+            });
             QTRY_COMPARE(outcome.ends, 1);
             QCOMPARE(outcome.end, End::Ok);
             named = fresh.validator();
+            QCOMPARE(namings, (QList<QVariantList>{{named, DownloadFixture::archiveSize, qint64(0)}}));
         }
         QVERIFY2(named.startsWith('"') && named.endsWith('"'), named.constData());
         const qint64 resume = DownloadFixture::resumeOffset;
@@ -454,6 +462,37 @@ private Q_SLOTS:
         QCOMPARE(resource.answeredStatus(), 0);
     }
 
+    // A proxy on the way that takes the request and never answers: the silence is the proxy's,
+    // which the download names, and the service's host stays in service.
+    void aSilentProxyIsNoFailureOfTheService()
+    {
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        Fakes::ThreadedHeadServer silentProxy(Fakes::ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silentProxy.isListening());
+        const QByteArray proxy = silentProxy.url().toEncoded(QUrl::RemovePath);
+        const Fakes::ProxyVariables session({{"http_proxy", "http://office:s3cret@" + proxy.mid(int(strlen("http://")))}});
+        const QString path = fixture.workPath("pkg.zip.part");
+        Fakes::LogCapture log;
+        Outcome outcome;
+        bool hostFailure = true;
+
+        {
+            WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1, nullptr,
+                                        WorkerResourceImpl::DEFAULT_RELEASE_WAIT, std::chrono::milliseconds(500));
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            hostFailure = resource.isHostFailure();
+        }
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QVERIFY(!hostFailure);
+        QVERIFY2(outcome.networkError.message.startsWith("The proxy " + QString::fromLatin1(proxy) + " failed"),
+                 qPrintable(outcome.networkError.message));
+        QVERIFY(!outcome.networkError.message.contains("s3cret"));
+        QVERIFY(fixture.service().requests().isEmpty());
+    }
+
     // A redirect's address may carry a token in its query, which the log never shows.
     void endlessRedirectsEndTheDownload()
     {
@@ -605,41 +644,54 @@ private Q_SLOTS:
     // by a connection closed where no body length was announced, is no whole file: the download
     // stopped there, keeps what it wrote, and goes on from there later. A range that names no
     // place in the file is not written. The rest of another file than the one the download names
-    // (a service that does not heed "If-Range"), or more than the answer announced, is no rest of
-    // it: the download starts again.
+    // (a service that does not heed "If-Range": its answer names another validator or none, or
+    // another length of the whole file), or more than the answer announced, is no rest of it: the
+    // download starts again.
     void aResumedAnswerThatIsNotTheRestIsNoWholeFile_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("length"); // of the file the download began; -1: not known
         QTest::addColumn<QString>("message"); // empty: refused
         QTest::addColumn<qint64>("held");
         QTest::addColumn<bool>("stale");
         const qint64 resume = DownloadFixture::resumeOffset;
         const qint64 whole = DownloadFixture::archiveSize;
-        const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n";
+        const QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                "ETag: \"mine\"\r\n";
+        const QByteArray untagged = "HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\n"
+                                    "Connection: close\r\nLast-Modified: Thu, 22 Oct 2015 07:28:00 GMT\r\n";
+        const QString changed("The service's file changed since the download began");
         const auto range = [](qint64 first, qint64 last, qint64 total) {
             return QString("Content-Range: bytes %1-%2/%3\r\n").arg(first).arg(last).arg(total).toLatin1();
         };
         QTest::newRow("a range short of the end")
-            << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r')
+            << head + range(resume, resume + 999, whole) + "Content-Length: 1000\r\n\r\n" + QByteArray(1000, 'r') << whole
             << QString("The download stopped after 1000 of %1 bytes").arg(whole - resume) << resume + 1000 << false;
         QTest::newRow("the rest of the file without a body length, cut short")
-            << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r')
+            << head + range(resume, whole - 1, whole) + "\r\n" + QByteArray(5000, 'r') << whole
             << QString("The download stopped after 5000 of %1 bytes").arg(whole - resume) << resume + 5000 << false;
         QTest::newRow("a range that ends before it starts")
-            << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << QString()
+            << head + range(resume, 5, 7) + "Content-Length: 10\r\n\r\n" + QByteArray(10, 'r') << qint64(-1) << QString()
             << resume << false;
+        const QByteArray theRest = range(resume, whole - 1, whole) + "Content-Length: " + QByteArray::number(whole - resume)
+                                   + "\r\n\r\n" + QByteArray(int(whole - resume), 'r');
         QTest::newRow("the rest of a file of another entity tag")
-            << head + range(resume, whole - 1, whole) + "ETag: \"another\"\r\nContent-Length: "
-                   + QByteArray::number(whole - resume) + "\r\n\r\n" + QByteArray(int(whole - resume), 'r')
-            << QString("The service's file changed since the download began") << resume << true;
+            << QByteArray(head).replace("mine", "another") + theRest << whole << changed << resume << true;
+        QTest::newRow("the rest of a file that names no entity tag") << untagged + theRest << whole << changed << resume
+                                                                     << true;
+        const QByteArray shorter = range(resume, whole - 2, whole - 1) + "Content-Length: "
+                                   + QByteArray::number(whole - 1 - resume) + "\r\n\r\n"
+                                   + QByteArray(int(whole - 1 - resume), 'r');
+        QTest::newRow("the rest of a file of another length") << head + shorter << whole << changed << resume << true;
         QTest::newRow("more than the answer announced")
-            << head + range(resume, resume + 999, resume + 1000) + "\r\n" + QByteArray(1500, 'r')
+            << head + range(resume, resume + 999, resume + 1000) + "\r\n" + QByteArray(1500, 'r') << qint64(-1)
             << QString("The answer brought 1500 bytes where it announced 1000") << resume + 1500 << true;
     }
 
     void aResumedAnswerThatIsNotTheRestIsNoWholeFile()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(qint64, length);
         QFETCH(QString, message);
         QFETCH(qint64, held);
         QFETCH(bool, stale);
@@ -657,7 +709,7 @@ private Q_SLOTS:
         bool partFileStale = false;
 
         {
-            WorkerResourceImpl resource(request, path, {resume, "\"mine\""}, DownloadFixture::archiveSize);
+            WorkerResourceImpl resource(request, path, {resume, "\"mine\"", length}, DownloadFixture::archiveSize);
             outcome.watch(resource, this);
             QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
             hostFailure = resource.isHostFailure();
@@ -671,6 +723,31 @@ private Q_SLOTS:
         QCOMPARE(outcome.networkError.code, quint16(Rest::Error::NetworkError));
         QCOMPARE(outcome.networkError.message, message);
         QCOMPARE(QFileInfo(path).size(), held);
+    }
+
+    // A body in chunks ends with its last chunk, whatever length a field beside them announces.
+    void anAnswerInChunksEndsWithItsLastChunk()
+    {
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        QByteArray body;
+        for (int i = 0; i < 2000; ++i)
+            body.append(char('a' + i % 23));
+        Fakes::OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                      "Content-Length: 1500\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                      "4b0\r\n" + body.left(1200) + "\r\n320\r\n" + body.mid(1200) + "\r\n0\r\n\r\n");
+        QVERIFY(server.isListening());
+        Outcome outcome;
+
+        WorkerResourceImpl resource(Net::Request(server.url()), path, 0, -1);
+        outcome.watch(resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+        server.wait();
+
+        QCOMPARE(outcome.end, End::Ok);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == body);
     }
 
     void releaseInMidTransferEndsNothing()

@@ -158,6 +158,10 @@ int OfficeProxy::admit(int client, const QList<QByteArray> &lines, const QUrl &u
         sendAll(client, answer("403 Forbidden"));
         return -1;
     }
+    if (m_mode == Mode::CloseTunnel) {
+        sendAll(client, "HTTP/1.1 200 Connection established\r\n\r\n");
+        return -1;
+    }
     if (!m_credentials.isEmpty() && fieldOf(lines, "Proxy-Authorization") != "Basic " + m_credentials.toBase64()) {
         sendAll(client, answer("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"office\"\r\n"));
         return -1;

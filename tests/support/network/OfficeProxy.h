@@ -16,11 +16,12 @@ namespace Fakes {
 // proxies do, before the tunnel carries the origin's bytes; a request for an absolute "http://"
 // address it forwards to that host and hands its answer back. With `credentials` ("user:password")
 // it answers "407 Proxy Authentication Required" to a request that does not carry them; refusing,
-// it answers every request "403 Forbidden". It reaches loopback hosts only.
+// it answers every request "403 Forbidden"; closing the tunnel, it answers a CONNECT with 200 and
+// closes the connection at once. It reaches loopback hosts only.
 class OfficeProxy
 {
 public:
-    enum class Mode { Serve, Refuse };
+    enum class Mode { Serve, Refuse, CloseTunnel };
 
     explicit OfficeProxy(Mode mode = Mode::Serve, QByteArray credentials = {});
     ~OfficeProxy();

@@ -67,7 +67,7 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 }
 
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
-                       const QByteArray &contentRange)
+                       const QByteArray &contentRange, const QByteArray &transferEncoding)
 {
     const QByteArray encoding = contentEncoding.trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
@@ -76,9 +76,20 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
         httpCode == HTTP_PARTIAL_CONTENT ? readContentRange(contentRange) : tl::nullopt;
     if (range && range->total >= 0)
         return range->total - range->first;
+    // A body sent in pieces ends with its last piece, whatever "Content-Length" says beside it.
+    const QByteArray transfer = transferEncoding.trimmed();
+    if (!transfer.isEmpty() && transfer.compare("identity", Qt::CaseInsensitive) != 0)
+        return -1;
     bool ok = false;
     const qint64 length = contentLength.trimmed().toLongLong(&ok);
     return ok && length >= 0 ? length : -1;
+}
+
+qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange)
+{
+    const tl::optional<ContentRange> range =
+        httpCode == HTTP_PARTIAL_CONTENT ? readContentRange(contentRange) : tl::nullopt;
+    return range ? range->total : -1;
 }
 
 qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange)
@@ -105,8 +116,9 @@ bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, 
 {
     if (validator.isEmpty())
         return false;
-    const QByteArray named = (validator.startsWith('"') ? entityTag : lastModified).trimmed();
-    return !named.isEmpty() && named != validator;
+    // An answer that names no validator of the kind sent tells nothing of the file it sends: a
+    // service or a mirror that honours ranges and not "If-Range" sends the rest of any file.
+    return (validator.startsWith('"') ? entityTag : lastModified).trimmed() != validator;
 }
 
 bool isErrorBody(const QByteArray &contentType)

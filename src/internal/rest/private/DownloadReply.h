@@ -25,9 +25,14 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
 // decoded on its way, so that the bytes delivered are not the bytes announced. The network layer
 // may end a reply that was cut short without an error: this length is what tells. A 206 range of
 // a file of known length announces the rest of the file from its first byte: an answer that brings
-// less, by its range or by a connection closed early, leaves the file short.
+// less, by its range or by a connection closed early, leaves the file short. A body sent in
+// chunks announces no length by its "Content-Length", which the chunks override.
 qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByteArray &contentEncoding,
-                       const QByteArray &contentRange);
+                       const QByteArray &contentRange, const QByteArray &transferEncoding);
+
+// The length of the whole file that a 206 answer's "Content-Range" names; -1 for any other answer,
+// and for a range of a file of unknown length ("/*").
+qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange);
 
 // The validator that names the file an answer sends, as a later request may name it back
 // ("If-Range"): its entity tag when that is a strong one, or else its modification date; empty
@@ -35,7 +40,7 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
 QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified);
 
 // Whether an answer's entity tag or modification date, of the kind of `validator`, names another
-// file than `validator` does; false when it names none of that kind, or `validator` is empty.
+// file than `validator` does, or names none of that kind; false when `validator` is empty.
 bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified);
 
 // The length of the whole file that a refusal of a range (416, "Content-Range: bytes */LENGTH")

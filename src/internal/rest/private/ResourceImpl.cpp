@@ -36,7 +36,7 @@ void ResourceImpl::onHeadersReady()
     verdict = judgeBody(offset, stream->getHttpCode(), headers.fieldValue("Content-Range"));
     expectedBytes = announcedLength(stream->getHttpCode(), headers.fieldValue("Content-Length"),
                                     headers.fieldValue("Content-Encoding"),
-                                    headers.fieldValue("Content-Range"));
+                                    headers.fieldValue("Content-Range"), headers.fieldValue("Transfer-Encoding"));
     if (verdict == BodyVerdict::Refuse) {
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath),
                   int(stream->getHttpCode()));

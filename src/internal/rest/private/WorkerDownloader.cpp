@@ -22,13 +22,14 @@ WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, const 
     , dstPath(dstPath)
     , offset(from.offset)
     , resumedValidator(from.offset > 0 ? from.validator : QByteArray())
+    , resumedLength(from.offset > 0 ? from.length : -1)
     , maxBytes(bound.bytes)
     , sizeDeclared(bound.declared && bound.bytes >= 0)
     , headerLimit(headerLimit)
     , shared(std::move(shared))
     , file(dstPath)
 {
-    this->shared->setValidator(resumedValidator);
+    this->shared->setFile(resumedValidator, resumedLength);
 }
 
 WorkerDownloader::~WorkerDownloader()
@@ -97,8 +98,9 @@ void WorkerDownloader::send(const Net::Request &request)
 
 void WorkerDownloader::take(const HopEvents *asking)
 {
-    // A turn asked for by a transfer that was let go since.
-    if (!events || events.get() != asking || shared->cancelled)
+    // A turn asked for by a transfer that was let go since, or one that waits for its file's
+    // name to be kept: what comes meanwhile waits in the events, up to their limit.
+    if (!events || events.get() != asking || shared->cancelled || heldForName)
         return;
     // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
     const std::shared_ptr<HopEvents> taking = events;
@@ -110,7 +112,39 @@ void WorkerDownloader::take(const HopEvents *asking)
         on_head(*taken.head);
         if (events != taking)
             return;
+        if (heldForName) {
+            heldForName = std::move(taken);
+            return;
+        }
     }
+    goOn(taken);
+}
+
+void WorkerDownloader::fileNameKept()
+{
+    if (!heldForName)
+        return;
+    HopEvents::Taken taken = std::move(*heldForName);
+    heldForName.reset();
+    if (!events || shared->cancelled)
+        return;
+    const std::shared_ptr<HopEvents> taking = events;
+    goOn(taken);
+    // What came while the name was being kept asked for no turn.
+    if (taking && events == taking)
+        take(taking.get());
+}
+
+void WorkerDownloader::nameFile(QByteArray validator, qint64 length)
+{
+    shared->setFile(std::move(validator), length);
+    heldForName.emplace();
+    Q_EMIT fileNamed();
+}
+
+void WorkerDownloader::goOn(HopEvents::Taken &taken)
+{
+    const std::shared_ptr<HopEvents> taking = events;
     if (!taken.body.isEmpty()) {
         on_body(taken.body);
         if (events != taking)
@@ -163,10 +197,11 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
         jsonBody = true;
         return;
     }
-    verdict = judgeBody(offset, httpCode, head.headers.fieldValue("Content-Range"));
+    const QByteArray contentRange = head.headers.fieldValue("Content-Range");
+    verdict = judgeBody(offset, httpCode, contentRange);
     expectedBytes = announcedLength(httpCode, head.headers.fieldValue("Content-Length"),
-                                    head.headers.fieldValue("Content-Encoding"),
-                                    head.headers.fieldValue("Content-Range"));
+                                    head.headers.fieldValue("Content-Encoding"), contentRange,
+                                    head.headers.fieldValue("Transfer-Encoding"));
     if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
         && endIfPastBound(expectedBytes))
         return;
@@ -175,23 +210,36 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     switch (verdict) {
     case BodyVerdict::Wait:
         break;
-    case BodyVerdict::Write:
-        // A service that does not heed "If-Range" sends the rest of whatever file it has now.
-        if (offset > 0 && namesAnotherFile(resumedValidator, entityTag, lastModified)) {
+    case BodyVerdict::Write: {
+        if (offset <= 0) {
+            nameFile(validatorOf(entityTag, lastModified), expectedBytes);
+            break;
+        }
+        // A service that does not heed "If-Range" sends the rest of whatever file it has now: the
+        // rest is of the same file only when the answer names it as it was named, by its
+        // validator and its length.
+        const qint64 wholeLength = wholeLengthOfRange(httpCode, contentRange);
+        if (namesAnotherFile(resumedValidator, entityTag, lastModified)
+            || (resumedLength >= 0 && wholeLength != resumedLength)) {
             endStale(QStringLiteral("The service's file changed since the download began"));
             return;
         }
-        if (offset <= 0 || resumedValidator.isEmpty())
-            shared->setValidator(validatorOf(entityTag, lastModified));
+        // A file that was not named before is named now for the next resumption.
+        const QByteArray validator = resumedValidator.isEmpty() ? validatorOf(entityTag, lastModified) : resumedValidator;
+        const qint64 length = resumedLength >= 0 ? resumedLength : wholeLength;
+        if (validator != resumedValidator || length != resumedLength)
+            nameFile(validator, length);
         break;
+    }
     case BodyVerdict::Restart:
-        shared->setValidator(validatorOf(entityTag, lastModified));
         qCWarning(log_cat, "The service sent all of %s instead of its rest; starting again",
                   qUtf8Printable(dstPath));
-        if (const auto emptied = file.restart(); !emptied)
+        if (const auto emptied = file.restart(); !emptied) {
             endWithIOError(emptied.error());
-        else
-            Q_EMIT restarted();
+            return;
+        }
+        Q_EMIT restarted();
+        nameFile(validatorOf(entityTag, lastModified), expectedBytes);
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
@@ -285,8 +333,12 @@ void WorkerDownloader::on_headers_overdue()
 {
     if (shared->cancelled)
         return;
-    endUnanswered(QNetworkReply::TimeoutError,
-                  QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count())));
+    const QString waited = QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count()));
+    // Through a proxy, the silence may be the proxy's: the service's host is not to blame.
+    if (const QString proxy = Net::proxyFor(current.url); !proxy.isEmpty())
+        endUnanswered(QNetworkReply::ProxyTimeoutError, Net::Private::proxyFailedMessage(proxy, current.url, waited));
+    else
+        endUnanswered(QNetworkReply::TimeoutError, waited);
 }
 
 void WorkerDownloader::endStale(const QString &reason)

@@ -12,6 +12,7 @@
 #include <network/CurlLoop.h>
 
 #include <tl/expected.hpp>
+#include <tl/optional.hpp>
 
 #include <QObject>
 
@@ -52,22 +53,22 @@ struct DownloadShared
 
     qint64 sinceBeat() const { return steadyMilliseconds() - lastBeat; }
 
-    // The validator of the file whose start the destination holds: the one the download went on
-    // with, until an answer names the file it sends from its first byte.
-    QByteArray validator() const
+    // What names the file whose start the destination holds (its validator and whole length): the
+    // one the download went on with, until an answer names the file it sends from its first byte.
+    ResumeFrom file() const
     {
-        const std::lock_guard<std::mutex> held(validatorLock);
-        return fileValidator;
+        const std::lock_guard<std::mutex> held(fileLock);
+        return namedFile;
     }
-    void setValidator(QByteArray validator)
+    void setFile(QByteArray validator, qint64 length)
     {
-        const std::lock_guard<std::mutex> held(validatorLock);
-        fileValidator = std::move(validator);
+        const std::lock_guard<std::mutex> held(fileLock);
+        namedFile = ResumeFrom(0, std::move(validator), length);
     }
 
 private:
-    mutable std::mutex validatorLock;
-    QByteArray fileValidator;
+    mutable std::mutex fileLock;
+    ResumeFrom namedFile;
 };
 
 // Writes one reply into its file on a thread of its own; the transfer runs on the network thread of
@@ -103,12 +104,18 @@ public Q_SLOTS:
     void start();
     // Ends the transfer, closes the file and ends the thread's event loop.
     void destroyAndCloseThread();
+    // What fileNamed() told is kept: the answer's body goes on into the file.
+    void fileNameKept();
 
 Q_SIGNALS:
     // Once, before any end signal: the file is closed, written no more.
     void fileClosed();
     void progressChanged(qint64 received, qint64 total);
     void restarted();
+    // An answer named the file the destination starts with (DownloadShared::file): no byte of the
+    // answer reaches the file before fileNameKept() comes, so that what resumes the download later
+    // names the file whatever ends the program meanwhile.
+    void fileNamed();
     void finishedOk(QString dst_path);
     void finishedIOError(Rest::IOError error);
     void finishedNetworkError(Rest::Error error);
@@ -118,6 +125,10 @@ private:
 
     void send(const Net::Request &request);
     void take(const HopEvents *asking);
+    // Hands what was taken of the hop, after its head, to the file and the end.
+    void goOn(HopEvents::Taken &taken);
+    // Tells the file an answer names, and holds its body until that is kept.
+    void nameFile(QByteArray validator, qint64 length);
     // Follows a redirect answer with a request of its own: credentials never leave the origin.
     // False when the answer is not a redirect.
     bool follow_redirect(const HopEvents::Head &head);
@@ -164,6 +175,10 @@ private:
     const qint64 offset;
     // The validator the download went on with; empty when none.
     const QByteArray resumedValidator;
+    // The whole length of the file the download went on with; negative when not known.
+    const qint64 resumedLength;
+    // What came with the head that named the file, held until fileNameKept().
+    tl::optional<HopEvents::Taken> heldForName;
     const qint64 maxBytes;
     // `maxBytes` is the size of the whole file.
     const bool sizeDeclared;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, co
     connect(downloader.get(), &WorkerDownloader::progressChanged, this, &Resource::downloadProgress,
             Qt::QueuedConnection);
     connect(downloader.get(), &WorkerDownloader::restarted, this, &Resource::restarted,
+            Qt::QueuedConnection);
+    // The worker holds the answer's body until the name is kept.
+    connect(downloader.get(), &WorkerDownloader::fileNamed, this,
+            [this] {
+                const QPointer<WorkerResourceImpl> self(this);
+                Q_EMIT fileNamed();
+                // Released meanwhile, it has cancelled the download.
+                if (self)
+                    QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::fileNameKept, Qt::QueuedConnection);
+            },
             Qt::QueuedConnection);
     connect(downloader.get(), &WorkerDownloader::finishedOk, this, &WorkerResourceImpl::on_finished_ok,
             Qt::QueuedConnection);
@@ -151,7 +162,12 @@ bool WorkerResourceImpl::isPartFileStale() const
 
 QByteArray WorkerResourceImpl::validator() const
 {
-    return shared->validator();
+    return shared->file().validator;
+}
+
+qint64 WorkerResourceImpl::fileLength() const
+{
+    return shared->file().length;
 }
 
 void WorkerResourceImpl::on_finished_ok(QString path)

@@ -50,6 +50,7 @@ public:
     bool isPastDeclaredSize() const override;
     bool isPartFileStale() const override;
     QByteArray validator() const override;
+    qint64 fileLength() const override;
 
 private Q_SLOTS:
     void on_finished_ok(QString path);
