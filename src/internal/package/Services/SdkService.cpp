@@ -50,11 +50,14 @@ void SdkService::init()
     for (const QString &key : config().keys(group)) {
         const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
         const QVector<Task *> queued = tasks();
-        const bool hasDownload = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
-            return task->id() == target_id && task->type() == Task::Type::Download;
+        // A session may end at any stage of the target's install: while it downloads or while it
+        // unpacks.
+        const bool installing = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
+            return task->id() == target_id
+                   && (task->type() == Task::Type::Download || task->type() == Task::Type::Unzip);
         });
         const QByteArray id = Private::keyToId(key);
-        if (!hasDownload || !isSafePathComponent(id)) {
+        if (!installing || !isSafePathComponent(id)) {
             qCDebug(log_cat).noquote()
                 << QStringLiteral("Upgrade task restoring failed - corresponding install task "
                                   "isn't found (from: %1, to: %2)")
