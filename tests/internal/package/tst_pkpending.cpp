@@ -638,6 +638,26 @@ private Q_SLOTS:
         QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
     }
 
+    // A saved configuration linking two SDKs to one target (copied or damaged): the target's
+    // install replaces one of them, and nothing stays queued behind it.
+    void aTargetTakesOneUpgradeLink()
+    {
+        f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
+        restart();
+        f->config.setValue("sdk/upgrade/sdk-other", QByteArray("sdk-new"));
+
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
+        QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        service->init();
+        QCOMPARE(service->tasks().size(), 2);
+        QCOMPARE(f->config.keys("sdk/upgrade").size(), 1);
+        QTRY_COMPARE(upgraded.count(), 1);
+        QVERIFY(service->tasks().isEmpty());
+        QVERIFY(f->config.keys("sdk/upgrade").isEmpty());
+    }
+
     void damagedRecords_data()
     {
         QTest::addColumn<QString>("key");

@@ -64,6 +64,15 @@ void SdkService::init()
                        .arg(key, QString::fromUtf8(target_id));
             continue;
         }
+        // One install replaces one SDK: a second link to the same target (a copied or damaged
+        // record) would remove an SDK that nothing replaces.
+        if (findUpgradeTaskByTargetId(target_id)) {
+            qCDebug(log_cat).noquote()
+                << QStringLiteral("Upgrade task restoring failed - its target is already linked "
+                                  "(from: %1, to: %2)")
+                       .arg(key, QString::fromUtf8(target_id));
+            continue;
+        }
         auto marker = std::make_unique<Private::UpgradeTask>(id, target_id);
         restored << marker.get();
         enqueue(std::move(marker), false);
@@ -161,12 +170,13 @@ void SdkService::onDequeued(const Task *task)
 void SdkService::onInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(path)
-    const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(id);
-    if (!marker)
-        return;
-    const QByteArray source_id = marker->id();
-    dequeue(*marker);
-    Q_EMIT upgraded(source_id, id);
+    // Every link to the target ends with its install: one left behind would stay queued for ever
+    // and keep its SDK blocked.
+    while (const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(id)) {
+        const QByteArray source_id = marker->id();
+        dequeue(*marker);
+        Q_EMIT upgraded(source_id, id);
+    }
 }
 
 } // namespace Pk
