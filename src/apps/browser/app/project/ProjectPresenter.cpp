@@ -108,8 +108,7 @@ QString isolatedPath(const QString &path)
 // would trade places.
 QString projectWithFolder(const QString &name, const QString &folder)
 {
-    return QStringLiteral("<b>%1%2%3</b><br>%4")
-        .arg(QChar(0x2068), name.toHtmlEscaped(), QChar(0x2069), isolatedPath(folder));
+    return QStringLiteral("<b>%1</b><br>%2").arg(QtExtras::isolated(name.toHtmlEscaped()), isolatedPath(folder));
 }
 
 // The projects inside a removed project's folder, which stayed: with the folders that hold them
