@@ -560,22 +560,45 @@ private Q_SLOTS:
         QTest::addColumn<bool>("targetSaved");
         // Whether the session ends with a kill, without a deinit, or as usual.
         QTest::addColumn<bool>("kill");
-        QTest::newRow("behind its download") << true << false;
-        QTest::newRow("download record lost") << false << false;
-        QTest::newRow("after a kill") << true << true;
+        // Whether the target is being unpacked, not downloaded, when the session ends.
+        QTest::addColumn<bool>("unpacking");
+        QTest::newRow("behind its download") << true << false << false;
+        QTest::newRow("download record lost") << false << false << false;
+        QTest::newRow("after a kill") << true << true << false;
+        QTest::newRow("behind its unpacking") << true << false << true;
+        QTest::newRow("after a kill during the unpacking") << true << true << true;
     }
 
     void upgradeMarker()
     {
         QFETCH(bool, targetSaved);
         QFETCH(bool, kill);
-        f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
-        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        QFETCH(bool, unpacking);
+        const QString targetRecord = unpacking ? "unzip/sdk-new" : "download/sdk-new";
+        QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
+        if (unpacking) {
+            f->rest.archives["sdk-new"] = Fakes::makeLargePackageArchive(f->dir.path(), 400);
+        } else {
+            f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+            f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        }
         QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
+        if (unpacking) {
+            // Back as soon as the unpacking is queued, before it can end.
+            QVERIFY(enqueued.wait());
+            QCOMPARE(enqueued.last().at(0).value<Task *>()->type(), Task::Type::Unzip);
+        }
 
         // What a kill leaves: the configuration as the queue wrote it.
         std::unique_ptr<Pk::SdkService> killed;
-        if (kill) {
+        if (kill && unpacking) {
+            // The unpacking would go on in a service kept alive: it is stopped, and the records
+            // are put back as they stood.
+            const QByteArray left = f->config.toJson();
+            restart();
+            QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+            f->config.setJson(left);
+        } else if (kill) {
             killed = std::move(service);
             f->config.reopen();
             service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
@@ -583,22 +606,24 @@ private Q_SLOTS:
             restart();
         }
         QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
+        QVERIFY(f->config.contains("sdk/" + targetRecord));
         if (!targetSaved)
-            f->config.remove("sdk/download/sdk-new");
+            f->config.remove("sdk/" + targetRecord);
 
         f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         Fakes::LogCapture log;
         service->init();
-        QCOMPARE(f->config.keys("sdk"),
-                 targetSaved ? (QStringList{"download/sdk-new", "upgrade/sdk-old"}) : QStringList());
         if (!targetSaved) {
+            QCOMPARE(f->config.keys("sdk"), QStringList());
             QVERIFY(service->tasks().isEmpty());
             QVERIFY(log.texts(QtDebugMsg, "Pk").contains(
                 "Upgrade task restoring failed - corresponding install task isn't found (from: "
                 "sdk-old, to: sdk-new)"));
             return;
         }
+        QVERIFY(f->config.keys("sdk").contains("upgrade/sdk-old"));
         QCOMPARE(service->tasks().size(), 2);
         QCOMPARE(service->tasks().at(1)->type(), Task::Type::Upgrade);
         QCOMPARE(service->tasks().at(1)->state(), Task::State::New);
@@ -607,8 +632,30 @@ private Q_SLOTS:
         QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
         QTRY_COMPARE(upgraded.count(), 1);
         QCOMPARE(upgraded.at(0).at(0).toByteArray(), QByteArray("sdk-old"));
+        QCOMPARE(installed.count(), 1);
         // The upgrade has left the queue, and its link the configuration.
+        QVERIFY(service->tasks().isEmpty());
         QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
+    }
+
+    // A saved configuration linking two SDKs to one target (copied or damaged): the target's
+    // install replaces one of them, and nothing stays queued behind it.
+    void aTargetTakesOneUpgradeLink()
+    {
+        f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
+        restart();
+        f->config.setValue("sdk/upgrade/sdk-other", QByteArray("sdk-new"));
+
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
+        QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        service->init();
+        QCOMPARE(service->tasks().size(), 2);
+        QCOMPARE(f->config.keys("sdk/upgrade").size(), 1);
+        QTRY_COMPARE(upgraded.count(), 1);
+        QVERIFY(service->tasks().isEmpty());
+        QVERIFY(f->config.keys("sdk/upgrade").isEmpty());
     }
 
     void damagedRecords_data()

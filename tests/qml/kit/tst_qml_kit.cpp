@@ -1,4 +1,5 @@
 #include <fakes/qml/QuickSetup.h>
+#include <qtextras/LeftToRight.h>
 #include <utils/ByteSize.h>
 
 #include <QQmlContext>
@@ -6,8 +7,8 @@
 
 namespace {
 
-// The program's own byte-size text, for comparing the script module's with it.
-class ByteText : public QObject
+// The program's own texts, for comparing the script module's with them.
+class ProgramText : public QObject
 {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     {
         return Utils::bytesToString(static_cast<quint64>(bytes));
     }
+    Q_INVOKABLE QString leftToRight(const QString &text) const { return QtExtras::leftToRight(text); }
+    Q_INVOKABLE QString isolated(const QString &text) const { return QtExtras::isolated(text); }
 };
 
 class KitSetup : public Fakes::QuickSetup
@@ -23,11 +26,11 @@ class KitSetup : public Fakes::QuickSetup
 protected:
     void prepareEngine(QQmlEngine &engine) override
     {
-        engine.rootContext()->setContextProperty(QStringLiteral("Cpp"), &byteText_);
+        engine.rootContext()->setContextProperty(QStringLiteral("Cpp"), &programText_);
     }
 
 private:
-    ByteText byteText_;
+    ProgramText programText_;
 };
 
 } // namespace

@@ -72,6 +72,36 @@ TestCase {
         compare(Js.Str.isWebLink(data.link), data.web)
     }
 
+    // A name with direction controls of its own, set apart as the messages set it apart: the
+    // isolate holds the whole name, its controls show and act on nothing, and the messages of C++
+    // write it the same.
+    function test_bidiControlsInAName_data() {
+        var hostile = "lib/\u2069\u202eos.live"
+        var shown = "lib/[U+2069][U+202E]os.live"
+        return [
+            { tag: "left to right", wrap: Js.Str.leftToRight, cpp: "leftToRight", name: hostile, shown: shown },
+            { tag: "isolated", wrap: Js.Str.isolated, cpp: "isolated", name: hostile, shown: shown },
+            { tag: "whole path", wrap: Js.Str.wholePath, name: hostile, shown: shown },
+            { tag: "unbroken name", wrap: Js.Str.unbrokenName, name: hostile, shown: shown },
+            { tag: "every control", wrap: Js.Str.leftToRight, cpp: "leftToRight",
+              name: "a\u202ab\u202bc\u202cd\u202de\u2066f\u2067g\u2068h\u200ei\u200fj\u061ck",
+              shown: "a[U+202A]b[U+202B]c[U+202C]d[U+202D]e[U+2066]f[U+2067]g[U+2068]h[U+200E]i[U+200F]j[U+061C]k" },
+            { tag: "none", wrap: Js.Str.isolated, cpp: "isolated", name: "\u0644\u0639\u0628\u0629",
+              shown: "\u0644\u0639\u0628\u0629" },
+        ]
+    }
+
+    function test_bidiControlsInAName(data) {
+        var text = data.wrap(data.name)
+        var inside = text.slice(1, -1)
+        verify(/^[\u2066\u2068]$/.test(text[0]), "opens an isolate")
+        compare(text[text.length - 1], "\u2069")
+        verify(!/[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(inside), "a control inside: " + escape(inside))
+        compare(inside.replace(/\u2060/g, ""), data.shown)
+        if (data.cpp)
+            compare(Cpp[data.cpp](data.name), text)
+    }
+
     function test_escapeHtml_data() {
         return [
             { tag: "markup", text: "<b>x</b>", escaped: "&lt;b&gt;x&lt;/b&gt;" },

@@ -50,14 +50,26 @@ void SdkService::init()
     for (const QString &key : config().keys(group)) {
         const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
         const QVector<Task *> queued = tasks();
-        const bool hasDownload = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
-            return task->id() == target_id && task->type() == Task::Type::Download;
+        // A session may end at any stage of the target's install: while it downloads or while it
+        // unpacks.
+        const bool installing = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
+            return task->id() == target_id
+                   && (task->type() == Task::Type::Download || task->type() == Task::Type::Unzip);
         });
         const QByteArray id = Private::keyToId(key);
-        if (!hasDownload || !isSafePathComponent(id)) {
+        if (!installing || !isSafePathComponent(id)) {
             qCDebug(log_cat).noquote()
                 << QStringLiteral("Upgrade task restoring failed - corresponding install task "
                                   "isn't found (from: %1, to: %2)")
+                       .arg(key, QString::fromUtf8(target_id));
+            continue;
+        }
+        // One install replaces one SDK: a second link to the same target (a copied or damaged
+        // record) would remove an SDK that nothing replaces.
+        if (findUpgradeTaskByTargetId(target_id)) {
+            qCDebug(log_cat).noquote()
+                << QStringLiteral("Upgrade task restoring failed - its target is already linked "
+                                  "(from: %1, to: %2)")
                        .arg(key, QString::fromUtf8(target_id));
             continue;
         }
@@ -158,12 +170,13 @@ void SdkService::onDequeued(const Task *task)
 void SdkService::onInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(path)
-    const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(id);
-    if (!marker)
-        return;
-    const QByteArray source_id = marker->id();
-    dequeue(*marker);
-    Q_EMIT upgraded(source_id, id);
+    // Every link to the target ends with its install: one left behind would stay queued for ever
+    // and keep its SDK blocked.
+    while (const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(id)) {
+        const QByteArray source_id = marker->id();
+        dequeue(*marker);
+        Q_EMIT upgraded(source_id, id);
+    }
 }
 
 } // namespace Pk

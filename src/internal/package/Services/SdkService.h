@@ -22,7 +22,8 @@ public:
                std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL,
                QtExtras::TimerInterface::Factory makeTimer = {});
 
-    // Also queues the upgrade links saved by the last deinit behind their target's download.
+    // Also queues the upgrade links saved by the last session behind their target's install, one
+    // link to a target.
     void init() override;
     // Also saves the pending upgrade links, which are kept from the moment an upgrade is queued
     // until it leaves the queue.

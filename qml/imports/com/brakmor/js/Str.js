@@ -18,9 +18,23 @@ function formatPercent(value, rightToLeft) {
     return rightToLeft ? "%" + value : value + "%"
 }
 
+// The characters that change the direction of the text around them: embeddings, overrides,
+// isolates and marks.
+var BIDI_CONTROL = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g
+
+// A text from outside with its direction controls made visible ("[U+202E]"): inside the isolate
+// that holds it, one of its own would end the isolate early or turn the words after it around.
+// Written the same in the messages of C++ (QtExtras::withVisibleBidiControls).
+function withVisibleBidiControls(text) {
+    var value = text === undefined || text === null ? "" : String(text)
+    return value.replace(BIDI_CONTROL, function(control) {
+        return "[U+" + ("000" + control.charCodeAt(0).toString(16).toUpperCase()).slice(-4) + "]"
+    })
+}
+
 // A name written left to right (C++, C#) kept in its order inside a right-to-left line.
 function leftToRight(text) {
-    return "\u2066" + text + "\u2069"
+    return "\u2066" + withVisibleBidiControls(text) + "\u2069"
 }
 
 // A path on lines of its own, whole and in order in every language: left to right, and broken
@@ -40,7 +54,7 @@ var STAYS_WITH_THE_ONE_BEFORE = /[\u0300-\u036f\u0483-\u0489\u0591-\u05bd\u05bf\
 // joiner between its characters, which leaves the layout no place to break it. A name longer than
 // the whole line still breaks where it must.
 function unbrokenName(text) {
-    var value = text === undefined || text === null ? "" : String(text)
+    var value = withVisibleBidiControls(text)
     var joined = ""
     for (var i = 0; i < value.length; ++i) {
         var character = value[i]
@@ -54,7 +68,7 @@ function unbrokenName(text) {
 // A name from outside (a demo's title, a button's) in its own direction, whatever the line's:
 // isolated, so that neither it nor the words around it change places.
 function isolated(text) {
-    return "\u2068" + text + "\u2069"
+    return "\u2068" + withVisibleBidiControls(text) + "\u2069"
 }
 
 // Whether a link may be handed to the desktop's browser: only web addresses, never local files,

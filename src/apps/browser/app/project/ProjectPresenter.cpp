@@ -110,8 +110,7 @@ QString isolatedPath(const QString &path)
 // would trade places.
 QString projectWithFolder(const QString &name, const QString &folder)
 {
-    return QStringLiteral("<b>%1%2%3</b><br>%4")
-        .arg(QChar(0x2068), name.toHtmlEscaped(), QChar(0x2069), isolatedPath(folder));
+    return QStringLiteral("<b>%1</b><br>%2").arg(QtExtras::isolated(name.toHtmlEscaped()), isolatedPath(folder));
 }
 
 // Projects as the dialogs name them, several of which may have the same name: each a map of its

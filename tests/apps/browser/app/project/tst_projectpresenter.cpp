@@ -658,6 +658,10 @@ private Q_SLOTS:
         QTest::newRow("two, escaped") << QStringList{"include/<Brakmor>.xml", "source/include/AppDefaults.h"}
                                       << QString::fromUtf8("<br>\u2066include/&lt;Brakmor&gt;.xml\u2069"
                                                            "<br>\u2066source/include/AppDefaults.h\u2069");
+        // The name's own direction controls would end the isolate and turn the rest around.
+        QTest::newRow("direction controls shown")
+            << QStringList{QString::fromUtf8("lib/\u2069\u202Eos.live\u200F\u061C")}
+            << QString::fromUtf8("<br>\u2066lib/[U+2069][U+202E]os.live[U+200F][U+061C]\u2069");
         QStringList twelve;
         QString named;
         for (int i = 1; i <= 12; ++i) {

@@ -478,6 +478,56 @@ private Q_SLOTS:
         QVERIFY(page.registry.contains(GANTRY_OLD.id()));
     }
 
+    // The session ends while the upgrade's target is being unpacked, with a quit or a kill: the
+    // next one finishes the upgrade, with one card throughout, and the old SDK goes.
+    void anUpgradeEndedDuringTheUnpackingGoesOn_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("a quit") << false;
+        QTest::newRow("a kill") << true;
+    }
+
+    void anUpgradeEndedDuringTheUnpackingGoesOn()
+    {
+        QFETCH(bool, kill);
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        // Long enough to unpack that the session ends in the middle of it.
+        QList<QPair<QByteArray, QByteArray>> files;
+        for (const QString &folder : SDK_FOLDERS)
+            files.append({folder.toLatin1() + "keep", "x"});
+        for (int i = 0; i < 400; ++i)
+            files.append({"data/file" + QByteArray::number(i), QByteArray(512, 'a')});
+        page.f.rest.archives[GANTRY_NEW.id()] =
+            Fakes::makePackageArchive(page.f.dir.path(), "pkg", files, sdkManifest(GANTRY_NEW));
+        QSignalSpy enqueued(&page.service, &Pk::PackageService::enqueued);
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id());
+        // Back as soon as the unpacking is queued, before it can end.
+        QVERIFY(enqueued.wait(10000));
+        QCOMPARE(enqueued.last().at(0).value<Pk::Task *>()->type(), Pk::Task::Type::Unzip);
+
+        // What a kill leaves: the configuration as it stood; the unpacking is stopped all the same.
+        const QByteArray left = page.f.config.toJson();
+        page.service.deinit();
+        page.presenter.reset();
+        if (kill)
+            page.f.config.setJson(left);
+        page.f.config.reopen();
+        page.start();
+        QStringList events;
+        recordRemovals(page, events);
+        page.service.init();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        QVERIFY(page.presenter->isSdkBlocked(GANTRY_OLD.id()));
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+        QCOMPARE(events, QStringList{"removed gantry-2.19.0"});
+        QVERIFY(page.service.tasks().isEmpty());
+    }
+
     void uninstallRequestsInOrder_data()
     {
         QTest::addColumn<bool>("versioned");
