@@ -2627,7 +2627,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>تُركت هذه المشاريع الموجودة داخل مجلد المشروع كما هي، مع جميع ملفاتها:%1</translation>
     </message>
@@ -2770,8 +2770,8 @@
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location line="-588"/>
-        <location line="+625"/>
+        <location line="-597"/>
+        <location line="+634"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
@@ -2868,7 +2868,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-665"/>
+        <location line="-662"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>

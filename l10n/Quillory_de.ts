@@ -2619,7 +2619,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
     </message>
@@ -2754,8 +2754,8 @@
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-588"/>
-        <location line="+625"/>
+        <location line="-597"/>
+        <location line="+634"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
@@ -2852,7 +2852,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-665"/>
+        <location line="-662"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>

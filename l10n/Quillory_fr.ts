@@ -2619,7 +2619,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
     </message>
@@ -2754,8 +2754,8 @@
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location line="-588"/>
-        <location line="+625"/>
+        <location line="-597"/>
+        <location line="+634"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
@@ -2852,7 +2852,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-665"/>
+        <location line="-662"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>

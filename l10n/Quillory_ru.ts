@@ -2621,7 +2621,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>
@@ -2758,8 +2758,8 @@
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="-588"/>
-        <location line="+625"/>
+        <location line="-597"/>
+        <location line="+634"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
@@ -2856,7 +2856,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-665"/>
+        <location line="-662"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>

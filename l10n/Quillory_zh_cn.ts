@@ -2617,7 +2617,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
@@ -2750,8 +2750,8 @@
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location line="-588"/>
-        <location line="+625"/>
+        <location line="-597"/>
+        <location line="+634"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
@@ -2848,7 +2848,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-665"/>
+        <location line="-662"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
