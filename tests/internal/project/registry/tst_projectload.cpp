@@ -191,7 +191,9 @@ private Q_SLOTS:
         addProject("b");
         QTemporaryDir other;
         const QString imported = other.filePath("c/c.project");
-        QVERIFY(Fakes::writeFile(imported, QJsonDocument(Pr::Project::toJson(Pr::Project(), {})).toJson()));
+        Pr::Project importedProject;
+        importedProject.settings.name = QStringLiteral("c");
+        QVERIFY(Fakes::writeFile(imported, QJsonDocument(Pr::Project::toJson(importedProject, {})).toJson()));
 
         QVERIFY(m_manager->init());
         QVERIFY(QTest::qWaitFor([this] { return m_fs->readerWaiting(); }));
