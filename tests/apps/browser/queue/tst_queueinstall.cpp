@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,16 +36,19 @@ QVariant firstRow(const QAbstractItemModel *model, int role)
     return model->index(0, 0).data(role);
 }
 
-int partFiles(const QString &folder)
+QStringList partFilesBelow(const QString &folder)
 {
-    int count = 0;
+    QStringList found;
     QDirIterator it(folder, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++count;
-    }
-    return count;
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+int partFiles(const QString &folder)
+{
+    return partFilesBelow(folder).size();
 }
 
 } // namespace
@@ -285,7 +289,13 @@ private Q_SLOTS:
         else
             QVERIFY(firstRow(downloads, downloads->roleNames().key("retryAt", -1)).isValid());
         QCOMPARE(firstRow(downloads, TaskModel::ActionsRole).toInt(), 6);
-        QCOMPARE(firstRow(downloads, TaskModel::CurrentRole).toLongLong(), saved);
+        // A pause lets the download's thread finish the write it holds, so the figure restored is
+        // what the part file holds, never less than what was shown.
+        const QStringList parts = partFilesBelow(m_fs->getDataLocation());
+        QCOMPARE(parts.size(), 1);
+        const qint64 kept = QFileInfo(parts.first()).size();
+        QVERIFY(kept >= saved);
+        QCOMPARE(firstRow(downloads, TaskModel::CurrentRole).toLongLong(), kept);
         QCOMPARE(firstRow(downloads, TaskModel::TotalRole).toLongLong(), savedTotal);
 
         m_client->hosts().addHost(m_client->service().url(), 0);
