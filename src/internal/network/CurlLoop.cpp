@@ -189,16 +189,16 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
     if (code != CURLE_OK && curl_easy_getinfo(exchange.easy, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus) == CURLE_OK
         && tunnelStatus >= 300) {
         // Its words would name the proxy, as the user's settings spell it, credentials and all.
-        return {tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
-                                    : QNetworkReply::ProxyConnectionRefusedError,
+        return {quint16(tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
+                                            : QNetworkReply::ProxyConnectionRefusedError),
                 QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
     }
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
     // (unreachable, silent, closing the tunnel, misspelt): no word of the origin's host.
     if (exchange.head.httpCode == 0 && isConnectionFailure(code)) {
         if (const QString proxy = proxyFor(exchange.hop.request.url); !proxy.isEmpty())
-            return {code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError
-                                                     : QNetworkReply::ProxyConnectionRefusedError,
+            return {quint16(code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError
+                                                             : QNetworkReply::ProxyConnectionRefusedError),
                     Private::proxyFailedMessage(proxy, exchange.hop.request.url, text)};
     }
     if (code == CURLE_OPERATION_TIMEDOUT)
