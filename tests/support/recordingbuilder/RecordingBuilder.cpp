@@ -200,7 +200,7 @@ void RecordingBuilder::appendComputeHashesTask()
     record(callOf("appendComputeHashesTask"));
 }
 
-void RecordingBuilder::appendSaveProjectFile(Pr::Project project, QString path, QString /*shownName*/)
+void RecordingBuilder::appendSaveProjectFile(Pr::Project project, QString path, tl::optional<Pr::Project> /*asFound*/)
 {
     Call call = callOf("appendSaveProjectFile");
     call.project = std::move(project);

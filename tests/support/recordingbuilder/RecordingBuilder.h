@@ -85,7 +85,7 @@ public:
     void appendRmUntaggedTask() override;
     void appendRmDirTask(const QString &folder) override;
     void appendComputeHashesTask() override;
-    void appendSaveProjectFile(Pr::Project project, QString path, QString shownName = {}) override;
+    void appendSaveProjectFile(Pr::Project project, QString path, tl::optional<Pr::Project> asFound = {}) override;
     void appendSetXmlAttributeTask(QString file, QString attribute, QString value) override;
 
 private:

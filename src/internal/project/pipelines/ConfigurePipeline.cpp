@@ -305,10 +305,8 @@ void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
             other.upToDate = false;
     }
     task.appendComputeHashesTask();
-    // A name the form left as it was is the file's own when the file is written.
-    const QString shownName =
-        config.displayName == project.settings.displayName ? project.settings.displayName : QString();
-    task.appendSaveProjectFile(std::move(updated), projectFilePath, shownName);
+    // What the form left as it was is the file's own when the file is written.
+    task.appendSaveProjectFile(std::move(updated), projectFilePath, project);
     logProjectConfiguration(config, sdk, tl::nullopt);
 }
 

@@ -79,10 +79,10 @@ public:
     virtual void appendRmDirTask(const QString &folder) = 0;
     // Gives the listed files the change stamps of their state at that point of the run.
     virtual void appendComputeHashesTask() = 0;
-    // Writes the project file with the file list as it stands when the subtask runs. `shownName`,
-    // when given, is the display name the request left as it found it: while the project to write
-    // still carries it, the name the file holds when it is written stays (edited by hand since).
-    virtual void appendSaveProjectFile(Project project, QString path, QString shownName = {}) = 0;
+    // Writes the project file with the file list as it stands when the subtask runs. `asFound`,
+    // when given, is the project as the request found it: every setting the run leaves as it found
+    // it is written as the file holds it then (edited by hand since).
+    virtual void appendSaveProjectFile(Project project, QString path, tl::optional<Project> asFound = {}) = 0;
     // The XML file's path is absolute, not relative to the root, and must lie below it.
     virtual void appendSetXmlAttributeTask(QString file, QString attribute, QString value) = 0;
 };

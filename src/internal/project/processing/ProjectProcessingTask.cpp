@@ -338,11 +338,11 @@ void ProjectProcessingTask::appendComputeHashesTask()
     append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList));
 }
 
-void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filepath, QString shownName)
+void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filepath, tl::optional<Project> asFound)
 {
     BASE_ASSERT(!filepath.isEmpty(), return);
     append(std::make_unique<SaveProjectTask>(std::move(project), std::move(filepath),
-                                             state_->fileList, std::move(shownName)));
+                                             state_->fileList, std::move(asFound)));
 }
 
 void ProjectProcessingTask::appendSetXmlAttributeTask(QString file, QString attribute, QString value)

@@ -329,36 +329,47 @@ private Q_SLOTS:
         QCOMPARE(tagsOf(*list, "ig_data/config.xml"), QSet<QString>{"project_data"});
     }
 
-    // The project renamed by hand in its file while the configure waited or ran: the name the
-    // form left as it was is the file's own when the file is written; one the form changed is
-    // the form's; a file that holds another project lends nothing.
-    void aNameEditedInTheFileMeanwhileStays_data()
+    // The project file edited by hand while the configure waited or ran: what the form left as it
+    // found it is the file's own when the file is written; what the form changed is the form's; a
+    // file that holds another project, or one the program would not load, lends nothing.
+    void aFileEditedMeanwhileKeepsWhatTheFormLeft_data()
     {
         QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("formWorld");
         QTest::addColumn<QString>("fileId");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("left as shown") << "Demo" << ID << "Oil Rig";
-        QTest::newRow("changed in the form") << "Harbour" << ID << "Harbour";
-        QTest::newRow("another project's file") << "Demo" << "p-2" << "Demo";
+        QTest::addColumn<QString>("fileProjectName");
+        QTest::addColumn<QString>("writtenName");
+        QTest::addColumn<QString>("writtenWorld");
+        QTest::newRow("both left as found") << "Demo" << "old_start" << ID << "demo" << "Oil Rig" << "rig.world";
+        QTest::newRow("name changed in the form") << "Harbour" << "old_start" << ID << "demo" << "Harbour" << "rig.world";
+        QTest::newRow("another project's file") << "Demo" << "old_start" << "p-2" << "demo" << "Demo" << "old_start";
+        QTest::newRow("a name no tool takes") << "Demo" << "old_start" << ID << "demo$(touch x)" << "Demo" << "old_start";
     }
 
-    void aNameEditedInTheFileMeanwhileStays()
+    void aFileEditedMeanwhileKeepsWhatTheFormLeft()
     {
         QFETCH(QString, formName);
+        QFETCH(QString, formWorld);
         QFETCH(QString, fileId);
-        QFETCH(QString, written);
-        Pr::Project shown = project({"host"});
-        shown.settings.displayName = "Demo";
-        Pr::Project edited = shown;
+        QFETCH(QString, fileProjectName);
+        QFETCH(QString, writtenName);
+        QFETCH(QString, writtenWorld);
+        Pr::Project found = project({"host"});
+        found.settings.displayName = "Demo";
+        Pr::Project edited = found;
         edited.id = fileId;
+        edited.settings.name = fileProjectName;
         edited.settings.displayName = "Oil Rig";
+        edited.settings.startingWorld = "rig.world";
         QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(edited, m_list)).toJson()));
         Pr::Config config = m_fixture->request(root(), ID);
+        config.name = found.settings.name;
         config.displayName = formName;
+        config.startingWorld = formWorld;
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         Fakes::ManagerSignals seen(manager);
 
-        QVERIFY(manager.createConfigureProjectTask(config, projectFile(), shown, m_list,
+        QVERIFY(manager.createConfigureProjectTask(config, projectFile(), found, m_list,
                                                    Pr::MigrationFlags::None, false));
         QVERIFY(seen.waitForEnds());
 
@@ -366,7 +377,10 @@ private Q_SLOTS:
         const auto saved = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object());
         QVERIFY(saved);
         QCOMPARE(saved->id, ID);
-        QCOMPARE(saved->settings.displayName, written);
+        QCOMPARE(saved->settings.name, found.settings.name);
+        QCOMPARE(saved->settings.displayName, writtenName);
+        QCOMPARE(saved->settings.startingWorld, writtenWorld);
+        QCOMPARE(saved->osConfig(HOST).sdk.id, m_fixture->request(root(), ID).sdkId);
     }
 };
 

@@ -105,7 +105,7 @@ void TagOsOnlyTask::appendRmDirTask(const QString & /*folder*/) {}
 
 void TagOsOnlyTask::appendComputeHashesTask() {}
 
-void TagOsOnlyTask::appendSaveProjectFile(Project /*project*/, QString /*path*/, QString /*shownName*/) {}
+void TagOsOnlyTask::appendSaveProjectFile(Project /*project*/, QString /*path*/, tl::optional<Project> /*asFound*/) {}
 
 void TagOsOnlyTask::appendSetXmlAttributeTask(QString /*file*/, QString /*attribute*/,
                                               QString /*value*/)

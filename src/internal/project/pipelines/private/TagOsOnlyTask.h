@@ -44,7 +44,7 @@ public:
     void appendRmUntaggedTask() override;
     void appendRmDirTask(const QString &folder) override;
     void appendComputeHashesTask() override;
-    void appendSaveProjectFile(Project project, QString path, QString shownName = {}) override;
+    void appendSaveProjectFile(Project project, QString path, tl::optional<Project> asFound = {}) override;
     void appendSetXmlAttributeTask(QString file, QString attribute, QString value) override;
 
 private:

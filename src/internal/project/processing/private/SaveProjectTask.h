@@ -13,8 +13,8 @@ class SaveProjectTask : public Task
     Q_OBJECT
 
 public:
-    // `shownName`: see IProjectProcessingTask::appendSaveProjectFile.
-    SaveProjectTask(Project project, QString path, const FileList &fileList, QString shownName = {});
+    // `asFound`: see IProjectProcessingTask::appendSaveProjectFile.
+    SaveProjectTask(Project project, QString path, const FileList &fileList, tl::optional<Project> asFound = {});
     ~SaveProjectTask() override;
 
     void run() override;
@@ -22,11 +22,11 @@ public:
     const QString &projectId() const { return m_project.id; }
 
 private:
-    void keep_name_edited_since();
+    void keep_edits_since();
 
     Project m_project;
     QString m_path;
-    QString m_shownName;
+    tl::optional<Project> m_asFound;
     const FileList &m_fileList;
     bool m_failed = false;
 };
