@@ -334,28 +334,29 @@ private Q_SLOTS:
     // file that holds another project, or one the program would not load, lends nothing.
     void aFileEditedMeanwhileKeepsWhatTheFormLeft_data()
     {
+        QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("formName");
-        QTest::addColumn<QString>("formWorld");
         QTest::addColumn<QString>("fileId");
         QTest::addColumn<QString>("fileProjectName");
         QTest::addColumn<QString>("writtenName");
         QTest::addColumn<QString>("writtenWorld");
-        QTest::newRow("both left as found") << "Demo" << "old_start" << ID << "demo" << "Oil Rig" << "rig.world";
-        QTest::newRow("name changed in the form") << "Harbour" << "old_start" << ID << "demo" << "Harbour" << "rig.world";
-        QTest::newRow("another project's file") << "Demo" << "old_start" << "p-2" << "demo" << "Demo" << "old_start";
-        QTest::newRow("a name no tool takes") << "Demo" << "old_start" << ID << "demo$(touch x)" << "Demo" << "old_start";
+        QTest::newRow("both left as found") << "Demo" << "Demo" << ID << "demo" << "Oil Rig" << "rig.world";
+        QTest::newRow("a name added to none") << "" << "" << ID << "demo" << "Oil Rig" << "rig.world";
+        QTest::newRow("name changed in the form") << "Demo" << "Harbour" << ID << "demo" << "Harbour" << "rig.world";
+        QTest::newRow("another project's file") << "Demo" << "Demo" << "p-2" << "demo" << "Demo" << "old_start";
+        QTest::newRow("a name no tool takes") << "Demo" << "Demo" << ID << "demo$(touch x)" << "Demo" << "old_start";
     }
 
     void aFileEditedMeanwhileKeepsWhatTheFormLeft()
     {
+        QFETCH(QString, shownName);
         QFETCH(QString, formName);
-        QFETCH(QString, formWorld);
         QFETCH(QString, fileId);
         QFETCH(QString, fileProjectName);
         QFETCH(QString, writtenName);
         QFETCH(QString, writtenWorld);
         Pr::Project found = project({"host"});
-        found.settings.displayName = "Demo";
+        found.settings.displayName = shownName;
         Pr::Project edited = found;
         edited.id = fileId;
         edited.settings.name = fileProjectName;
@@ -365,7 +366,6 @@ private Q_SLOTS:
         Pr::Config config = m_fixture->request(root(), ID);
         config.name = found.settings.name;
         config.displayName = formName;
-        config.startingWorld = formWorld;
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         Fakes::ManagerSignals seen(manager);
 

@@ -12,6 +12,7 @@
 #include <fs/Place.h>
 #include <fs/Utils.h>
 #include <package/SdkProvider.h>
+#include <project/EditsSince.h>
 #include <project/NameRules.h>
 #include <project/Rules.h>
 #include <project/provider/PackageProvider.h>
@@ -45,6 +46,29 @@ Pr::MigrationFlags withContent(Pr::MigrationFlags flags, bool migrate_content)
                                            | static_cast<qint32>(Pr::MigrationFlags::Content));
 }
 
+// The request with each choice that it left as `shown` had it taken from `standing`.
+Pr::Config withEditsSince(const Pr::Config &request, const Pr::Project &shown, const Pr::Project &standing)
+{
+    Pr::Project requested = shown;
+    requested.settings.updateFrom(request);
+    requested.runSettings = request.runSettings;
+    requested.editSettings = request.editSettings;
+    requested.ideSettings = request.ideSettings;
+    const Pr::Project merged = Pr::withEditsSince(shown, requested, standing);
+    Pr::Config config = Pr::makeConfigFromProject(request, merged);
+    config.runSettings = merged.runSettings;
+    config.editSettings = merged.editSettings;
+    config.ideSettings = merged.ideSettings;
+    return config;
+}
+
+// A new project without a display name shows its name as typed.
+void nameShownAsTyped(Pr::Config &config)
+{
+    if (config.displayName.isEmpty())
+        config.displayName = config.name.trimmed();
+}
+
 bool isPluginIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z_0-9]{0,254}$"));
@@ -69,8 +93,6 @@ QString ProjectPresenter::check_template_plugin_names(const Pr::Config &config)
 void ProjectPresenter::normalize_config(Pr::Config &config) const
 {
     config.name = config.name.trimmed();
-    if (config.displayName.isEmpty())
-        config.displayName = config.name;
     const QString trimmedPath = config.path.trimmed();
     if (config.path != trimmedPath && !m_fs.isDir(config.path))
         config.path = trimmedPath;
@@ -174,6 +196,7 @@ void ProjectPresenter::remove_made_folder(const QString &folder)
 
 void ProjectPresenter::createNewProjectTask(Pr::Config config)
 {
+    nameShownAsTyped(config);
     normalize_config(config);
     config.path = Fs::join(config.path, config.name);
     config.plugins.removeDuplicates();
@@ -197,6 +220,7 @@ void ProjectPresenter::createNewProjectTask(Pr::Config config)
 
 void ProjectPresenter::createCopyDemoTask(Pr::Config config)
 {
+    nameShownAsTyped(config);
     normalize_config(config);
     config.id = Pr::Project::generateProjectId();
     config.path = Fs::join(config.path, config.name);
@@ -222,20 +246,20 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
                                        Pr::MigrationFlags flags, bool drop_cross_os,
                                        const tl::optional<QString> &backup_path)
 {
-    normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
-    // The name the form was opened with, which the list held.
+    // The project as the form showed it, which the list held.
     const auto listed = m_projects.find(project_id);
-    const QString shownName = listed ? listed->settings.displayName : QString();
     const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     BASE_ASSERT(check_run_allowed(*project), return );
     if (refuse_unwritable_name(*project))
         return;
-    // The form offers no name to change: one edited in the file since the list read it stays.
-    if (config.displayName == shownName)
-        config.displayName = project->settings.displayName;
+    // What the form left as it showed it is the file's: the user may have edited the file by hand
+    // since the form opened. The form offers no display name: a project without one keeps none.
+    if (listed)
+        config = withEditsSince(config, *listed, *project);
+    normalize_config(config);
     // The backup goes where the path cleaned as text leads, which the check looked at too.
     const tl::optional<QString> backup =
         backup_path ? tl::make_optional(QDir::cleanPath(*backup_path)) : tl::nullopt;
@@ -401,13 +425,16 @@ bool ProjectPresenter::canDropCrossOs(const QString &project_id) const
 
 void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::Config config)
 {
-    normalize_config(config);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
+    const auto listed = m_projects.find(project_id);
     const auto project = project_as_it_stands(project_id);
     BASE_ASSERT(project, return );
     if (refuse_unwritable_name(*project))
         return;
+    if (listed)
+        config = withEditsSince(config, *listed, *project);
+    normalize_config(config);
     const Pr::Sdk leading = project->getLeadingSdk();
     const QByteArray sdk_id = find_cross_os_upgrade_sdk_id(leading);
     if (sdk_id.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "SaveProjectTask.h"
 
+#include <project/EditsSince.h>
 #include <project/Logging.h>
 #include <project/NameRules.h>
 
@@ -7,56 +8,12 @@
 #include <fs/SaveFile.h>
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace Pr::Private {
 namespace {
 
 // A project file is a few kilobytes of JSON; more is not one.
 constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
-
-// Each of the keys the run left as it found it takes the standing value, or goes where the
-// standing object has none.
-QJsonObject withStandingWhereUnchanged(const QJsonObject &found, QJsonObject written,
-                                       const QJsonObject &standing, const QStringList &keys)
-{
-    for (const QString &key : keys) {
-        if (found.value(key) != written.value(key))
-            continue;
-        if (standing.contains(key))
-            written.insert(key, standing.value(key));
-        else
-            written.remove(key);
-    }
-    return written;
-}
-
-// The project to write with what the user changed in the file since the request found it: the
-// id, the SDKs and the file list are the run's; every setting the run left as it found it is the
-// file's. All three go through the same writer, so that only what differs in meaning differs.
-Project withEditsSince(const Project &found, const Project &written, const Project &standing)
-{
-    const FileList none;
-    const QJsonObject foundJson = Project::toJson(found, none);
-    const QJsonObject standingJson = Project::toJson(standing, none);
-    QJsonObject merged = Project::toJson(written, none);
-
-    const QString settingsKey = QStringLiteral("project_settings");
-    const QJsonObject foundSettings = foundJson.value(settingsKey).toObject();
-    const QJsonObject standingSettings = standingJson.value(settingsKey).toObject();
-    QJsonObject settings = merged.value(settingsKey).toObject();
-    QStringList settingKeys = foundSettings.keys() + settings.keys() + standingSettings.keys();
-    settingKeys.removeDuplicates();
-    settingKeys.removeAll(QStringLiteral("files"));
-    settings = withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys);
-    merged.insert(settingsKey, settings);
-    merged = withStandingWhereUnchanged(foundJson, merged, standingJson,
-                                        {QStringLiteral("run_settings"), QStringLiteral("edit_settings"),
-                                         QStringLiteral("ide_settings")});
-
-    tl::expected<Project, Error> project = Project::fromJson(merged);
-    return project && project->id == written.id ? std::move(*project) : written;
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <fakes/fs/FileTree.h>
 #include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
+#include <project/Rules.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -521,32 +522,46 @@ private Q_SLOTS:
         QVERIFY(f().notes.messages.isEmpty());
     }
 
-    // The user edits the project file by hand while the program runs: the name and the world to
-    // start with. What the program shows and what it writes back start from the file as it stands:
-    // the list and a dialog opened afterwards take the new name, a configure keeps it whenever its
-    // form was opened, and a rename keeps the rest.
+    // The user edits the project file by hand while the program runs: the name, the world to
+    // start with and a choice the form offers. What the program shows and what it writes back
+    // start from the file as it stands: the list and a dialog opened afterwards take the new name,
+    // a configure keeps what its form left as it showed it whenever the form was opened (a name
+    // added to a project that had none too), and a rename keeps the rest.
     void whatIsRewrittenStartsFromTheFileAsItStands_data()
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<bool>("openedBefore");
-        QTest::newRow("configure, the form opened after the edit") << "configure" << false;
-        QTest::newRow("configure, the form opened before the edit") << "configure" << true;
-        QTest::newRow("configure with a backup") << "backup" << true;
-        QTest::newRow("rename") << "rename" << false;
+        QTest::addColumn<QString>("nameBefore");
+        QTest::newRow("configure, the form opened after the edit") << "configure" << false << "Game";
+        QTest::newRow("configure, the form opened before the edit") << "configure" << true << "Game";
+        QTest::newRow("configure, a name added") << "configure" << true << "";
+        QTest::newRow("configure with a backup") << "backup" << true << "Game";
+        QTest::newRow("rename") << "rename" << false << "Game";
     }
 
     void whatIsRewrittenStartsFromTheFileAsItStands()
     {
         QFETCH(QString, request);
         QFETCH(bool, openedBefore);
+        QFETCH(QString, nameBefore);
         const QString id = addGame();
+        const QString file = f().path("projects/Game/Game.project");
+        const auto edit = [&](const QString &name, const QString &world, bool aiDocs) {
+            QJsonObject object = QJsonDocument::fromJson(*f().packages.fs.readFile(file, 1 << 20)).object();
+            QJsonObject settings = object.value("project_settings").toObject();
+            if (name.isEmpty())
+                settings.remove("display_name");
+            else
+                settings.insert("display_name", name);
+            settings.insert("starting_world", world);
+            settings.insert("ai_docs", aiDocs);
+            object.insert("project_settings", settings);
+            return bool(f().packages.fs.writeFile(file, QJsonDocument(object).toJson()));
+        };
+        QVERIFY(edit(nameBefore, "", false));
         const auto open = [&] { return f().presenter->getProject(id); };
         const Pr::Project before = openedBefore ? open() : Pr::Project();
-        const QString file = f().path("projects/Game/Game.project");
-        QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
-        bytes.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
-        bytes.replace("\"starting_world\": \"\"", "\"starting_world\": \"harbour\"");
-        QVERIFY(f().packages.fs.writeFile(file, bytes));
+        QVERIFY(edit("Oil Rig", "harbour", true));
 
         if (request == "rename") {
             f().presenter->renameProject(id, "Oil Rig 2");
@@ -556,14 +571,14 @@ private Q_SLOTS:
             QCOMPARE(saved->settings.startingWorld, QString("harbour"));
             return;
         }
-        // The form sends the display name of the project it was opened with.
+        // The form shows the project it was opened with and sends what it shows.
         const Pr::Project opened = openedBefore ? before : open();
-        QCOMPARE(opened.settings.displayName, QString(openedBefore ? "Game" : "Oil Rig"));
+        QCOMPARE(opened.settings.displayName, QString(openedBefore ? nameBefore : "Oil Rig"));
         if (!openedBefore)
             QCOMPARE(f().model->data(f().model->getIndex(id), App::Private::ProjectModel::DisplayNameRole).toString(),
                      QString("Oil Rig"));
-        Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
-        config.displayName = opened.settings.displayName;
+        const Pr::Config config =
+            Pr::makeConfigFromProject(Fakes::projectConfig("Game", f().path("projects"), "sdk-1"), opened);
         if (request == "backup")
             f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::None,
                                                    f().presenter->defaultBackupPath(id));
@@ -578,6 +593,7 @@ private Q_SLOTS:
         const auto &call = f().tasks.calls.last();
         QCOMPARE(call.operation, QString("createConfigureProjectTask"));
         QCOMPARE(call.config->displayName, QString("Oil Rig"));
+        QCOMPARE(call.config->aiDocs, true);
         QVERIFY(call.project);
         QCOMPARE(call.project->settings.displayName, QString("Oil Rig"));
         QCOMPARE(call.project->settings.startingWorld, QString("harbour"));

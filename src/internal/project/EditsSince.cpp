@@ -1,0 +1,51 @@
+#include "EditsSince.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace Pr {
+namespace {
+
+// Each of the keys that `written` left as `found` had it takes the standing value, or goes where
+// the standing object has none.
+QJsonObject withStandingWhereUnchanged(const QJsonObject &found, QJsonObject written,
+                                       const QJsonObject &standing, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (found.value(key) != written.value(key))
+            continue;
+        if (standing.contains(key))
+            written.insert(key, standing.value(key));
+        else
+            written.remove(key);
+    }
+    return written;
+}
+
+} // namespace
+
+Project withEditsSince(const Project &found, const Project &written, const Project &standing)
+{
+    // All three go through the same writer, so that only what differs in meaning differs.
+    const Private::FileList none;
+    const QJsonObject foundJson = Project::toJson(found, none);
+    const QJsonObject standingJson = Project::toJson(standing, none);
+    QJsonObject merged = Project::toJson(written, none);
+
+    const QString settingsKey = QStringLiteral("project_settings");
+    const QJsonObject foundSettings = foundJson.value(settingsKey).toObject();
+    const QJsonObject standingSettings = standingJson.value(settingsKey).toObject();
+    const QJsonObject settings = merged.value(settingsKey).toObject();
+    QStringList settingKeys = foundSettings.keys() + settings.keys() + standingSettings.keys();
+    settingKeys.removeDuplicates();
+    settingKeys.removeAll(QStringLiteral("files"));
+    merged.insert(settingsKey, withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys));
+    merged = withStandingWhereUnchanged(foundJson, merged, standingJson,
+                                        {QStringLiteral("run_settings"), QStringLiteral("edit_settings"),
+                                         QStringLiteral("ide_settings")});
+
+    tl::expected<Project, Error> project = Project::fromJson(merged);
+    return project && project->id == written.id ? std::move(*project) : written;
+}
+
+} // namespace Pr
