@@ -68,7 +68,10 @@ void endGroup(QProcess &process, pid_t group)
     process.waitForFinished(KILL_DELAY_MS);
     while (groupLives(group) && !grace.hasExpired(KILL_DELAY_MS))
         ::usleep(STOP_POLL_MS * 1000);
-    signalGroup(group, SIGKILL);
+    // Only a group that still has a member keeps its number: once it is empty and its leader
+    // reaped, the number may lead another group.
+    if (groupLives(group))
+        signalGroup(group, SIGKILL);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(-1);
