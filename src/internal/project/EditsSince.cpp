@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Pr {
 namespace {
 
@@ -39,13 +41,27 @@ Project withEditsSince(const Project &found, const Project &written, const Proje
     QStringList settingKeys = foundSettings.keys() + settings.keys() + standingSettings.keys();
     settingKeys.removeDuplicates();
     settingKeys.removeAll(QStringLiteral("files"));
-    merged.insert(settingsKey, withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys));
+    const QJsonObject mergedSettings =
+        withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys);
+    merged.insert(settingsKey, mergedSettings);
     merged = withStandingWhereUnchanged(foundJson, merged, standingJson,
                                         {QStringLiteral("run_settings"), QStringLiteral("edit_settings"),
                                          QStringLiteral("ide_settings")});
 
     tl::expected<Project, Error> project = Project::fromJson(merged);
-    return project && project->id == written.id ? std::move(*project) : written;
+    if (!project || project->id != written.id)
+        return written;
+    // Every setting but the display name steers what a configure generates: one the file now
+    // holds otherwise than `written` leaves the generated files behind the configuration.
+    settingKeys.removeAll(QStringLiteral("display_name"));
+    const bool lagging = std::any_of(settingKeys.cbegin(), settingKeys.cend(), [&](const QString &key) {
+        return mergedSettings.value(key) != settings.value(key);
+    });
+    if (lagging) {
+        for (OsConfig &config : project->osConfigs)
+            config.upToDate = false;
+    }
+    return std::move(*project);
 }
 
 } // namespace Pr

@@ -86,6 +86,12 @@ public:
     // UnsupportedVersion, NoSdkForOs or the settings' error; run, editor and IDE records that
     // do not read are left out.
     static tl::expected<Project, Error> fromJson(const QJsonObject &object);
+    // The project of a project file's object, taken in from outside: fromJson's, or Invalid when
+    // its name cannot make a file or command name. The name becomes the program's and the build
+    // files' names, so a record is taken only with a name every tool reads as text.
+    static tl::expected<Project, Error> fromRecord(const QJsonObject &object);
+    // The most a project file is read to: it holds a few kilobytes of JSON, and more is not one.
+    static constexpr qint64 FILE_SIZE_LIMIT = 64 * 1024 * 1024;
     // The "files" of the settings; an empty list when there are none.
     static tl::expected<Private::FileList, Error> extractFileList(const QJsonObject &object);
 

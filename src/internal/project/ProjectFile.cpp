@@ -7,6 +7,7 @@
 #include "PackageRef.h"
 #include "PluginRules.h"
 #include "Project.h"
+#include "NameRules.h"
 #include "Rules.h"
 #include "Sdk.h"
 #include "SdkKeys.h"
@@ -472,6 +473,14 @@ QJsonObject Project::toJson(const Project &project, const Private::FileList &fil
     if (project.ideSettings)
         object.insert(QLatin1String("ide_settings"), IdeSettings::toJson(*project.ideSettings));
     return object;
+}
+
+tl::expected<Project, Error> Project::fromRecord(const QJsonObject &object)
+{
+    tl::expected<Project, Error> project = fromJson(object);
+    if (project && !isWritableProjectName(project->settings.name))
+        return tl::make_unexpected(Error::Invalid);
+    return project;
 }
 
 QByteArray Project::toText(const Project &project, const Private::FileList &files)

@@ -330,21 +330,25 @@ private Q_SLOTS:
     }
 
     // The project file edited by hand while the configure waited or ran: what the form left as it
-    // found it is the file's own when the file is written; what the form changed is the form's; a
-    // file that holds another project, or one the program would not load, lends nothing.
+    // found it is the file's own when the file is written, and a setting the files were generated
+    // from leaves them behind; what the form changed is the form's; a file that holds another
+    // project, or one the program would not load, lends nothing.
     void aFileEditedMeanwhileKeepsWhatTheFormLeft_data()
     {
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("fileId");
         QTest::addColumn<QString>("fileProjectName");
+        QTest::addColumn<QString>("fileWorld");
         QTest::addColumn<QString>("writtenName");
         QTest::addColumn<QString>("writtenWorld");
-        QTest::newRow("both left as found") << "Demo" << "Demo" << ID << "demo" << "Oil Rig" << "rig.world";
-        QTest::newRow("a name added to none") << "" << "" << ID << "demo" << "Oil Rig" << "rig.world";
-        QTest::newRow("name changed in the form") << "Demo" << "Harbour" << ID << "demo" << "Harbour" << "rig.world";
-        QTest::newRow("another project's file") << "Demo" << "Demo" << "p-2" << "demo" << "Demo" << "old_start";
-        QTest::newRow("a name no tool takes") << "Demo" << "Demo" << ID << "demo$(touch x)" << "Demo" << "old_start";
+        QTest::addColumn<bool>("upToDate");
+        QTest::newRow("the name left as found") << "Demo" << "Demo" << ID << "demo" << "old_start" << "Oil Rig" << "old_start" << true;
+        QTest::newRow("a name added to none") << "" << "" << ID << "demo" << "old_start" << "Oil Rig" << "old_start" << true;
+        QTest::newRow("name changed in the form") << "Demo" << "Harbour" << ID << "demo" << "old_start" << "Harbour" << "old_start" << true;
+        QTest::newRow("the world edited") << "Demo" << "Demo" << ID << "demo" << "rig.world" << "Oil Rig" << "rig.world" << false;
+        QTest::newRow("another project's file") << "Demo" << "Demo" << "p-2" << "demo" << "rig.world" << "Demo" << "old_start" << true;
+        QTest::newRow("a name no tool takes") << "Demo" << "Demo" << ID << "demo$(touch x)" << "rig.world" << "Demo" << "old_start" << true;
     }
 
     void aFileEditedMeanwhileKeepsWhatTheFormLeft()
@@ -353,15 +357,17 @@ private Q_SLOTS:
         QFETCH(QString, formName);
         QFETCH(QString, fileId);
         QFETCH(QString, fileProjectName);
+        QFETCH(QString, fileWorld);
         QFETCH(QString, writtenName);
         QFETCH(QString, writtenWorld);
+        QFETCH(bool, upToDate);
         Pr::Project found = project({"host"});
         found.settings.displayName = shownName;
         Pr::Project edited = found;
         edited.id = fileId;
         edited.settings.name = fileProjectName;
         edited.settings.displayName = "Oil Rig";
-        edited.settings.startingWorld = "rig.world";
+        edited.settings.startingWorld = fileWorld;
         QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(edited, m_list)).toJson()));
         Pr::Config config = m_fixture->request(root(), ID);
         config.name = found.settings.name;
@@ -381,6 +387,7 @@ private Q_SLOTS:
         QCOMPARE(saved->settings.displayName, writtenName);
         QCOMPARE(saved->settings.startingWorld, writtenWorld);
         QCOMPARE(saved->osConfig(HOST).sdk.id, m_fixture->request(root(), ID).sdkId);
+        QCOMPARE(saved->osConfig(HOST).upToDate, upToDate);
     }
 };
 

@@ -65,8 +65,6 @@ const QString DEFAULT_VENDOR = QStringLiteral("Local");
 const QString EDITOR_PLUGIN_VENDOR_KEY = QStringLiteral("project/default_plugin_vendor");
 const QString ENGINE_PLUGIN_VENDOR_KEY = QStringLiteral("project/default_engine_plugin_vendor");
 const QString DEFAULT_PROJECTS_FOLDER = QStringLiteral("BRAKMOR Projects");
-// A project file is small; a larger file is no project of ours.
-constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 // SDK releases after this one ship their data folders also as archives beside them.
 constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
 // The record a project task keeps of its writes in the project folder while it runs: one that a
@@ -721,11 +719,11 @@ void ProjectPresenter::onCreationCancelled(const QString &project_id, const Pr::
 bool ProjectPresenter::importProject(const QString &filepath, QString *reason, QString *id)
 {
     const QString path = chosenProjectFile(filepath);
-    const auto bytes = m_fs.readFile(path, PROJECT_FILE_READ_LIMIT);
+    const auto bytes = m_fs.readFile(path, Pr::Project::FILE_SIZE_LIMIT);
     if (bytes) {
         const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-        const auto project = Pr::Project::fromJson(document.object());
-        if (document.isObject() && project && !Pr::isWritableProjectName(project->settings.name)) {
+        const auto project = Pr::Project::fromRecord(document.object());
+        if (document.isObject() && !project && project.error() == Pr::Error::Invalid) {
             *reason = QObject::tr("the project name is not a valid file name");
             return false;
         }
@@ -979,7 +977,7 @@ Pr::ImportInfo ProjectPresenter::projectFromFile(const QString &filepath) const
 {
     Pr::ImportInfo empty;
     empty.precision = 0;
-    const auto bytes = m_fs.readFile(chosenProjectFile(filepath), PROJECT_FILE_READ_LIMIT);
+    const auto bytes = m_fs.readFile(chosenProjectFile(filepath), Pr::Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return empty;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);

@@ -24,9 +24,6 @@
 namespace App {
 namespace {
 
-// As the registry reads project files.
-constexpr qint64 PACK_PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
-
 // The first installed SDK that carries the pack, in the registry's order.
 const Pk::SdkRegistry::Element *findCompatibleSdk(const Pk::SdkRegistry &sdks, const QByteArray &version)
 {
@@ -60,7 +57,7 @@ void rename_files_by_prefix(const QString &folder, const QString &old_prefix, co
 // The name a project file holds; none when it is no project file.
 tl::optional<QString> readProjectName(const Fs::IFileSystem &fs, const QString &path)
 {
-    const auto bytes = fs.readFile(path, PACK_PROJECT_FILE_READ_LIMIT);
+    const auto bytes = fs.readFile(path, Pr::Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return tl::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);

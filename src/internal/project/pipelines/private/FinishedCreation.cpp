@@ -14,9 +14,6 @@ namespace Pr::Private {
 
 namespace {
 
-// Far beyond any project file of ours, file list included.
-const qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
-
 bool isInside(const QString &path, const QString &folder)
 {
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
@@ -32,7 +29,7 @@ bool isFinishedCreation(const QString &folder, const QString &projectFilePath, c
     if (projectId.isEmpty() || marker.exists() || marker.isSymLink() || !isInside(projectFilePath, folder)
         || file.isSymLink())
         return false;
-    const tl::expected<QByteArray, Fs::Error> bytes = fs.readFile(projectFilePath, PROJECT_FILE_SIZE_LIMIT);
+    const tl::expected<QByteArray, Fs::Error> bytes = fs.readFile(projectFilePath, Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return false;
     const tl::expected<Project, Error> project = Project::fromJson(QJsonDocument::fromJson(*bytes).object());

@@ -2,7 +2,6 @@
 
 #include <project/EditsSince.h>
 #include <project/Logging.h>
-#include <project/NameRules.h>
 
 #include <fs/RegularFile.h>
 #include <fs/SaveFile.h>
@@ -10,12 +9,6 @@
 #include <QJsonDocument>
 
 namespace Pr::Private {
-namespace {
-
-// A project file is a few kilobytes of JSON; more is not one.
-constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
-
-} // namespace
 
 SaveProjectTask::SaveProjectTask(Project project, QString path, const FileList &fileList, tl::optional<Project> asFound)
     : m_project(std::move(project))
@@ -31,13 +24,12 @@ void SaveProjectTask::keep_edits_since()
 {
     if (!m_asFound)
         return;
-    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(m_path, PROJECT_FILE_SIZE_LIMIT);
+    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(m_path, Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return;
-    // Only a record the program would load lends anything: the same project, with a name every
-    // tool reads as text.
-    const tl::expected<Project, Error> standing = Project::fromJson(QJsonDocument::fromJson(*bytes).object());
-    if (standing && standing->id == m_project.id && isWritableProjectName(standing->settings.name))
+    // Only a record the program would load lends anything, and only of the same project.
+    const tl::expected<Project, Error> standing = Project::fromRecord(QJsonDocument::fromJson(*bytes).object());
+    if (standing && standing->id == m_project.id)
         m_project = withEditsSince(*m_asFound, m_project, *standing);
 }
 

@@ -16,7 +16,6 @@ namespace Pr::Private {
 namespace {
 
 // A project file is a few kilobytes of JSON; more is not one.
-constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
 const QString SAMPLES_PACK_FILTER = QStringLiteral("*.sample");
 
 // Replaces the text in both separator forms.
@@ -39,7 +38,7 @@ ProjectFiles::ProjectFiles(const Fs::IFileSystem &fs)
 
 tl::expected<QJsonObject, Error> ProjectFiles::readProjectFile(const QString &filepath) const
 {
-    const tl::expected<QByteArray, Fs::Error> bytes = m_fs->readFile(filepath, PROJECT_FILE_SIZE_LIMIT);
+    const tl::expected<QByteArray, Fs::Error> bytes = m_fs->readFile(filepath, Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return tl::make_unexpected(Error::FileNotFound);
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
@@ -50,15 +49,7 @@ tl::expected<QJsonObject, Error> ProjectFiles::readProjectFile(const QString &fi
 
 tl::expected<Project, Error> ProjectFiles::readProject(const QString &filepath) const
 {
-    return readProjectFile(filepath).and_then(toProject);
-}
-
-tl::expected<Project, Error> ProjectFiles::toProject(const QJsonObject &object)
-{
-    tl::expected<Project, Error> project = Project::fromJson(object);
-    if (project && !isWritableProjectName(project->settings.name))
-        return tl::make_unexpected(Error::Invalid);
-    return project;
+    return readProjectFile(filepath).and_then(Project::fromRecord);
 }
 
 tl::expected<FileList, Error> ProjectFiles::readFileList(const QString &filepath) const

@@ -31,16 +31,11 @@ public:
     // The project file as a JSON object: FileNotFound when it cannot be read, InvalidFormat when
     // it is no object.
     tl::expected<QJsonObject, Error> readProjectFile(const QString &filepath) const;
-    // The project the file holds, checked as the project object is (see toProject).
+    // The project the file holds, taken in as Project::fromRecord takes it.
     tl::expected<Project, Error> readProject(const QString &filepath) const;
     tl::expected<FileList, Error> readFileList(const QString &filepath) const;
     tl::expected<void, Error> update_file(const QString &filepath, const Project &project,
                                           const FileList &files) const;
-
-    // The project a project file's object holds: InvalidFormat when it holds none, Invalid when
-    // its name cannot make a file or command name. The name becomes the program's and the build
-    // files' names, so a record from outside is taken only with a name every tool reads as text.
-    static tl::expected<Project, Error> toProject(const QJsonObject &object);
 
     // Brings a project just read up to date, rewriting its file when anything changed.
     void repair(Project &project, const QString &filepath, const IsTakenElsewhere &takenElsewhere) const;

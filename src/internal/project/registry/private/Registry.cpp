@@ -100,7 +100,7 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
         }
         loaded->kept.append(listed);
 
-        tl::expected<Project, Error> project = ProjectFiles::toProject(object.value_or(QJsonObject()));
+        tl::expected<Project, Error> project = Project::fromRecord(object.value_or(QJsonObject()));
         if (!project) {
             qCWarning(log_cat) << (project.error() == Error::Invalid ? "Project name not usable, left unloaded:"
                                                                      : "Not a project file, left unloaded:")

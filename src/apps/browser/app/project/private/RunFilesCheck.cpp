@@ -10,16 +10,10 @@
 #include <QJsonObject>
 
 namespace App::Private {
-namespace {
-
-// A project file is small; a larger file is no project of ours.
-constexpr qint64 RUN_FILES_PROJECT_FILE_LIMIT = 64 * 1024 * 1024;
-
-} // namespace
 
 QStringList missingRunFiles(const QString &projectFile, const Fs::IFileSystem &fs)
 {
-    const auto bytes = fs.readFile(projectFile, RUN_FILES_PROJECT_FILE_LIMIT);
+    const auto bytes = fs.readFile(projectFile, Pr::Project::FILE_SIZE_LIMIT);
     if (!bytes)
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
