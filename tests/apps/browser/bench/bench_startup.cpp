@@ -4,6 +4,8 @@
 //   bench_startup [--rounds <n>] [program ...]
 // Given programs (builds of Quillory to compare, the one built beside this by default) take their
 // turns in every round, each with a cache folder of its own, followed by the minimal window.
+#include <fakes/bench/LoadAverage.h>
+#include <fakes/bench/Median.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QCommandLineParser>
@@ -44,14 +46,6 @@ void printRounds(const char *label, const std::vector<qint64> &values)
     for (qint64 value : values)
         std::printf(" %lld", static_cast<long long>(value));
     std::printf("\n");
-}
-
-qint64 median(std::vector<qint64> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The milliseconds that the program logged after `what`, or -1.
@@ -98,15 +92,6 @@ void writeSession(const QByteArray &authId)
                    .toJson());
 }
 
-// The system's load averages over 1, 5 and 15 minutes.
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
-}
-
 // Compiled QML of one build is no good to another: each keeps its own cache.
 QProcessEnvironment environmentWithCache(const QString &cacheFolder)
 {
@@ -146,7 +131,7 @@ int main(int argc, char **argv)
                    .toUtf8());
     file.close();
 
-    const QString loadBefore = loadAverage();
+    const QString loadBefore = Bench::loadAverage();
     std::vector<Times> program(size_t(programs.size()));
     Times minimal;
     for (int i = 0; i < rounds; ++i) {
@@ -162,23 +147,23 @@ int main(int argc, char **argv)
         minimal.firstFrame.push_back(loggedTime(small, QStringLiteral("First frame")));
     }
 
-    const qint64 minimalFrame = median(minimal.firstFrame);
+    const qint64 minimalFrame = Bench::median(minimal.firstFrame);
     std::printf("Start-up under X (median of %d rounds, ms since process start; load average %s before, %s after)\n",
-                rounds, qPrintable(loadBefore), qPrintable(loadAverage()));
+                rounds, qPrintable(loadBefore), qPrintable(Bench::loadAverage()));
     std::printf("  minimal Qt Quick window, first frame: %lld\n", static_cast<long long>(minimalFrame));
     printRounds("rounds:", minimal.firstFrame);
     bool complete = minimalFrame >= 0;
     for (int p = 0; p < programs.size(); ++p) {
         const Times &times = program[size_t(p)];
-        const qint64 frame = median(times.firstFrame);
+        const qint64 frame = Bench::median(times.firstFrame);
         std::printf("  %s\n", qPrintable(programs[p]));
         std::printf("    first frame:                        %lld\n", static_cast<long long>(frame));
         printRounds("rounds:", times.firstFrame);
-        std::printf("    Ready (signed in, local):           %lld\n", static_cast<long long>(median(times.ready)));
+        std::printf("    Ready (signed in, local):           %lld\n", static_cast<long long>(Bench::median(times.ready)));
         printRounds("rounds:", times.ready);
         std::printf("    first frame / minimal window:       %.2f (goal <= %.1f)\n",
                     minimalFrame > 0 ? double(frame) / double(minimalFrame) : 0.0, FIRST_FRAME_GOAL);
-        complete = complete && frame >= 0 && median(times.ready) >= 0;
+        complete = complete && frame >= 0 && Bench::median(times.ready) >= 0;
     }
     std::printf("  Ready goal:                           < %d ms\n", READY_GOAL_MS);
     return complete ? 0 : 1;
