@@ -24,6 +24,13 @@ QJsonObject withStandingWhereUnchanged(const QJsonObject &found, QJsonObject wri
     return written;
 }
 
+QStringList keysOfAll(const QJsonObject &a, const QJsonObject &b, const QJsonObject &c)
+{
+    QStringList keys = a.keys() + b.keys() + c.keys();
+    keys.removeDuplicates();
+    return keys;
+}
+
 } // namespace
 
 Project withEditsSince(const Project &found, const Project &written, const Project &standing)
@@ -38,11 +45,20 @@ Project withEditsSince(const Project &found, const Project &written, const Proje
     const QJsonObject foundSettings = foundJson.value(settingsKey).toObject();
     const QJsonObject standingSettings = standingJson.value(settingsKey).toObject();
     const QJsonObject settings = merged.value(settingsKey).toObject();
-    QStringList settingKeys = foundSettings.keys() + settings.keys() + standingSettings.keys();
-    settingKeys.removeDuplicates();
+    QStringList settingKeys = keysOfAll(foundSettings, settings, standingSettings);
     settingKeys.removeAll(QStringLiteral("files"));
-    const QJsonObject mergedSettings =
-        withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys);
+    // The API of each system apart: a run that changes one system's leaves the other's as it was.
+    const QString perOsKey = QStringLiteral("per_os");
+    settingKeys.removeAll(perOsKey);
+    QJsonObject mergedSettings = withStandingWhereUnchanged(foundSettings, settings, standingSettings, settingKeys);
+    if (settings.contains(perOsKey)) {
+        const QJsonObject foundPerOs = foundSettings.value(perOsKey).toObject();
+        const QJsonObject perOs = settings.value(perOsKey).toObject();
+        const QJsonObject standingPerOs = standingSettings.value(perOsKey).toObject();
+        mergedSettings.insert(perOsKey, withStandingWhereUnchanged(foundPerOs, perOs, standingPerOs,
+                                                                   keysOfAll(foundPerOs, perOs, standingPerOs)));
+        settingKeys.append(perOsKey);
+    }
     merged.insert(settingsKey, mergedSettings);
     merged = withStandingWhereUnchanged(foundJson, merged, standingJson,
                                         {QStringLiteral("run_settings"), QStringLiteral("edit_settings"),

@@ -389,6 +389,66 @@ private Q_SLOTS:
         QCOMPARE(saved->osConfig(HOST).sdk.id, m_fixture->request(root(), ID).sdkId);
         QCOMPARE(saved->osConfig(HOST).upToDate, upToDate);
     }
+
+    // The API of the other system edited by hand while a run changed the host's, or while a
+    // cross-OS upgrade added the host: the other system's API is the file's.
+    void anApiEditedForTheOtherSystemMeanwhileStays_data()
+    {
+        QTest::addColumn<bool>("upgrade");
+        QTest::newRow("the form changes the host's API") << false;
+        QTest::newRow("a cross-OS upgrade") << true;
+    }
+
+    void anApiEditedForTheOtherSystemMeanwhileStays()
+    {
+        QFETCH(bool, upgrade);
+        QVERIFY(Fakes::makeTree(root(), {"data/world.world"}));
+        const std::size_t hostSlot = HOST == OsType::Win ? 0 : 1;
+        Pr::Project found = project(upgrade ? QStringList{"other"} : QStringList{"host", "other"});
+        found.osConfig(OTHER).upToDate = !upgrade;
+        if (!upgrade)
+            found.settings.perOs[hostSlot] = Pr::PerOsSetting{Pr::AppApi::Cs_Dnc};
+        found.settings.perOs[1 - hostSlot] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
+        Pr::Project edited = found;
+        edited.settings.perOs[1 - hostSlot] = Pr::PerOsSetting{Pr::AppApi::Cs_Dnc};
+        QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(edited, m_list)).toJson()));
+        Pr::Config config = m_fixture->request(root(), ID);
+        config.name = found.settings.name;
+        config.appApi = Pr::AppApi::Cpp_CMake;
+        Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
+        Fakes::ManagerSignals seen(manager);
+
+        QVERIFY(upgrade ? manager.createCrossOsUpgradeTask(config, projectFile(), found, m_list).has_value()
+                        : manager.createConfigureProjectTask(config, projectFile(), found, m_list,
+                                                             Pr::MigrationFlags::None, false).has_value());
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.count("taskFinished"), 1);
+        const auto saved = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object());
+        QVERIFY(saved);
+        if (!upgrade)
+            QCOMPARE(saved->settings.getApi(HOST), tl::make_optional(Pr::AppApi::Cpp_CMake));
+        QCOMPARE(saved->settings.getApi(OTHER), tl::make_optional(Pr::AppApi::Cs_Dnc));
+    }
+
+    // A project file that does not read as this project's when the run saves: the run's record is
+    // written, and the log says that the file was not taken as it stood.
+    void aFileThatDoesNotReadWhenSavedIsWrittenFromTheRequest()
+    {
+        QVERIFY(Fakes::writeFile(projectFile(), "{ \"id\": \"p-1\", oops"));
+        Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        Fakes::LogCapture log;
+
+        QVERIFY(manager.createConfigureProjectTask(m_fixture->request(root(), ID), projectFile(),
+                                                   project({"host"}), m_list, Pr::MigrationFlags::None, false));
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.count("taskFinished"), 1);
+        QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object()));
+        QVERIFY2(log.texts(QtWarningMsg, "Project").join('\n').contains("Project file not read as it stands"),
+                 qPrintable(log.texts(QtWarningMsg, "Project").join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ConfigurePipeline)

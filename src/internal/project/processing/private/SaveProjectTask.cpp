@@ -25,12 +25,15 @@ void SaveProjectTask::keep_edits_since()
     if (!m_asFound)
         return;
     const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(m_path, Project::FILE_SIZE_LIMIT);
-    if (!bytes)
-        return;
     // Only a record the program would load lends anything, and only of the same project.
-    const tl::expected<Project, Error> standing = Project::fromRecord(QJsonDocument::fromJson(*bytes).object());
-    if (standing && standing->id == m_project.id)
+    const tl::expected<Project, Error> standing =
+        bytes ? Project::fromRecord(QJsonDocument::fromJson(*bytes).object()) : tl::make_unexpected(Error::FileNotFound);
+    if (standing && standing->id == m_project.id) {
         m_project = withEditsSince(*m_asFound, m_project, *standing);
+        return;
+    }
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Project file not read as it stands, written from the request (%1)").arg(m_path);
 }
 
 void SaveProjectTask::run()
