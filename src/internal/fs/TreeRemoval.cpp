@@ -306,6 +306,14 @@ bool isOthersFileLeft(int folder, const QString &name)
            && isOthersLeft(folder, name, status);
 }
 
+bool holdsOnly(int folder, const QString &name)
+{
+    QStringList files;
+    QStringList folders;
+    listBelow(folder, files, folders);
+    return folders.isEmpty() && files == QStringList{name};
+}
+
 // How a removal through the open top goes.
 enum class Way {
     // A tree of the user's: it stops at the first failure, and every mode stays as it is.
@@ -317,10 +325,12 @@ enum class Way {
 };
 
 // Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
+// The top's file `last`, where given, goes after everything else, right before the top itself.
 bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int top,
-                    const std::function<void(int, int)> &progress, Way way)
+                    const std::function<void(int, int)> &progress, Way way, const QString &last = QString())
 {
     const bool goOn = way == Way::OwnGoingOn;
+    bool holdsLast = false;
     // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
     QVector<FolderToEmpty> folders{{QString(), {}, {}}};
     int total = 1;
@@ -346,6 +356,8 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
                         files.end());
         }
         total += int(files.size() + subfolders.size());
+        if (i == 0 && !last.isEmpty())
+            holdsLast = files.removeAll(last) > 0;
         folders[i].files = files;
         // One that cannot be read is known by where it is all the same, for its removal once empty.
         folders[i].place = opened.get() >= 0 ? placeKeyOf(opened.get())
@@ -383,6 +395,12 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
     }
     if (!whole)
         return false;
+    // Kept while anything else stays in the top, a mount's point among them.
+    if (holdsLast && holdsOnly(top, last)) {
+        if (!fs.removeFileBelow(top, last))
+            return false;
+        progress(++removed, total);
+    }
     if (!removeOpenedBelow(fs, folder, name, top))
         return false;
     progress(++removed, total);
@@ -451,14 +469,14 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
     return removeOpenTree(fs, folder, name, top.get(), progress, Way::StopAtFailure);
 }
 
-bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top)
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top, const QString &last)
 {
     // A mount at the top's own place shows what lives elsewhere: none of it goes.
     if (isMountLeft(top, folder, name))
         return false;
     std::atomic<int> files{0};
     const TreeRemovalScope counting(files);
-    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn);
+    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn, last);
 }
 
 namespace {
