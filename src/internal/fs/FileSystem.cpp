@@ -322,10 +322,13 @@ bool FileSystem::removeDirBelow(int folder, const QString &name) const
     return true;
 }
 
-bool FileSystem::mkDirBelow(int folder, const QString &name) const
+bool FileSystem::mkDirBelow(int folder, const QString &name, bool *made) const
 {
     const QByteArray encoded = QFile::encodeName(name);
-    if (::mkdirat(folder, encoded.constData(), 0777) == 0)
+    const bool making = ::mkdirat(folder, encoded.constData(), 0777) == 0;
+    if (made)
+        *made = making;
+    if (making)
         return true;
     struct stat status {};
     return errno == EEXIST && ::fstatat(folder, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0

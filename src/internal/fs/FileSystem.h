@@ -59,7 +59,7 @@ public:
     bool removeFile(const QString &path) const override;
     bool removeFileBelow(int folder, const QString &name) const override;
     bool removeDirBelow(int folder, const QString &name) const override;
-    bool mkDirBelow(int folder, const QString &name) const override;
+    bool mkDirBelow(int folder, const QString &name, bool *made = nullptr) const override;
     bool mkPrivateDirBelow(int folder, const QString &name) const override;
     bool setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const override;
     tl::expected<void, Error> copyFile(const QString &source,

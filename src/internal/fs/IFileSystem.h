@@ -95,8 +95,9 @@ public:
     virtual bool removeFileBelow(int folder, const QString &name) const = 0;
     // An empty folder, as removeDir.
     virtual bool removeDirBelow(int folder, const QString &name) const = 0;
-    // True also when a folder (no link) is there already.
-    virtual bool mkDirBelow(int folder, const QString &name) const = 0;
+    // True also when a folder (no link) is there already; `made`, where given, tells whether this
+    // call made it, by the making's own result: a folder that came meanwhile stood.
+    virtual bool mkDirBelow(int folder, const QString &name, bool *made = nullptr) const = 0;
     // A new folder that only this user may enter (0700) from the moment it is made; false when
     // anything of the name is there already.
     virtual bool mkPrivateDirBelow(int folder, const QString &name) const = 0;

@@ -103,6 +103,38 @@ bool isMountLeft(int opened, int folder, const QString &relative)
     return true;
 }
 
+void warnTakenPlace(int folder, const QString &relative)
+{
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
+               .arg(shownPathBelow(folder, relative));
+}
+
+// An emptied folder goes by its name only while that name still leads to what was met at `place`
+// (placeKeyOf) as it was emptied: another folder renamed into its place meanwhile, empty or not,
+// is someone else's and stays.
+bool removeEmptiedBelow(const IFileSystem &fs, int folder, const QString &name, const QString &place)
+{
+    const Descriptor entry(::openat(folder, QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (entry.get() < 0) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Directory deleting failed (%1)").arg(shownPathBelow(folder, name));
+        return false;
+    }
+    if (place.isEmpty() || placeKeyOf(entry.get()) != place) {
+        warnTakenPlace(folder, name);
+        return false;
+    }
+    return fs.removeDirBelow(folder, name);
+}
+
+// The same for the folder emptied through the open descriptor; one that could not be opened
+// (unreadable, or no folder by now) is left to the removal of its name to tell.
+bool removeOpenedBelow(const IFileSystem &fs, int folder, const QString &name, int emptied)
+{
+    return emptied >= 0 ? removeEmptiedBelow(fs, folder, name, placeKeyOf(emptied)) : fs.removeDirBelow(folder, name);
+}
+
 bool removeWholeTreeBelow(const IFileSystem &fs, int folder, const QString &name)
 {
     const Descriptor opened = openListedFolder(folder, name);
@@ -117,7 +149,7 @@ bool removeWholeTreeBelow(const IFileSystem &fs, int folder, const QString &name
         for (const QString &sub : qAsConst(folders))
             removeWholeTreeBelow(fs, opened.get(), sub);
     }
-    return fs.removeDirBelow(folder, name);
+    return removeOpenedBelow(fs, folder, name, opened.get());
 }
 
 // A folder near the top, held open until everything below it has gone.
@@ -205,8 +237,8 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
     for (std::thread &helper : helpers)
         helper.join();
     for (size_t i = held.size() - 1; i > 0; --i)
-        fs.removeDirBelow(held[size_t(held[i].holder)].descriptor.get(), held[i].name);
-    return RemovedTree{fs.removeDirBelow(folder, name), files.load()};
+        removeOpenedBelow(fs, held[size_t(held[i].holder)].descriptor.get(), held[i].name, held[i].descriptor.get());
+    return RemovedTree{removeOpenedBelow(fs, folder, name, held[0].descriptor.get()), files.load()};
 }
 
 namespace {
@@ -242,21 +274,10 @@ Descriptor openListedBelow(int top, const FolderToEmpty &listed)
 {
     Descriptor opened = openFolderBelow(top, listed.relative);
     if (opened.get() >= 0 && placeKeyOf(opened.get()) != listed.place) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
-                   .arg(shownPathBelow(top, listed.relative));
+        warnTakenPlace(top, listed.relative);
         return Descriptor();
     }
     return opened;
-}
-
-// Whether the entry `name` of the open folder is the open `top` still.
-bool isStillBelow(int folder, const QByteArray &name, int top)
-{
-    struct stat there {};
-    struct stat opened {};
-    return ::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
-        && ::fstat(top, &opened) == 0 && there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
 }
 
 // What the program made is this user's: an entry of another account (put in a folder of it that
@@ -285,6 +306,14 @@ bool isOthersFileLeft(int folder, const QString &name)
            && isOthersLeft(folder, name, status);
 }
 
+bool holdsOnly(int folder, const QString &name)
+{
+    QStringList files;
+    QStringList folders;
+    listBelow(folder, files, folders);
+    return folders.isEmpty() && files == QStringList{name};
+}
+
 // How a removal through the open top goes.
 enum class Way {
     // A tree of the user's: it stops at the first failure, and every mode stays as it is.
@@ -296,12 +325,14 @@ enum class Way {
 };
 
 // Empties the open `top` through its descriptor, then removes it as the entry `name` of `folder`.
+// The top's file `last`, where given, goes after everything else, right before the top itself.
 bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int top,
-                    const std::function<void(int, int)> &progress, Way way)
+                    const std::function<void(int, int)> &progress, Way way, const QString &last = QString())
 {
     const bool goOn = way == Way::OwnGoingOn;
+    bool holdsLast = false;
     // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
-    QVector<FolderToEmpty> folders{{QString(), {}}};
+    QVector<FolderToEmpty> folders{{QString(), {}, {}}};
     int total = 1;
     for (int i = 0; i < folders.size() && top >= 0; ++i) {
         const QString relative = folders[i].relative;
@@ -325,10 +356,14 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
                         files.end());
         }
         total += int(files.size() + subfolders.size());
+        if (i == 0 && !last.isEmpty())
+            holdsLast = files.removeAll(last) > 0;
         folders[i].files = files;
-        folders[i].place = placeKeyOf(opened.get());
+        // One that cannot be read is known by where it is all the same, for its removal once empty.
+        folders[i].place = opened.get() >= 0 ? placeKeyOf(opened.get())
+                                             : placeKeyOf(openBelow(top, relative, O_PATH | O_DIRECTORY).get());
         for (const QString &sub : qAsConst(subfolders))
-            folders.append({belowFolder(relative, sub), {}});
+            folders.append({belowFolder(relative, sub), {}, {}});
     }
     bool whole = true;
     int removed = 0;
@@ -351,7 +386,7 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
         const QString &relative = folders[i].relative;
         const int slash = relative.lastIndexOf(QLatin1Char('/'));
         const Descriptor parent = openFolderBelow(top, slash < 0 ? QString() : relative.left(slash));
-        if (parent.get() >= 0 && fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+        if (parent.get() >= 0 && removeEmptiedBelow(fs, parent.get(), relative.mid(slash + 1), folders[i].place))
             progress(++removed, total);
         else if (goOn)
             whole = false;
@@ -360,14 +395,13 @@ bool removeOpenTree(const IFileSystem &fs, int folder, const QString &name, int 
     }
     if (!whole)
         return false;
-    // Another folder renamed into the emptied one's place meanwhile is not it, empty or not.
-    if (top >= 0 && !isStillBelow(folder, QFile::encodeName(name), top)) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("Directory deleting failed, another folder took its place (%1)")
-                   .arg(shownPathBelow(folder, name));
-        return false;
+    // Kept while anything else stays in the top, a mount's point among them.
+    if (holdsLast && holdsOnly(top, last)) {
+        if (!fs.removeFileBelow(top, last))
+            return false;
+        progress(++removed, total);
     }
-    if (!fs.removeDirBelow(folder, name))
+    if (!removeOpenedBelow(fs, folder, name, top))
         return false;
     progress(++removed, total);
     return true;
@@ -435,14 +469,14 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
     return removeOpenTree(fs, folder, name, top.get(), progress, Way::StopAtFailure);
 }
 
-bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top)
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top, const QString &last)
 {
     // A mount at the top's own place shows what lives elsewhere: none of it goes.
     if (isMountLeft(top, folder, name))
         return false;
     std::atomic<int> files{0};
     const TreeRemovalScope counting(files);
-    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn);
+    return removeOpenTree(fs, folder, name, top, [](int, int) {}, Way::OwnGoingOn, last);
 }
 
 namespace {
@@ -591,7 +625,7 @@ Walked removeAllBut(const IFileSystem &fs, int folder, const QString &relative, 
         if (inside.holdsKept)
             walked.holdsKept = true;
         else
-            walked.removed = fs.removeDirBelow(folder, name) && walked.removed;
+            walked.removed = removeEmptiedBelow(fs, folder, name, placeKeyOf(sub.get())) && walked.removed;
     }
     return walked;
 }
@@ -611,8 +645,7 @@ bool removeTreeKeeping(const IFileSystem &fs, int folder, const QString &name, c
     const Walked walked = removeAllBut(fs, top.get(), QString(), keeping);
     if (walked.holdsKept || !walked.removed)
         return walked.removed;
-    // Another folder renamed into the emptied one's place meanwhile is not it.
-    return isStillBelow(folder, QFile::encodeName(name), top.get()) && fs.removeDirBelow(folder, name);
+    return removeEmptiedBelow(fs, folder, name, topKey);
 }
 
 bool countForTree()

@@ -84,8 +84,11 @@ bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QStrin
 // emptied, and the removal goes on past failures, which are logged one by one. The program made
 // only entries of this user: one of another account stays, named. No folder beyond the top's own
 // mount is entered or opened up: one a mount shows there, the top included, stays with what it
-// shows, and its place is named. True when everything went.
-bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top);
+// shows, and its place is named. The top's file `last`, where given, goes after everything else,
+// right before the top: a removal cut short leaves it to tell what the rest is. True when
+// everything went.
+bool removeOwnOpened(const IFileSystem &fs, int folder, const QString &name, int top,
+                     const QString &last = QString());
 
 // Removes the entry `name` of the open folder, which `path` names, but leaves each of the kept
 // folders below it with what they hold and the folders that lead to them. A kept folder is told by

@@ -114,8 +114,9 @@ public:
     // Journals a path with the temporary name beside it that its entry is written under: before
     // the entry is written there (Writing), and again before it is renamed to the path (Written),
     // then with the digest of what was written where the writer took one. Given by the run that
-    // keeps a journal, called on any thread. Never saved.
-    enum class PlacementStage { Writing, Written };
+    // keeps a journal, called on any thread. Never saved. A folder only may have stood already
+    // where the run went to make it (Stood): the user's.
+    enum class PlacementStage { Writing, Written, Stood };
     struct Placement
     {
         QString path;
@@ -133,7 +134,7 @@ public:
     void setPlacementsJournal(PlacementsJournal journal);
     // Journals a folder the run makes at the path: before it is made (Writing), and once made
     // (Written), with the folder that holds it as the door opened it, so that a run killed after
-    // it leaves the folder the program's for the next. Given by the run that keeps a journal,
+    // it leaves the folder the program's for the next; or that one stood there already (Stood). Given by the run that keeps a journal,
     // called on any thread. Never saved.
     using FolderJournal = std::function<void(PlacementStage stage, const QString &path, int holder)>;
     void setFolderJournal(FolderJournal journal);

@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -26,6 +28,27 @@
 #include <unistd.h>
 
 using Calls = QVector<QPair<int, int>>;
+
+namespace {
+
+// Runs the action once, right after the file of that name went.
+class AfterFileRemoval : public Fakes::FileSystem
+{
+public:
+    using Fakes::FileSystem::FileSystem;
+    QString name;
+    std::function<void()> action;
+
+    bool removeFileBelow(int folder, const QString &file) const override
+    {
+        const bool removed = Fakes::FileSystem::removeFileBelow(folder, file);
+        if (file == name && action)
+            std::exchange(const_cast<AfterFileRemoval *>(this)->action, {})();
+        return removed;
+    }
+};
+
+} // namespace
 
 class tst_FsRemoval : public QObject
 {
@@ -398,6 +421,59 @@ private Q_SLOTS:
         QVERIFY(log.texts(QtWarningMsg, QStringLiteral("Fs"))
                     .contains(QStringLiteral("Directory deleting failed, another folder took its place (%1)")
                                   .arg(path("t/sub"))));
+    }
+
+    // The user's folders renamed into a listed folder's place once its files went, before the
+    // folders go: every road removes only the folders it listed and emptied, says that not
+    // everything went, and names the place.
+    void foldersRenamedIntoAListedPlaceAfterTheFilesWentStay_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<QString>("place");
+        const QStringList empty{"users/"};
+        const QStringList holdingOneOfTheListedName{"users/inner/", "users/keep/"};
+        for (const char *road : {"with progress", "keeping", "own", "whole"}) {
+            QTest::addRow("%s, an empty folder", road) << road << empty << "t/sub/inner";
+            QTest::addRow("%s, a folder holding an empty one of the listed name", road)
+                << road << holdingOneOfTheListedName << "t/sub";
+        }
+    }
+
+    void foldersRenamedIntoAListedPlaceAfterTheFilesWentStay()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, users);
+        QFETCH(QString, place);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), QStringList{"t/sub/inner/f", "K/"} + users));
+        const QStringList before = Fakes::snapshotTree(path("users"));
+        AfterFileRemoval fs(m_config);
+        fs.name = QStringLiteral("f");
+        bool swapped = false;
+        fs.action = [&] {
+            swapped = QDir().rename(path(place), path("moved")) && QDir().rename(path("users"), path(place));
+        };
+        Fakes::LogCapture log;
+        const auto opened = Fs::openForRemoval(path("t"));
+        QVERIFY(opened);
+        bool removed = true;
+        if (road == "with progress")
+            removed = Fs::removeOpenedWithProgress(fs, *opened, [](int, int) {});
+        else if (road == "keeping")
+            removed = Fs::Private::removeTreeKeeping(fs, opened->holder.get(), opened->name, path("t"), {path("K")});
+        else if (road == "own")
+            removed = Fs::Private::removeOwnOpened(fs, opened->holder.get(), opened->name, opened->folder.get());
+        else
+            removed = Fs::Private::removeTreeBelow(fs, opened->holder.get(), opened->name).removed;
+        QVERIFY(swapped);
+        QVERIFY(!removed);
+        QCOMPARE(Fakes::snapshotTree(path(place)), before);
+        // The place named is the first the road met: the folder's own, or one inside it.
+        const QRegularExpression named(
+            QStringLiteral("^Directory deleting failed, another folder took its place \\(%1(/.*)?\\)$")
+                .arg(QRegularExpression::escape(path(place))));
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Fs"));
+        QVERIFY2(!warnings.filter(named).isEmpty(), qPrintable(warnings.join('\n')));
     }
 
     void removalWithProgressStopsAtTheFirstFailure()

@@ -206,12 +206,14 @@ bool FileSystem::removeDirBelow(int folder, const QString &name) const
     return !isReadOnlyBelow(folder, name) && Fs::FileSystem::removeDirBelow(folder, name);
 }
 
-bool FileSystem::mkDirBelow(int folder, const QString &name) const
+bool FileSystem::mkDirBelow(int folder, const QString &name, bool *made) const
 {
     waitWhileHeld(m_holdingFolderMaking);
+    if (made)
+        *made = false;
     if (isReadOnlyBelow(folder, name) && !isDir(pathBelow(folder, name)))
         return false;
-    return Fs::FileSystem::mkDirBelow(folder, name);
+    return Fs::FileSystem::mkDirBelow(folder, name, made);
 }
 
 bool FileSystem::mkPrivateDirBelow(int folder, const QString &name) const

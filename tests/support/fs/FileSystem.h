@@ -64,7 +64,7 @@ public:
     // Fail as their path forms do on the path that the folder has now.
     bool removeFileBelow(int folder, const QString &name) const override;
     bool removeDirBelow(int folder, const QString &name) const override;
-    bool mkDirBelow(int folder, const QString &name) const override;
+    bool mkDirBelow(int folder, const QString &name, bool *made = nullptr) const override;
     bool mkPrivateDirBelow(int folder, const QString &name) const override;
     bool setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const override;
     tl::expected<void, Fs::Error> copyFile(const QString &source,

@@ -135,11 +135,16 @@ tl::optional<QString> makeProjectFolder(const QString &root, const QString &rela
                                     != 0;
         if (missing && journal)
             journal->journalFolder(FileList::PlacementStage::Writing, reached);
-        if (!fs.mkDirBelow(folder.get(), name))
+        // Made only where the making itself made it: one that came between the look and the
+        // making stood, and is the user's.
+        bool madeHere = false;
+        if (!fs.mkDirBelow(folder.get(), name, &madeHere))
             return tl::nullopt;
-        if (missing && journal)
-            journal->journalFolder(FileList::PlacementStage::Written, reached, folder.get());
-        if (missing && made)
+        if ((missing || madeHere) && journal) {
+            journal->journalFolder(madeHere ? FileList::PlacementStage::Written : FileList::PlacementStage::Stood,
+                                   reached, folder.get());
+        }
+        if (madeHere && made)
             *made << reached;
         folder = Fs::Descriptor(::openat(folder.get(), QFile::encodeName(name).constData(),
                                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

@@ -33,9 +33,9 @@ Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, c
 
 // Makes the folder with its missing parents, each made in the one above it (the root itself too
 // when missing); the path it was made at, as placeInsideRoot finds it. Nothing when it could not
-// be made or reached so. `made`, where given, gets the folders that were not there, relative to
-// the root, the outermost first; `journal`, where given, journals each of them before and after
-// it is made (FileList::journalFolder).
+// be made or reached so. `made`, where given, gets the folders this call made, relative to the
+// root, the outermost first; `journal`, where given, journals each of them before and after it is
+// made, and one that came meanwhile as one that stood (FileList::journalFolder).
 tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
                                  const char *operation, QStringList *made = nullptr,
                                  const FileList *journal = nullptr);

@@ -5,6 +5,7 @@
 #include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
 #include <project/processing/PlacedFiles.h>
+#include <project/processing/ProjectFolders.h>
 #include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
@@ -181,6 +182,65 @@ class tst_FileOperations : public QObject
 
 private Q_SLOTS:
     void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
+
+    // A run killed after it journaled a folder it went to make: Keep Data, with the project's
+    // record, takes the folder for the program's only while it is the one the run made. The
+    // user's, made as the run looked (between its look and its making) or made after the kill
+    // where the run's folder was removed (its inode given again), stays. A journal line of the
+    // version before, without the folder's birth time, is still read.
+    void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the run's folder") << "none" << true;
+        QTest::newRow("the run's folder, journaled without its birth time") << "earlier line" << true;
+        QTest::newRow("the user's, made between the look and the making") << "between" << false;
+        QTest::newRow("the user's, made after the kill where the run's went") << "reused" << false;
+    }
+
+    void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt()
+    {
+        QFETCH(QString, moment);
+        QFETCH(bool, taken);
+        const QString id = QStringLiteral("p-1");
+        const QString journalPath = path("project/") + Pr::Private::RUN_JOURNAL;
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x"}));
+        {
+            FileList list;
+            Pr::Private::RunJournal journal(root(), id);
+            QVERIFY(journal.takeOver(list));
+            list.setFolderJournal([&](FileList::PlacementStage stage, const QString &folder, int holder) {
+                if (moment == "between" && stage == FileList::PlacementStage::Writing)
+                    QVERIFY(QDir().mkdir(path("project/d")));
+                journal.noteFolder(stage, folder, holder);
+            });
+            QStringList made;
+            QVERIFY(Pr::Private::makeProjectFolder(root(), "d", m_fs, "copyDirectory", &made, &list));
+            QCOMPARE(made, moment == "between" ? QStringList() : QStringList{"d"});
+            list.setFolderJournal({});
+            // Killed here: the journal stays.
+        }
+        if (moment == "earlier line") {
+            // "made <device> <inode> <path>", as the version before wrote it.
+            const QRegularExpression made(QStringLiteral("^(made [0-9]+ [0-9]+)( [0-9.]+)? "),
+                                          QRegularExpression::MultilineOption);
+            QString journal = QString::fromUtf8(Fakes::readFile(journalPath));
+            QVERIFY(made.match(journal).hasMatch());
+            QVERIFY(Fakes::writeFile(journalPath, journal.replace(made, "\\1 ").toUtf8()));
+        }
+        if (moment == "reused") {
+            struct stat was {}, now {};
+            QCOMPARE(::stat(QFile::encodeName(path("project/d")).constData(), &was), 0);
+            QVERIFY(QDir().rmdir(path("project/d")));
+            QVERIFY(QDir().mkdir(path("project/d")));
+            QCOMPARE(::stat(QFile::encodeName(path("project/d")).constData(), &now), 0);
+            if (now.st_ino != was.st_ino)
+                QSKIP("this file system gave the user's folder another inode");
+        }
+        // Keep Data with the project's record, which holds nothing at d.
+        Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
+        QCOMPARE(QFileInfo(path("project/d")).isDir(), !taken);
+    }
 
     void copyFileReplacesAndStampsTheCopyTime()
     {

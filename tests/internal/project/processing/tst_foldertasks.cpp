@@ -106,6 +106,37 @@ private:
     mutable int m_copies = 0;
 };
 
+// Ends the process, as a kill would, right after the file or folder of that name was removed.
+class EndingAfterRemoval : public Fakes::FileSystem
+{
+public:
+    EndingAfterRemoval(Cf::IConfigFile &config, const QString &name)
+        : Fakes::FileSystem(config)
+        , m_name(name)
+    {
+    }
+
+    bool removeFileBelow(int folder, const QString &name) const override
+    {
+        return endAfter(name, Fakes::FileSystem::removeFileBelow(folder, name));
+    }
+
+    bool removeDirBelow(int folder, const QString &name) const override
+    {
+        return endAfter(name, Fakes::FileSystem::removeDirBelow(folder, name));
+    }
+
+private:
+    bool endAfter(const QString &name, bool removed) const
+    {
+        if (removed && name == m_name)
+            ::_exit(0);
+        return removed;
+    }
+
+    const QString m_name;
+};
+
 // As soon as the partial copy is made, another account tries to put a file in it.
 class PlantingFileSystem : public Fakes::FileSystem
 {
@@ -687,15 +718,56 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList());
     }
 
+    // The next backup, killed while it removes a killed backup's copy, leaves what is left of that
+    // copy still known by its mark: the backup after it takes it away.
+    void aKilledRemovalOfAKilledCopyIsCompletedLater_data()
+    {
+        QTest::addColumn<QString>("endAfter");
+        QTest::newRow("a file of its top gone") << "f";
+        QTest::newRow("a file below gone") << "sub/g";
+        QTest::newRow("its last folder gone") << "sub";
+    }
+
+    void aKilledRemovalOfAKilledCopyIsCompletedLater()
+    {
+        QFETCH(QString, endAfter);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "s/sub/g", "s/h", "s/sub/deeper/i", "s/sub/deeper/j"}));
+        EndingFileSystem killed(m_config, 4);
+        QVERIFY(killed.backUpUntilTheEnd(path("s"), path("b")));
+        const QStringList partials = QDir(m_tmp->path()).entryList({"b.partial-*"}, QDir::Dirs);
+        QCOMPARE(partials.size(), 1);
+        QVERIFY(QFileInfo::exists(path(partials.first() + '/' + endAfter)));
+        // Each killed run was another program: the name of its copy is not the next this one draws.
+        QRandomGenerator::global()->generate64();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            EndingAfterRemoval removing(m_config, QFileInfo(endAfter).fileName());
+            Pr::Private::backupFolder(path("s"), path("b"), removing);
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFileInfo::exists(path(partials.first())));
+        QRandomGenerator::global()->generate64();
+
+        Fakes::LogCapture log;
+        QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
+        QCOMPARE(QDir(m_tmp->path()).entryList({"b.partial-*"}, QDir::AllEntries | QDir::System), QStringList());
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList());
+    }
+
     // A killed backup's copy in which a mount shows a folder of the user's goes but for the mount's
-    // point and the folders that lead to it: what the mount shows stays as it was, modes too, and
-    // the point is named. Where the copy's own place is a mount's point, nothing it shows goes.
+    // point and the folders that lead to it, and its mark, which a later backup knows it by: what
+    // the mount shows stays as it was, modes too, and the point is named. Where the copy's own
+    // place is a mount's point, nothing it shows goes.
     void aMountInAKilledCopyStaysWithWhatItShows_data()
     {
         QTest::addColumn<QString>("point");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("in the copy") << "mnt" << QStringList{"mnt/"};
-        QTest::newRow("deep in the copy") << "a/b/mnt" << QStringList{"a/", "a/b/", "a/b/mnt/"};
+        QTest::newRow("in the copy") << "mnt" << QStringList{".quillory-partial-backup", "mnt/"};
+        QTest::newRow("deep in the copy") << "a/b/mnt"
+                                          << QStringList{".quillory-partial-backup", "a/", "a/b/", "a/b/mnt/"};
         QTest::newRow("the copy itself") << "" << QStringList{};
     }
 
@@ -732,8 +804,8 @@ private Q_SLOTS:
     }
 
     // A backup killed once its folders got their modes left a copy in which another account could
-    // put entries; they are theirs: the copy goes but for them and the folders that hold them, and
-    // each is named.
+    // put entries; they are theirs: the copy goes but for them, the folders that hold them and its
+    // mark, and each is named.
     void anotherAccountsEntryInAKilledCopyStays()
     {
         if (::geteuid() != 0)
@@ -750,8 +822,8 @@ private Q_SLOTS:
         QVERIFY(Pr::Private::backupFolder(path("s"), path("b"), m_fs));
 
         QCOMPARE(Fakes::snapshotTree(path(copy)).filter(QRegularExpression("^open/.")), theirs);
-        QCOMPARE(Fakes::listTree(path(copy)),
-                 (QStringList{"open/", "open/theirdir/", "open/theirdir/x", "open/theirs"}));
+        QCOMPARE(Fakes::listTree(path(copy)), (QStringList{".quillory-partial-backup", "open/", "open/theirdir/",
+                                                           "open/theirdir/x", "open/theirs"}));
         QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Fs"))
                      .filter(QStringLiteral("another account's entry is left in place")),
                  (QStringList{QStringLiteral("Directory deleting failed, another account's entry is left in place (%1)")

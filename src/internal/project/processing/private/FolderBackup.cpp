@@ -382,10 +382,11 @@ bool isOpenFolder(int copy, int parent, const QString &name)
 // A failed copy, or one a killed backup left, is opened up (its folders got their modes, and a
 // read-only one keeps what it holds) and emptied through its own descriptor, wherever it is by now,
 // and then goes from its folder while its name there still leads to it: whatever took the name
-// meanwhile is left alone. Whatever a mount shows in it lives elsewhere and stays as it is.
+// meanwhile is left alone. Whatever a mount shows in it lives elsewhere and stays as it is. Its
+// partial mark goes last: a removal cut short by a kill leaves a copy the next backup still knows.
 void removeCopy(int copy, int parent, const QString &name, const Fs::IFileSystem &fs)
 {
-    Fs::Private::removeOwnOpened(fs, parent, name, copy);
+    Fs::Private::removeOwnOpened(fs, parent, name, copy, QLatin1String(PARTIAL_MARK));
 }
 
 // The folder that is to hold the backup, made with its missing parents where the user named it.

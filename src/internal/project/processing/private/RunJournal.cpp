@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Pr::Private {
@@ -43,10 +44,12 @@ const QByteArray PLACED = QByteArrayLiteral("placed");
 // the copy's word: judged by its content alone, never taken for what this folder's run placed.
 const QByteArray CLAIMED = QByteArrayLiteral("claimed");
 const QByteArray WRITING = QByteArrayLiteral("writing");
-// A folder about to be made, and one made: its device and inode tell it from one put there since.
-// Earlier versions of the journal have neither, and skip them.
+// A folder about to be made, and one made: its device, inode and birth time tell it from one put
+// there since. One that stood where the run went to make it is the user's. Earlier versions of the
+// journal have none of them, and skip them.
 const QByteArray MAKING = QByteArrayLiteral("making");
 const QByteArray MADE = QByteArrayLiteral("made");
+const QByteArray STOOD = QByteArrayLiteral("stood");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
 const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\.quillory-[0-9a-f]{16}$"));
 // The name a journal is written under before it replaces the one taken over: a kill may leave
@@ -148,31 +151,71 @@ QByteArray writingLine(const QString &path, const QString &temporary)
     return WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n';
 }
 
-QByteArray madeLine(const QString &path, const struct stat &status)
-{
-    return MADE + ' ' + QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino))
-        + ' ' + encoded(path) + '\n';
-}
-
-// A folder the journal names: made, with its device and inode, or only about to be made.
+// A folder the journal names: about to be made, made, or found standing where the run went to make
+// it. One made is known by its device and inode, and by its birth time where the file system keeps
+// one: a folder made at its place since may get the inode again, never the birth time. A line of an
+// earlier version has no birth time, and is compared without.
 struct MadeFolder
 {
-    bool made = false;
+    enum class Stage { Making, Made, Stood };
+    Stage stage = Stage::Making;
     quint64 device = 0;
     quint64 inode = 0;
+    QByteArray birth;
+
+    friend bool operator==(const MadeFolder &lhs, const MadeFolder &rhs)
+    {
+        return lhs.device == rhs.device && lhs.inode == rhs.inode && lhs.birth == rhs.birth;
+    }
 };
 
-// The path and the folder of a "making" or "made" line; nothing for another line.
+// The folder `name` of the open folder as a "made" line names it; nothing for anything else.
+tl::optional<MadeFolder> madeFolderIn(int holder, const QString &name)
+{
+    struct statx status {};
+    if (holder < 0
+        || ::statx(holder, QFile::encodeName(name).constData(), AT_SYMLINK_NOFOLLOW,
+                   STATX_TYPE | STATX_INO | STATX_BTIME, &status)
+               != 0
+        || (status.stx_mask & (STATX_TYPE | STATX_INO)) != (STATX_TYPE | STATX_INO) || !S_ISDIR(status.stx_mode))
+        return tl::nullopt;
+    MadeFolder folder{MadeFolder::Stage::Made, quint64(makedev(status.stx_dev_major, status.stx_dev_minor)),
+                      quint64(status.stx_ino), {}};
+    if (status.stx_mask & STATX_BTIME)
+        folder.birth = QByteArray::number(qint64(status.stx_btime.tv_sec)) + '.'
+                       + QByteArray::number(status.stx_btime.tv_nsec).rightJustified(9, '0');
+    return folder;
+}
+
+QByteArray madeLine(const QString &path, const MadeFolder &folder)
+{
+    return MADE + ' ' + QByteArray::number(folder.device) + ' ' + QByteArray::number(folder.inode) + ' '
+        + (folder.birth.isEmpty() ? QByteArray() : folder.birth + ' ') + encoded(path) + '\n';
+}
+
+// A birth time as madeLine writes it: seconds, a dot, nanoseconds.
+bool isBirthTime(const QByteArray &text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]{1,19}\\.[0-9]{1,9}$"));
+    return form.match(QString::fromLatin1(text)).hasMatch();
+}
+
+// The path and the folder of a "making", "made" or "stood" line; nothing for another line.
 tl::optional<QPair<QString, MadeFolder>> parseFolder(const QByteArray &line)
 {
-    const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() == 2 && fields[0] == MAKING)
-        return qMakePair(decoded(fields[1]), MadeFolder());
-    bool ok[2] = {};
-    if (fields.size() != 4 || fields[0] != MADE)
+    QList<QByteArray> fields = line.split(' ');
+    if (fields.size() == 2 && (fields[0] == MAKING || fields[0] == STOOD)) {
+        MadeFolder folder;
+        folder.stage = fields[0] == MAKING ? MadeFolder::Stage::Making : MadeFolder::Stage::Stood;
+        return qMakePair(decoded(fields[1]), folder);
+    }
+    if (fields.size() < 4 || fields.size() > 5 || fields[0] != MADE)
         return tl::nullopt;
-    const MadeFolder folder{true, fields[1].toULongLong(&ok[0]), fields[2].toULongLong(&ok[1])};
-    if (!(ok[0] && ok[1]))
+    MadeFolder folder{MadeFolder::Stage::Made, 0, 0, fields.size() == 5 ? fields.takeAt(3) : QByteArray()};
+    bool ok[2] = {};
+    folder.device = fields[1].toULongLong(&ok[0]);
+    folder.inode = fields[2].toULongLong(&ok[1]);
+    if (!(ok[0] && ok[1]) || (!folder.birth.isEmpty() && !isBirthTime(folder.birth)))
         return tl::nullopt;
     return qMakePair(decoded(fields[3]), folder);
 }
@@ -194,14 +237,14 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
             top.get() < 0 ? Fs::Descriptor()
                           : Fs::openBelow(top.get(), slash < 0 ? QString() : path.left(slash), O_PATH | O_DIRECTORY);
         const QString name = path.mid(slash + 1);
-        struct stat status {};
-        if (holder.get() < 0
-            || ::fstatat(holder.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISDIR(status.st_mode))
+        tl::optional<MadeFolder> now = madeFolderIn(holder.get(), name);
+        if (!now || folder.stage == MadeFolder::Stage::Stood)
             continue;
+        // A line without a birth time is compared as it was written.
+        if (folder.stage == MadeFolder::Stage::Made && folder.birth.isEmpty())
+            now->birth.clear();
         // Killed between the two lines, the run had placed nothing in it yet.
-        const bool runs = folder.made ? quint64(status.st_dev) == folder.device && quint64(status.st_ino) == folder.inode
-                                      : !holdsEntries(holder.get(), name);
+        const bool runs = folder.stage == MadeFolder::Stage::Made ? *now == folder : !holdsEntries(holder.get(), name);
         if (!runs)
             continue;
         // The program's as a folder, whatever the record held there before.
@@ -209,7 +252,7 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
             list.clearHash(path);
         else
             list.add(path);
-        carried += madeLine(path, status);
+        carried += madeLine(path, *now);
     }
     return carried;
 }
@@ -394,7 +437,7 @@ bool RunJournal::takeOver(FileList &list)
     QStringList folderOrder;
     for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
-        if (line.startsWith(MAKING + ' ') || line.startsWith(MADE + ' ')) {
+        if (line.startsWith(MAKING + ' ') || line.startsWith(MADE + ' ') || line.startsWith(STOOD + ' ')) {
             // A folder in a copy of the project is another folder: only what it holds tells.
             if (const tl::optional<QPair<QString, MadeFolder>> folder = parseFolder(line);
                 ours && folder && !folder->first.isEmpty() && FileList::isInsideProject(folder->first)) {
@@ -518,15 +561,12 @@ bool RunJournal::takeOver(FileList &list)
 
 void RunJournal::noteFolder(FileList::PlacementStage stage, const QString &path, int holder)
 {
-    if (stage == FileList::PlacementStage::Writing) {
-        append(MAKING + ' ' + encoded(path) + '\n');
+    if (stage != FileList::PlacementStage::Written) {
+        append((stage == FileList::PlacementStage::Writing ? MAKING : STOOD) + ' ' + encoded(path) + '\n');
         return;
     }
-    struct stat status {};
-    if (holder >= 0
-        && ::fstatat(holder, QFile::encodeName(Fs::getFilename(path)).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISDIR(status.st_mode))
-        append(madeLine(path, status));
+    if (const tl::optional<MadeFolder> made = madeFolderIn(holder, Fs::getFilename(path)))
+        append(madeLine(path, *made));
 }
 
 void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements)

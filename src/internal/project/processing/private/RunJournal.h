@@ -76,9 +76,10 @@ public:
     // Only after takeOver; a journal that cannot be written is logged once.
     void notePlacements(FileList::PlacementStage stage, const QVector<FileList::Placement> &placements);
     // Adds that a folder is about to be made at the path (Writing), or, once made, which folder it
-    // is (Written), read in the folder that holds it (`holder`, opened by the door). A folder so
-    // named that still stands as it was made, or one named before it was made that stands empty,
-    // is what the next run takes over as the program's. Safe on several threads at once. Only
+    // is (Written), read in the folder that holds it (`holder`, opened by the door); or that one
+    // stood there when the run went to make it (Stood), which is the user's. A folder so named that
+    // still stands as it was made (device, inode and birth time), or one named before it was made
+    // that stands empty, is what the next run takes over as the program's. Safe on several threads at once. Only
     // after takeOver.
     void noteFolder(FileList::PlacementStage stage, const QString &path, int holder);
     // The stamp and digest of what this run last placed at the path, the program's files it took
