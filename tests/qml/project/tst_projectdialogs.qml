@@ -202,7 +202,7 @@ Item {
             var dialog = openImport()
             findChild(dialog.contentItem, "projectPathSelector").text = file
             var alert = findChild(dialog.contentItem, "importAlert")
-            compare(alert.text, qsTranslate("QObject", "This project is already in your list as <b>%1</b>.").arg("Game"))
+            compare(alert.text, qsTranslate("QObject", "This project is already in your list as <b>%1</b>.").arg("\u2068Game\u2069"))
             verify(alert.visible)
             verify(findChild(dialog.contentItem, "projectPathSelector").error)
             compare(findChild(dialog.contentItem, "projectNameField").text, "Game")
