@@ -100,7 +100,7 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+19"/>
         <source>Add-ons</source>
         <translation>Add-ons</translation>
     </message>
@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+32"/>
         <source>Read more in the documentation</source>
         <translation>Mehr dazu in der Dokumentation</translation>
     </message>
@@ -383,7 +383,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+169"/>
         <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -1554,7 +1554,7 @@
         <translation>&lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
         <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2.</translation>
     </message>
@@ -2482,7 +2482,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
@@ -2604,7 +2604,7 @@
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>this project is already added</source>
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+19"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
     </message>
@@ -2754,14 +2754,19 @@
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+634"/>
+        <location line="-582"/>
+        <location line="+619"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="-625"/>
+        <source>the file is damaged or is not a project file</source>
+        <translation>die Datei ist beschädigt oder keine Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+710"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2806,12 +2811,12 @@
         <translation>Dieses Projekt wird gerade erstellt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>Dieses Projekt ist bereits als &lt;b&gt;%1&lt;/b&gt; in Ihrer Liste.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
@@ -2852,7 +2857,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-662"/>
+        <location line="-661"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2877,7 +2882,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+542"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
@@ -2928,7 +2933,7 @@
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
@@ -3164,12 +3169,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+24"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>Für diese SDK-Version (&lt;b&gt;%1&lt;/b&gt;) sind keine Demos mehr verfügbar. Aktualisieren Sie auf &lt;b&gt;%2&lt;/b&gt; oder wählen Sie ein anderes SDK.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>UPGRADE SDK</source>
         <translation>SDK AKTUALISIEREN</translation>
     </message>
@@ -3400,7 +3405,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+23"/>
         <source>Reinstall samples</source>
         <translation>Beispiele neu installieren</translation>
     </message>
@@ -3540,8 +3545,8 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkHeaderButton</name>
     <message>
-        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
-        <location line="+69"/>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+24"/>
+        <location line="+70"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -3600,12 +3605,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>SDK deinstallieren</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 wird durch Version %2 ersetzt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 will be removed from this computer.</source>
         <translation>%1 wird von diesem Computer entfernt.</translation>
     </message>
@@ -4255,7 +4260,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateUninstallDialog</name>
     <message>
-        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+16"/>
         <source>Delete Template Version?</source>
         <translation>Vorlagenversion löschen?</translation>
     </message>
@@ -4301,7 +4306,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Dokumentation</translation>
     </message>

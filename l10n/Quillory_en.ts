@@ -100,7 +100,7 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+19"/>
         <source>Add-ons</source>
         <translation>Add-ons</translation>
     </message>
@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+32"/>
         <source>Read more in the documentation</source>
         <translation>Read more in the documentation</translation>
     </message>
@@ -383,7 +383,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+169"/>
         <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -1554,7 +1554,7 @@
         <translation>&lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
         <translation>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</translation>
     </message>
@@ -2482,7 +2482,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2604,7 +2604,7 @@
         <translation>invalid format, try updating Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>this project is already added</source>
         <translation>this project is already added</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+19"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>These projects inside the project&apos;s folder were left as they are, with all their files:%1</translation>
     </message>
@@ -2754,14 +2754,19 @@
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+634"/>
+        <location line="-582"/>
+        <location line="+619"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="-625"/>
+        <source>the file is damaged or is not a project file</source>
+        <translation>the file is damaged or is not a project file</translation>
+    </message>
+    <message>
+        <location line="+710"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2806,12 +2811,12 @@
         <translation>This project is being created.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Rename failed</translation>
@@ -2852,7 +2857,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-662"/>
+        <location line="-661"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2877,7 +2882,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+542"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
@@ -2928,7 +2933,7 @@
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
         <source>the project is being created</source>
         <translation>the project is being created</translation>
     </message>
@@ -3164,12 +3169,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+24"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>UPGRADE SDK</source>
         <translation>UPGRADE SDK</translation>
     </message>
@@ -3400,7 +3405,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+23"/>
         <source>Reinstall samples</source>
         <translation>Reinstall samples</translation>
     </message>
@@ -3540,8 +3545,8 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkHeaderButton</name>
     <message>
-        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
-        <location line="+69"/>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+24"/>
+        <location line="+70"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -3600,12 +3605,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Uninstall SDK</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 will be replaced by version %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 will be removed from this computer.</source>
         <translation>%1 will be removed from this computer.</translation>
     </message>
@@ -4255,7 +4260,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateUninstallDialog</name>
     <message>
-        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+16"/>
         <source>Delete Template Version?</source>
         <translation>Delete Template Version?</translation>
     </message>
@@ -4301,7 +4306,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

@@ -100,7 +100,7 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+19"/>
         <source>Add-ons</source>
         <translation>Modules</translation>
     </message>
@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+32"/>
         <source>Read more in the documentation</source>
         <translation>En savoir plus dans la documentation</translation>
     </message>
@@ -383,7 +383,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+169"/>
         <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -1554,7 +1554,7 @@
         <translation>&lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
         <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2.</translation>
     </message>
@@ -2482,7 +2482,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2604,7 +2604,7 @@
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>this project is already added</source>
         <translation>ce projet est déjà ajouté</translation>
     </message>
@@ -2619,7 +2619,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+19"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
     </message>
@@ -2754,14 +2754,19 @@
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+634"/>
+        <location line="-582"/>
+        <location line="+619"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="-625"/>
+        <source>the file is damaged or is not a project file</source>
+        <translation>le fichier est endommagé ou n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+710"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2806,12 +2811,12 @@
         <translation>Ce projet est en cours de création.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>Ce projet figure déjà dans votre liste sous le nom &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Échec du renommage</translation>
@@ -2852,7 +2857,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-662"/>
+        <location line="-661"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2877,7 +2882,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+542"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2928,7 +2933,7 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
@@ -3164,12 +3169,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+24"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>Les démos ne sont plus disponibles pour cette version du SDK (&lt;b&gt;%1&lt;/b&gt;). Passez à &lt;b&gt;%2&lt;/b&gt; ou choisissez un autre SDK.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>UPGRADE SDK</source>
         <translation>METTRE À NIVEAU LE SDK</translation>
     </message>
@@ -3400,7 +3405,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+23"/>
         <source>Reinstall samples</source>
         <translation>Réinstaller les exemples</translation>
     </message>
@@ -3540,8 +3545,8 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkHeaderButton</name>
     <message>
-        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
-        <location line="+69"/>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+24"/>
+        <location line="+70"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -3600,12 +3605,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Désinstaller le SDK</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 sera remplacé par la version %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 will be removed from this computer.</source>
         <translation>%1 sera supprimé de cet ordinateur.</translation>
     </message>
@@ -4255,7 +4260,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateUninstallDialog</name>
     <message>
-        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+16"/>
         <source>Delete Template Version?</source>
         <translation>Supprimer la version du modèle ?</translation>
     </message>
@@ -4301,7 +4306,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

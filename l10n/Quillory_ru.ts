@@ -100,7 +100,7 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+19"/>
         <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+32"/>
         <source>Read more in the documentation</source>
         <translation>Подробнее в документации</translation>
     </message>
@@ -383,7 +383,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+169"/>
         <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -1554,7 +1554,7 @@
         <translation>&lt;b&gt;Настроить&lt;/b&gt; скопирует их заново из его SDK.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
         <translation>В проекте &lt;b&gt;%1&lt;/b&gt; нет файлов, нужных для запуска, например %2.</translation>
     </message>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2606,7 +2606,7 @@
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>this project is already added</source>
         <translation>этот проект уже добавлен</translation>
     </message>
@@ -2621,7 +2621,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+19"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>
@@ -2758,14 +2758,19 @@
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+634"/>
+        <location line="-582"/>
+        <location line="+619"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="-625"/>
+        <source>the file is damaged or is not a project file</source>
+        <translation>файл повреждён или не является файлом проекта</translation>
+    </message>
+    <message>
+        <location line="+710"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2810,12 +2815,12 @@
         <translation>Этот проект сейчас создаётся.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>Этот проект уже есть в вашем списке под именем &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
@@ -2856,7 +2861,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-662"/>
+        <location line="-661"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2881,7 +2886,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+542"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2932,7 +2937,7 @@
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>
@@ -3168,12 +3173,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+24"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>Демо больше недоступны для этой версии SDK (&lt;b&gt;%1&lt;/b&gt;). Обновитесь до &lt;b&gt;%2&lt;/b&gt; или выберите другой SDK.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>UPGRADE SDK</source>
         <translation>ОБНОВИТЬ SDK</translation>
     </message>
@@ -3404,7 +3409,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+23"/>
         <source>Reinstall samples</source>
         <translation>Переустановить примеры</translation>
     </message>
@@ -3544,8 +3549,8 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkHeaderButton</name>
     <message>
-        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
-        <location line="+69"/>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+24"/>
+        <location line="+70"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -3605,12 +3610,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Удаление SDK</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 будет заменён версией %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 will be removed from this computer.</source>
         <translation>%1 будет удалён с этого компьютера.</translation>
     </message>
@@ -4260,7 +4265,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateUninstallDialog</name>
     <message>
-        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+16"/>
         <source>Delete Template Version?</source>
         <translation>Удалить версию шаблона?</translation>
     </message>
@@ -4306,7 +4311,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Документация</translation>
     </message>

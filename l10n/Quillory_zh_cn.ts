@@ -100,7 +100,7 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+19"/>
         <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
@@ -123,7 +123,7 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+32"/>
         <source>Read more in the documentation</source>
         <translation>在文档中了解更多</translation>
     </message>
@@ -383,7 +383,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+168"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+169"/>
         <location line="+69"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -1554,7 +1554,7 @@
         <translation>&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2.</source>
         <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。</translation>
     </message>
@@ -2480,7 +2480,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+98"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -2602,7 +2602,7 @@
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>this project is already added</source>
         <translation>此项目已添加</translation>
     </message>
@@ -2617,7 +2617,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+19"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
@@ -2750,14 +2750,19 @@
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+634"/>
+        <location line="-582"/>
+        <location line="+619"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="-625"/>
+        <source>the file is damaged or is not a project file</source>
+        <translation>文件已损坏或不是项目文件</translation>
+    </message>
+    <message>
+        <location line="+710"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
@@ -2802,12 +2807,12 @@
         <translation>该项目正在创建中。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</source>
         <translation>此项目已在您的列表中，名为 &lt;b&gt;%1&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+5"/>
         <source>Rename failed</source>
         <translation>重命名失败</translation>
@@ -2848,7 +2853,7 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-662"/>
+        <location line="-661"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2873,7 +2878,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+542"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
@@ -2924,7 +2929,7 @@
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-239"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>
@@ -3160,12 +3165,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+24"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）已不再提供演示。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>UPGRADE SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -3396,7 +3401,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+23"/>
         <source>Reinstall samples</source>
         <translation>重新安装示例</translation>
     </message>
@@ -3536,8 +3541,8 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkHeaderButton</name>
     <message>
-        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
-        <location line="+69"/>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+24"/>
+        <location line="+70"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -3595,12 +3600,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>卸载 SDK</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 将被替换为版本 %2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 will be removed from this computer.</source>
         <translation>%1 将从此计算机中删除。</translation>
     </message>
@@ -4250,7 +4255,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateUninstallDialog</name>
     <message>
-        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+16"/>
         <source>Delete Template Version?</source>
         <translation>删除模板版本？</translation>
     </message>
@@ -4296,7 +4301,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+64"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>文档</translation>
     </message>

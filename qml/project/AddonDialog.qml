@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.js 1.0 as Js
 
 // Chooses the installed add-ons that fit the SDK version for the project being edited.
 PackageChoiceDialog {
@@ -22,7 +23,7 @@ PackageChoiceDialog {
     valueRole: "addon"
     infoText: qsTr("Drag available add-on to the right list to add it.")
     manageText: qsTr("Manage installed add-ons")
-    emptyText: qsTr("No add-ons installed for %1 %2").arg(sdkName).arg(sdkVersion)
+    emptyText: Js.Str.filled(qsTr("No add-ons installed for %1 %2"), [sdkName, sdkVersion])
     chosenModel: Bro.PrAddonListModel { id: chosen }
     availableModel: Bro.PrAddonDepsFilterModel {
         sdkVersion: dialog.sdkVersion

@@ -33,8 +33,8 @@ CrossOsUpgradePopup {
             width: parent.width
             level: 1
             text: dialog.sdkNeedsDownload
-                  ? qsTr("%1 (%2) will be downloaded to the <b>Storage</b> path.")
-                    .arg(Js.Str.escapeHtml(dialog.sdkInfo.name)).arg(Js.Str.bytesToString(dialog.sdkInfo.size))
+                  ? Js.Str.filled(qsTr("%1 (%2) will be downloaded to the <b>Storage</b> path."),
+                                  [Js.Str.escapeHtml(dialog.sdkInfo.name), Js.Str.bytesToString(dialog.sdkInfo.size)])
                   : ""
         }
         Ui.AlertArea {

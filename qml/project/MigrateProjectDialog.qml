@@ -51,9 +51,9 @@ Ui.Popup {
             return ""
         if (templateId === "" && !online)
             return qsTr("The template required to upgrade your project is not available offline. It will be downloaded to the <b>Template Installation Path</b> automatically during the upgrade process. Please connect to the internet and try again.")
-        return qsTr("The %1 Template (%2) is required. It will be downloaded to the <b>Template Installation Path</b> automatically during the project upgrade.")
-            .arg(Js.Str.escapeHtml(Bro.Template.getTemplateName(project, sdk)))
-            .arg(Js.Str.escapeHtml(Js.Str.bytesToString(templateSize)))
+        return Js.Str.filled(qsTr("The %1 Template (%2) is required. It will be downloaded to the <b>Template Installation Path</b> automatically during the project upgrade."),
+                             [Js.Str.escapeHtml(Bro.Template.getTemplateName(project, sdk)),
+                              Js.Str.escapeHtml(Js.Str.bytesToString(templateSize))])
     }
 
     objectName: "migrateProjectDialog"

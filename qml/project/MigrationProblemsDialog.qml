@@ -144,7 +144,7 @@ Ui.Popup {
             Ui.TextWordWrap {
                 objectName: "nextStep" + index
                 width: parent.width
-                text: "\u2022 <a href=\"%1\">%2</a>".arg(modelData.url).arg(modelData.title)
+                text: Js.Str.filled("\u2022 <a href=\"%1\">%2</a>", [modelData.url, modelData.title])
             }
         }
     }

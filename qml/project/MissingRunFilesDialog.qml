@@ -47,12 +47,13 @@ Ui.Popup {
     Ui.TextWordWrap {
         objectName: "missingRunFilesText"
         width: parent.width
-        // Each name is one run, left to right in every language: it moves to the next line whole.
-        text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2.")
-              .arg(Js.Str.escapeHtml(dialog.projectName()))
-              .arg(dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
-                  return "<b>" + Js.Str.unbrokenName(path) + "</b>"
-              }).join(", "))
+        // The project's name in its own direction; each file's is one run, left to right in every
+        // language: it moves to the next line whole.
+        text: Js.Str.filled(qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2."),
+                            [Js.Str.isolated(Js.Str.escapeHtml(dialog.projectName())),
+                             dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
+                                 return "<b>" + Js.Str.unbrokenName(path) + "</b>"
+                             }).join(", ")])
               + " " + dialog.remedy()
     }
     buttons: [

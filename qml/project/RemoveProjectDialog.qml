@@ -52,11 +52,11 @@ Ui.Popup {
             // The buttons are named by the words they show. Keep Data keeps the project's own data
             // and sources by their tags; the data and source folders also hold files of the engine,
             // its plugins and the add-ons, which go, so neither folder is named as kept whole.
-            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the project's own data in the data folder: its worlds and what its template or demo brought, not the files of the engine, plugins, add-ons and assets:<br>%3</li><li>the project file itself and the project's own sources and build files, beside it and in the source folder, not those of the engine and add-ons:<br>%4</li><li>files created by user</li><li>files modified by user</li></ul>")
-                  .arg(dialog.shownName(Js.Str.escapeHtml(deleteAllButton.text)))
-                  .arg(dialog.shownName(Js.Str.escapeHtml(keepDataButton.text)))
-                  .arg(dialog.shownPath(dialog.projectFolder + "/data/"))
-                  .arg(dialog.shownPath(dialog.projectFolder + "/source/"))
+            text: Js.Str.filled(qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the project's own data in the data folder: its worlds and what its template or demo brought, not the files of the engine, plugins, add-ons and assets:<br>%3</li><li>the project file itself and the project's own sources and build files, beside it and in the source folder, not those of the engine and add-ons:<br>%4</li><li>files created by user</li><li>files modified by user</li></ul>"),
+                                [dialog.shownName(Js.Str.escapeHtml(deleteAllButton.text)),
+                                 dialog.shownName(Js.Str.escapeHtml(keepDataButton.text)),
+                                 dialog.shownPath(dialog.projectFolder + "/data/"),
+                                 dialog.shownPath(dialog.projectFolder + "/source/")])
         }
         Ui.CaptionText {
             objectName: "projectFolderCaption"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "../sdk/SdkUtils.js" as SdkUtils
 import "PackFolders.js" as PackFolders
@@ -53,7 +54,7 @@ Ui.Popup {
             objectName: "sdkText"
             width: parent.width
             textFormat: Text.PlainText
-            text: dialog.sdk ? qsTr("%1 (%2)").arg(dialog.sdk.name).arg(SdkUtils.text(dialog.sdk.version)) : ""
+            text: dialog.sdk ? Js.Str.filled(qsTr("%1 (%2)"), [dialog.sdk.name, SdkUtils.text(dialog.sdk.version)]) : ""
         }
         Ui.CaptionText {
             objectName: "folderLabel"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "SdkUtils.js" as SdkUtils
 
@@ -20,7 +21,8 @@ T.AbstractButton {
     width: content.implicitWidth + 2 * Theme.Metrics.grid
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    text: defaultSdk ? qsTr("%1 %2").arg(Bro.Sdk.toShortName(defaultSdk.name)).arg(SdkUtils.text(defaultSdk.version))
+    text: defaultSdk ? Js.Str.filled(qsTr("%1 %2"),
+                                     [Bro.Sdk.toShortName(defaultSdk.name), SdkUtils.text(defaultSdk.version)])
                      : qsTr("Add SDK")
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: text
@@ -89,7 +91,7 @@ T.AbstractButton {
             model: menuSdks
             delegate: T.MenuItem {
                 objectName: "sdkMenuItem"
-                text: qsTr("%1 %2").arg(model.name).arg(SdkUtils.text(model.version))
+                text: Js.Str.filled(qsTr("%1 %2"), [model.name, SdkUtils.text(model.version)])
                 checkable: true
                 checked: model.isDefaultSdk
                 onTriggered: Bro.Sdk.setDefaultSdk(model.sdkId)

@@ -73,12 +73,17 @@ Ui.Popup {
     Column {
         width: parent.width
         spacing: 2 * Theme.Metrics.grid
+        // The catalogue's name and version are shown as text, never read as markup.
         Ui.TextWordWrap {
+            readonly property string shownSdk: Js.Str.isolated(Js.Str.escapeHtml(dialog.sdkName))
+            readonly property string shownTarget:
+                dialog.upgrading ? Js.Str.isolated(Js.Str.escapeHtml(SdkUtils.text(dialog.upgradeTarget.version))) : ""
+
+            objectName: "removalText"
             width: parent.width
             text: dialog.upgrading
-                  ? qsTr("%1 will be replaced by version %2.").arg(dialog.sdkName)
-                    .arg(SdkUtils.text(dialog.upgradeTarget.version))
-                  : qsTr("%1 will be removed from this computer.").arg(dialog.sdkName)
+                  ? Js.Str.filled(qsTr("%1 will be replaced by version %2."), [shownSdk, shownTarget])
+                  : qsTr("%1 will be removed from this computer.").arg(shownSdk)
         }
         // A Column puts its items at its left in either direction of writing: each box is placed
         // against the title's side itself, and is never wider than the dialog.

@@ -78,16 +78,16 @@ Ui.Popup {
     function sdkNote() {
         if (sdkId === "" || sdkInstalled)
             return ""
-        return qsTr("%1 (%2 download) will be downloaded to the <b>Storage</b> path.")
-            .arg(Js.Str.escapeHtml(sdkBox.currentText))
-            .arg(Js.Str.escapeHtml(Js.Str.bytesToString(Bro.Template.getSdkSize(sdkId))))
+        return Js.Str.filled(qsTr("%1 (%2 download) will be downloaded to the <b>Storage</b> path."),
+                             [Js.Str.escapeHtml(sdkBox.currentText),
+                              Js.Str.escapeHtml(Js.Str.bytesToString(Bro.Template.getSdkSize(sdkId)))])
     }
     function templateNote() {
         if (!templatePathShown)
             return ""
-        return qsTr("%1 %2 (%3 download) will be downloaded to the <b>Template Installation Path</b>.")
-            .arg(Js.Str.escapeHtml(templateRow.title)).arg(Js.Str.escapeHtml(templateVersion))
-            .arg(Js.Str.escapeHtml(Js.Str.bytesToString(Bro.Template.getTemplateSize(templateId))))
+        return Js.Str.filled(qsTr("%1 %2 (%3 download) will be downloaded to the <b>Template Installation Path</b>."),
+                             [Js.Str.escapeHtml(templateRow.title), Js.Str.escapeHtml(templateVersion),
+                              Js.Str.escapeHtml(Js.Str.bytesToString(Bro.Template.getTemplateSize(templateId)))])
     }
 
     function createConfig() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 
 // Asks before an installed template version is deleted. Return cancels: deleting takes a click on
 // the button.
@@ -20,8 +21,8 @@ Ui.Popup {
         objectName: "uninstallText"
         width: parent.width
         textFormat: Text.PlainText
-        text: qsTr("Version %1 of the template \"%2\" will be deleted from this computer.")
-              .arg(dialog.version).arg(dialog.templateTitle)
+        text: Js.Str.filled(qsTr("Version %1 of the template \"%2\" will be deleted from this computer."),
+                            [dialog.version, dialog.templateTitle])
     }
     buttons: [
         Ui.UHButton {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a tool: picture, title, description and documentation link; its download or
@@ -61,7 +62,7 @@ Ui.Card {
         Ui.TextWordWrap {
             objectName: "toolDocumentation"
             visible: card.documentationUrl.toString() !== ""
-            text: "<a href=\"%1\">%2</a>".arg(card.documentationUrl).arg(qsTr("Documentation"))
+            text: Js.Str.filled("<a href=\"%1\">%2</a>", [card.documentationUrl, qsTr("Documentation")])
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton

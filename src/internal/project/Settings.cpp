@@ -66,6 +66,11 @@ Features Settings::getUsedFeatures() const
     return Private::usedFeatures(*this);
 }
 
+QString Settings::shownName() const
+{
+    return displayName.isEmpty() ? name : displayName;
+}
+
 void Settings::updateFrom(const Config &config)
 {
     name = config.name;

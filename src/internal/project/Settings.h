@@ -96,6 +96,8 @@ public:
     // The host's API, else the first one set, else the default API.
     AppApi getApi() const;
     Features getUsedFeatures() const;
+    // The name the project is shown by: its display name, else its name.
+    QString shownName() const;
     // Takes over every choice of the request; the request's API fills the slot of its system.
     void updateFrom(const Config &config);
 

@@ -648,7 +648,7 @@ private Q_SLOTS:
         QCOMPARE(unwritable, QStringLiteral("Target project location is unavailable."));
         QCOMPARE(rowsAfterTheRefusal, 0);
         QCOMPARE(Fakes::listTree(readOnly), QStringList());
-        QCOMPARE(again, QStringLiteral("You already have project My_Game in this location"));
+        QCOMPARE(again, QString::fromUtf8("You already have project \u2068My_Game\u2069 in this location"));
         QCOMPARE(folders(games), QStringList{"My_Game"});
     }
 
@@ -906,7 +906,7 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(shownFolder, downloads);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("Project Not Deleted: Quillory does not delete <b>%1</b>: ")
+        QVERIFY2(messages.first().startsWith(QString::fromUtf8("Project Not Deleted: Quillory does not delete <b>\u2066%1\u2069</b>: ")
                                                  .arg(downloads)),
                  qPrintable(messages.first()));
         QCOMPARE(rowType, QStringLiteral("project"));
@@ -1125,7 +1125,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY2(card.contains(QStringLiteral("Created with 1 problem")), qPrintable(card.join('|')));
-        QCOMPARE(messages, QStringList{"Project Created with Problems: The project <b>My Game</b> was created with 1 problem; "
+        QCOMPARE(messages, QStringList{"Project Created with Problems: The project <b>\u2068My Game\u2069</b> was created with 1 problem; "
                                        "the log says what failed: <b><br>\u2066" + log + "\u2069</b>"});
         const QString logged = QString::fromUtf8(Fakes::readFile(log));
         QVERIFY(logged.contains(QRegularExpression(QStringLiteral("1 of \\d+ project steps failed"))));

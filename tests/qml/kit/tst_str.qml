@@ -102,6 +102,20 @@ TestCase {
             compare(Cpp[data.cpp](data.name), text)
     }
 
+    function test_filled_data() {
+        return [
+            { tag: "in order", text: "%1 of %2", values: ["a", "b"], shown: "a of b" },
+            { tag: "out of order", text: "%2, %1", values: ["a", "b"], shown: "b, a" },
+            { tag: "a place in a value stays", text: "<b>%1</b> %2", values: ["100%2 %1", "x"], shown: "<b>100%2 %1</b> x" },
+            { tag: "a place without a value stays", text: "%1 %3", values: ["a"], shown: "a %3" },
+            { tag: "a number", text: "%1 MB", values: [12], shown: "12 MB" },
+        ]
+    }
+    // A translated sentence filled in one pass: a value is never read for places.
+    function test_filled(data) {
+        compare(Js.Str.filled(data.text, data.values), data.shown)
+    }
+
     function test_escapeHtml_data() {
         return [
             { tag: "markup", text: "<b>x</b>", escaped: "&lt;b&gt;x&lt;/b&gt;" },

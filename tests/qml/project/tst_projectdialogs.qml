@@ -40,6 +40,10 @@ Item {
         id: removeComponent
         RemoveProjectDialog {}
     }
+    Component {
+        id: missingFilesComponent
+        MissingRunFilesDialog {}
+    }
 
     TestCase {
         name: "ProjectDialogs"
@@ -202,7 +206,7 @@ Item {
             var dialog = openImport()
             findChild(dialog.contentItem, "projectPathSelector").text = file
             var alert = findChild(dialog.contentItem, "importAlert")
-            compare(alert.text, qsTranslate("QObject", "This project is already in your list as <b>%1</b>.").arg("Game"))
+            compare(alert.text, qsTranslate("QObject", "This project is already in your list as <b>%1</b>.").arg("\u2068Game\u2069"))
             verify(alert.visible)
             verify(findChild(dialog.contentItem, "projectPathSelector").error)
             compare(findChild(dialog.contentItem, "projectNameField").text, "Game")
@@ -540,6 +544,29 @@ Item {
             checkPathReadsInOrder(choices, folder + "/source/", data.tag + " source")
             checkPathReadsInOrder(findChild(dialog.contentItem, "projectFolder"), folder, data.tag + " folder")
             compare(TextFit.problems(dialog.contentItem), [])
+        }
+
+        // Names from outside fill only their own places in a sentence: a "%1" or "%2" in one stays
+        // text, and a direction override in a project's name is shown, not obeyed.
+        function test_namesFromOutsideFillOnlyTheirPlaces() {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var folder = "projects/100%1 done"
+            var id = Bro.Driver.addProjectIn(folder, "Game", "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            verify(Bro.Driver.setDisplayName(id, "\u202E%2 giR"))
+            var remove = createTemporaryObject(removeComponent, stage, { projectId: id })
+            remove.open()
+            tryCompare(remove, "opened", true)
+            waitForRendering(remove.contentItem)
+            var choices = findChild(remove.contentItem, "removeChoices")
+            checkPathReadsInOrder(choices, Bro.Driver.path(folder) + "/data/", "data")
+            checkPathReadsInOrder(choices, Bro.Driver.path(folder) + "/source/", "source")
+            remove.close()
+            var missing = createTemporaryObject(missingFilesComponent, stage,
+                                                { projectId: id, missing: ["bin/libEngine.so"] })
+            var text = findChild(missing.contentItem, "missingRunFilesText").text
+            verify(text.indexOf("<b>\u2068[U+202E]%2 giR\u2069</b> ") > 0, text)
+            compare(text.split(Js.Str.unbrokenName("bin/libEngine.so")).length, 2, text)
         }
 
         function test_removeDialogNamesTheProjectsInside_data() {

@@ -188,7 +188,7 @@ Item {
             dialog.destinationPath = Bro.Driver.path("projects")
             dialog.projectName = "Game"
             compare(child(dialog, "projectFolderWarning").text,
-                    qsTranslate("QObject", "You already have project %1 in this location").arg("Game"))
+                    qsTranslate("QObject", "You already have project %1 in this location").arg("\u2068Game\u2069"))
             verify(!child(dialog, "acceptButton").enabled)
             child(dialog, "projectNameField").forceActiveFocus()
             keyClick(Qt.Key_Return)
@@ -211,7 +211,7 @@ Item {
             dialog.destinationPath = Bro.Driver.path("projects/Basics")
             dialog.projectName = "MyGame"
             var warning = child(dialog, "projectFolderWarning")
-            compare(warning.text, qsTranslate("QObject", "This location is inside the folder of project %1.").arg("Basics"))
+            compare(warning.text, qsTranslate("QObject", "This location is inside the folder of project %1.").arg("\u2068Basics\u2069"))
             verify(warning.visible)
             verify(!child(dialog, "acceptButton").enabled)
             dialog.destinationPath = Bro.Driver.path("projects")

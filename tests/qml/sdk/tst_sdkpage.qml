@@ -471,6 +471,24 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        // The catalogue's name and version are shown as text in the question, each in its own place.
+        function test_removalNamesTheSdkAsText_data() {
+            return [
+                { tag: "uninstall", target: undefined,
+                  text: "\u2068&lt;b&gt;x&lt;/b&gt; %2\u2069 will be removed from this computer." },
+                { tag: "upgrade", target: { version: "2.<i>20</i> %1" },
+                  text: "\u2068&lt;b&gt;x&lt;/b&gt; %2\u2069 will be replaced by version \u20682.&lt;i&gt;20&lt;/i&gt; %1\u2069." },
+            ]
+        }
+        function test_removalNamesTheSdkAsText(data) {
+            page.openRemovalDialog("gantry-2.19.0", "<b>x</b> %2", data.target)
+            var dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "removalText").text, data.text)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
         // Demo projects and documentation are offered for removal with the last SDK of a version.
         function test_uninstallDialogInitialCheck_data() {
             return [

@@ -22,9 +22,7 @@ QVector<ListedFolder> listedWhere(const ProjectManager &projects, Test test)
         const QString folder = projects.findPath(pair.id).value_or(QString());
         if (folder.isEmpty() || !test(pair.id, folder))
             continue;
-        const QString name =
-            pair.project.settings.displayName.isEmpty() ? pair.project.settings.name : pair.project.settings.displayName;
-        found.append(ListedFolder{pair.id, name, folder});
+        found.append(ListedFolder{pair.id, pair.project.settings.shownName(), folder});
     }
     return found;
 }

@@ -421,8 +421,9 @@ private Q_SLOTS:
         QCOMPARE(int(registry_->import(path("none/x.project")).error()), 5);
         addFile("", "bad/bad.project", "[1]", false);
         QCOMPARE(int(registry_->import(path("bad/bad.project")).error()), 2);
+        // Told apart from a damaged file: a newer program may read it.
         addFile("", "v/v.project", R"({"version": "9"})", false);
-        QCOMPARE(int(registry_->import(path("v/v.project")).error()), 2);
+        QCOMPARE(int(registry_->import(path("v/v.project")).error()), 3);
     }
 
     // A project file that is a link, kept among the user's files: the project is the file the

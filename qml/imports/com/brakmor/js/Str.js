@@ -91,6 +91,16 @@ function withoutImages(text) {
     return result
 }
 
+// A translated text with its places "%1" to "%n" filled with `values` in one pass. A value is
+// put in as it is: a "%2" in a name stays text, where a chain of arg() calls would fill it with
+// the next value.
+function filled(text, values) {
+    return String(text).replace(/%(\d+)/g, function(place, number) {
+        var index = Number(number) - 1
+        return index >= 0 && index < values.length ? String(values[index]) : place
+    })
+}
+
 // Outside data (a path, a name) put into a styled text: shown as it is, never read as markup.
 function escapeHtml(text) {
     var value = text === undefined || text === null ? "" : String(text)

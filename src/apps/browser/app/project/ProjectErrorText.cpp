@@ -1,5 +1,7 @@
 #include "ProjectErrorText.h"
 
+#include "NamesInMessages.h"
+
 #include <browser/app/session/Links.h>
 #include <fs/Utils.h>
 #include <project/NameRules.h>
@@ -191,7 +193,7 @@ QString protectedFolderRefusal(const QString &folder)
     return QObject::tr("Quillory does not delete <b>%1</b>: it is your home folder, one of your "
                        "own folders such as Downloads or Documents, or a folder that holds one. "
                        "Nothing was deleted.")
-        .arg(folder.toHtmlEscaped());
+        .arg(isolatedPath(folder));
 }
 
 QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
@@ -200,9 +202,9 @@ QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
     switch (nesting.kind) {
     case Pr::FolderNesting::InsideListed:
         return QObject::tr("This location is inside the folder of project %1.")
-            .arg(nesting.listed.name.toHtmlEscaped());
+            .arg(isolatedName(nesting.listed.name));
     case Pr::FolderNesting::AroundListed:
-        return QObject::tr("This location holds the folder of project %1.").arg(nesting.listed.name.toHtmlEscaped());
+        return QObject::tr("This location holds the folder of project %1.").arg(isolatedName(nesting.listed.name));
     case Pr::FolderNesting::Unknown:
         return QObject::tr("Quillory cannot tell whether this location is inside the folder of another project or "
                            "holds one: a folder on its path cannot be looked at.");

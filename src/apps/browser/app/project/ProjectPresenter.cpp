@@ -1,6 +1,7 @@
 #include "ProjectPresenter.h"
 
 #include "CreationFailureText.h"
+#include "NamesInMessages.h"
 #include "ProjectErrorText.h"
 #include "private/AddonModels.h"
 #include "private/AssetModels.h"
@@ -37,7 +38,6 @@
 #include <project/runner/Run.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <project/sdkmeta/VideoRules.h>
-#include <qtextras/LeftToRight.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
@@ -82,9 +82,11 @@ QString chosenProjectFile(const QString &filepath)
 QString importReason(Pr::Error error)
 {
     switch (error) {
-    case Pr::Error::InvalidFormat:
+    // Only a version the program does not know may be one that a newer program reads.
     case Pr::Error::UnsupportedVersion:
         return QObject::tr("invalid format, try updating Quillory");
+    case Pr::Error::InvalidFormat:
+        return QObject::tr("the file is damaged or is not a project file");
     case Pr::Error::AlreadyExists:
         return QObject::tr("this project is already added");
     case Pr::Error::FileNotFound:
@@ -94,21 +96,6 @@ QString importReason(Pr::Error error)
     default:
         return QObject::tr("error code %1").arg(static_cast<int>(error));
     }
-}
-
-// A path in a message's rich text: it reads left to right, whole, inside a right-to-left sentence
-// too.
-QString isolatedPath(const QString &path)
-{
-    return QtExtras::leftToRight(path.toHtmlEscaped());
-}
-
-// A project named in a message: its name in its own direction, its folder on a line of its own,
-// left to right. Side by side in a right-to-left sentence, the name, the brackets and the folder
-// would trade places.
-QString projectWithFolder(const QString &name, const QString &folder)
-{
-    return QStringLiteral("<b>%1</b><br>%2").arg(QtExtras::isolated(name.toHtmlEscaped()), isolatedPath(folder));
 }
 
 // Projects as the dialogs name them, several of which may have the same name: each a map of its
@@ -136,10 +123,10 @@ QString keptProjectsText(const QStringList &lines, bool keptData = false)
 
 QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
 {
-    const QString list =
-        Private::listedInAMessage(undeleted.size(), [&undeleted](int index) { return undeleted.at(index).toHtmlEscaped(); });
+    const QString list = Private::listedInAMessage(
+        undeleted.size(), [&undeleted](int index) { return Private::isolatedPath(undeleted.at(index)); });
     return QObject::tr("These files in <b>%1</b> could not be deleted and are left there:%2")
-        .arg(folder.toHtmlEscaped(), list);
+        .arg(Private::isolatedPath(folder), list);
 }
 
 QJsonObject mountFile(const QString &dataPath, bool archive, const QString &version)
@@ -497,10 +484,10 @@ void ProjectPresenter::finish_incomplete_removal(const QString &id, const Pr::Pr
     else if (stays)
         text = QObject::tr("Some files in <b>%1</b> could not be deleted and are left there; the project stays "
                            "in the list.")
-                   .arg(folder.toHtmlEscaped());
+                   .arg(Private::isolatedPath(folder));
     else
         text = QObject::tr("Some files in <b>%1</b> could not be deleted and are left there.")
-                   .arg(folder.toHtmlEscaped());
+                   .arg(Private::isolatedPath(folder));
     m_notifier.warning(QObject::tr("Project Deletion Incomplete"), text);
 }
 
@@ -581,8 +568,8 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
     // The path begins a line of its own, so that it wraps only between its own parts and never
     // after its first slash, which no break may precede.
-    const QString logPath = QStringLiteral("<br>") + isolatedPath(m_logFilePath);
-    m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
+    const QString logPath = QStringLiteral("<br>") + Private::isolatedPath(m_logFilePath);
+    m_notifier.warning(title, text.arg(Private::isolatedName(name), logPath));
 }
 
 // One message for what the run left of the user's and what it added that the project did not
@@ -608,16 +595,16 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
     QVector<QPair<QString, QString>> placed;
     for (const QString &path : added)
         placed.append({path, QString()});
-    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString().toHtmlEscaped();
+    const QString name = Private::isolatedName(row.data(Private::ProjectModel::DisplayNameRole).toString());
     const QString folder = m_projects.findPath(project_id).value_or(QString());
     const auto kind = [&folder](const QPair<QString, QString> &entry) {
         return Private::entryKindAt(Fs::join(folder, entry.first));
     };
     // Each path on a line of its own, so that a narrow dialog wraps none of them.
-    const auto path = [](const QPair<QString, QString> &entry) { return isolatedPath(entry.first); };
+    const auto path = [](const QPair<QString, QString> &entry) { return Private::isolatedPath(entry.first); };
     const auto pathAndSide = [](const QPair<QString, QString> &entry) {
-        return isolatedPath(entry.first) + QStringLiteral("<br>")
-               + QObject::tr("new version: %1").arg(isolatedPath(entry.second));
+        return Private::isolatedPath(entry.first) + QStringLiteral("<br>")
+               + QObject::tr("new version: %1").arg(Private::isolatedPath(entry.second));
     };
     QStringList paragraphs;
     paragraphs << Private::keptByKind(beside, kind, Private::KeptOutcome::Beside, pathAndSide, name)
@@ -648,7 +635,7 @@ void ProjectPresenter::finish_creation(const QString &project_id, const Pr::Proj
             m_projectModel.erase(project_id);
             m_notifier.warning(QObject::tr("Project Creation Failed"),
                                QObject::tr("The project in <b>%1</b> could not be added: %2")
-                                   .arg(data.config->path.toHtmlEscaped(), reason));
+                                   .arg(Private::isolatedPath(data.config->path), reason));
         }
         return;
     }
@@ -694,7 +681,7 @@ void ProjectPresenter::onCreationFailed(const QString &project_id)
     const tl::optional<QString> backup = m_creator.backupPath(project_id);
     if (failure && failure->reason == CreationFailure::Reason::BackupIncomplete && backup) {
         if (const QString refused = backup_folder_refusal(*backup); !refused.isEmpty())
-            text += QStringLiteral("<br>%1: %2").arg(refused, isolatedPath(*backup));
+            text += QStringLiteral("<br>%1: %2").arg(refused, Private::isolatedPath(*backup));
     }
     m_notifier.warning(title, text);
     announce_cancelled(project_id);
@@ -810,7 +797,7 @@ void ProjectPresenter::import(const QString &filepath)
     }
     const QString name = QFileInfo(chosenProjectFile(filepath)).fileName();
     m_notifier.error(QObject::tr("Project Import Failed"),
-                     QObject::tr("Failed to import project <b>%1</b>: %2").arg(name.toHtmlEscaped(), reason));
+                     QObject::tr("Failed to import project <b>%1</b>: %2").arg(Private::isolatedName(name), reason));
 }
 
 void ProjectPresenter::showCrossOsDialogIfNeeded(const QString &project_id)
@@ -865,7 +852,7 @@ tl::expected<Pr::Project, Pr::Error> ProjectPresenter::project_as_it_stands(cons
         m_notifier.warning(QObject::tr("Project File Not Read"),
                            QObject::tr("The project file of %1<br>could not be read as it stands now: %2. "
                                        "The project's settings as last read are used.")
-                               .arg(projectWithFolder(listed->settings.displayName, folder),
+                               .arg(Private::projectWithFolder(listed->settings.shownName(), folder),
                                     importReason(taken.error())));
         return listed;
     }
@@ -1006,9 +993,8 @@ QString ProjectPresenter::checkImportPath(const QString &filepath) const
     const auto listed = m_projects.findByPath(folder);
     if (!listed)
         return Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder));
-    const QString name = listed->settings.displayName.isEmpty() ? listed->settings.name
-                                                                : listed->settings.displayName;
-    return QObject::tr("This project is already in your list as <b>%1</b>.").arg(name.toHtmlEscaped());
+    return QObject::tr("This project is already in your list as <b>%1</b>.")
+        .arg(Private::isolatedName(listed->settings.shownName()));
 }
 
 void ProjectPresenter::openProjectFolder(const QString &project_id) const
@@ -1067,7 +1053,7 @@ QStringList ProjectPresenter::keep_projects_inside(const QString &id, const QStr
     QStringList lines;
     for (const Pr::ListedFolder &inside : Pr::listedProjectsInside(m_projects, folder, id)) {
         folders << inside.folder;
-        lines << projectWithFolder(inside.name, inside.folder);
+        lines << Private::projectWithFolder(inside.name, inside.folder);
     }
     if (!lines.isEmpty())
         m_keptProjects.insert(id, lines);
@@ -1140,7 +1126,7 @@ void ProjectPresenter::end_sample_removal(const QString &id, bool removed)
     const auto it = m_sampleRemovals.constFind(id);
     if (it == m_sampleRemovals.cend())
         return;
-    const QString line = projectWithFolder(it->first, it->second);
+    const QString line = Private::projectWithFolder(it->first, it->second);
     (removed ? m_removedSamples : m_undeletedSamples) << line;
     m_sampleRemovals.erase(it);
     if (!m_sampleRemovals.isEmpty())

@@ -1,5 +1,6 @@
 // The requests that the project dialogs make of the presenter: completing and checking a
 // configuration, then queueing it with the project creator.
+#include "NamesInMessages.h"
 #include "ProjectErrorText.h"
 #include "ProjectPresenter.h"
 
@@ -125,11 +126,11 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
 QString ProjectPresenter::folder_refusal(const QString &name, const QString &folder) const
 {
     if (m_projects.findByPath(folder) || is_being_created(name, folder))
-        return QObject::tr("You already have project %1 in this location").arg(name.toHtmlEscaped());
+        return QObject::tr("You already have project %1 in this location").arg(Private::isolatedName(name));
     // A cancel of that creation would meet this project in its folder.
     if (const QString creation = creation_holding(folder); !creation.isEmpty())
         return QObject::tr("This location is inside project %1, which is being created.")
-            .arg(creation.toHtmlEscaped());
+            .arg(Private::isolatedName(creation));
     if (const QString nested = Private::nestedFolderRefusal(Pr::folderNesting(m_projects, folder)); !nested.isEmpty())
         return nested;
     // A creation takes only an empty folder: one that holds anything is the user's.

@@ -8,6 +8,7 @@
 
 #include <browser/AppNamespace.h>
 #include <browser/app/desktop/OpenOnDesktop.h>
+#include <browser/app/project/NamesInMessages.h>
 #include <browser/app/project/ProjectErrorText.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
@@ -166,7 +167,7 @@ void SamplesPackPresenter::create_project(const InstallData &data, const Pk::Sam
         creations_.remove(project_id);
         drop_waiting_installation(project_id);
         notify_.warning(tr("Samples Installation Error"),
-                        tr("The project %1 could not be queued for creation.").arg(name.toHtmlEscaped())
+                        tr("The project %1 could not be queued for creation.").arg(Private::isolatedName(name))
                             + (nested.isEmpty() ? QString() : QStringLiteral("<br><br>") + nested));
         // Nothing else is made of the download: it goes as after a cancel.
         release_pack(pack.id);
@@ -237,7 +238,7 @@ bool SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
         notify_.warning(tr("Samples Installation Error"),
                         tr("The project <b>%1</b> was not deleted, so its samples pack is not installed again: "
                            "another task of the project is running. Try again once it has ended.")
-                            .arg(project->settings.name.toHtmlEscaped()));
+                            .arg(Private::isolatedName(project->settings.name)));
         return false;
     }
     return true;
@@ -252,7 +253,7 @@ void SamplesPackPresenter::on_task_incomplete(const QString &project_id)
     notify_.warning(tr("Samples Installation Error"),
                     tr("The project <b>%1</b> could not be deleted completely, so its samples pack is not "
                        "installed again.")
-                        .arg((project ? project->settings.name : project_id).toHtmlEscaped()));
+                        .arg(Private::isolatedName(project ? project->settings.name : project_id)));
 }
 
 void SamplesPackPresenter::link_existing_projects(const QByteArray &sdk_id)

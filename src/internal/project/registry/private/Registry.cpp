@@ -181,8 +181,8 @@ tl::expected<QString, Error> Registry::import(const QString &filepath)
     tl::expected<Project, Error> project = files_.readProject(path);
     if (!project) {
         const Error error = project.error();
-        return tl::make_unexpected(error == Error::FileNotFound || error == Error::Invalid ? error
-                                                                                          : Error::InvalidFormat);
+        const bool told = error == Error::FileNotFound || error == Error::Invalid || error == Error::UnsupportedVersion;
+        return tl::make_unexpected(told ? error : Error::InvalidFormat);
     }
     files_.repair(*project, path, takenElsewhere(id2projects_it_, folder));
     const QString id = project->id;

@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages[0].level, QString("warning"));
         QCOMPARE(f.notes.messages[0].title, QString("Project Creation Failed"));
         QCOMPARE(f.notes.messages[0].text,
-                 QString("The project in <b>%1</b> could not be added: the file cannot be read")
+                 QString("The project in <b>\u2066%1\u2069</b> could not be added: the file cannot be read")
                      .arg(f.path("projects/Game")));
         // What the task made is not ours to judge by now.
         QVERIFY(QDir(f.path("projects/Game")).exists());
@@ -431,15 +431,15 @@ private Q_SLOTS:
             QString::fromUtf8("; the log says what failed: <b><br>\u2066/logs/browser_0.log\u2069</b>");
         QTest::newRow("creation, six steps failed")
             << "new" << 6
-            << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "
+            << QStringList{"warning|Project Created with Problems|The project <b>\u2068Game\u2069</b> was created with "
                            "6 problems" + log};
         QTest::newRow("creation, one step failed")
             << "new" << 1
-            << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "
+            << QStringList{"warning|Project Created with Problems|The project <b>\u2068Game\u2069</b> was created with "
                            "1 problem" + log};
         QTest::newRow("configure, two steps failed")
             << "configure" << 2
-            << QStringList{"warning|Project Configured with Problems|The project <b>Game</b> was configured "
+            << QStringList{"warning|Project Configured with Problems|The project <b>\u2068Game\u2069</b> was configured "
                            "with 2 problems" + log};
         QTest::newRow("creation, every step done") << "new" << 0 << QStringList();
         QTest::newRow("configure, every step done") << "configure" << 0 << QStringList();
@@ -535,12 +535,12 @@ private Q_SLOTS:
         QTest::newRow("one beside, one left in place")
             << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}, {"include/<old>.h", ""}} << QStringList()
             << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
-                                 "<br><br>These files of <b>Game</b> are yours, and were left where the program "
+                                 "<br><br>These files of <b>\u2068Game\u2069</b> are yours, and were left where the program "
                                  "would have removed them:<br>\u2066include/&lt;old&gt;.h\u2069");
         QTest::newRow("one kept, one added")
             << KeptChanges{{"launch_release.sh", "launch_release.sh.new"}} << QStringList{"include/Brakmor.xml"}
             << QString::fromUtf8("<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"
-                                 "<br><br>The configuration added these files to <b>Game</b>, which it did not "
+                                 "<br><br>The configuration added these files to <b>\u2068Game\u2069</b>, which it did not "
                                  "have:<br>\u2066include/Brakmor.xml\u2069");
     }
 
@@ -561,7 +561,7 @@ private Q_SLOTS:
         QCOMPARE(messages->at(0).level, QString("warning"));
         QCOMPARE(messages->at(0).title, QString("Your Changes Were Kept"));
         QCOMPARE(messages->at(0).text,
-                 QStringLiteral("These files of <b>Game</b> that you changed were left as they are; the program's "
+                 QStringLiteral("These files of <b>\u2068Game\u2069</b> that you changed were left as they are; the program's "
                                 "versions were written beside them:")
                      + list);
     }
@@ -584,41 +584,41 @@ private Q_SLOTS:
         QTest::newRow("a folder made by the user where a step makes one")
             << QStringList{"source/include/mine.h"} << KeptChanges{{"source/include", ""}}
             << QStringList{"source/include"} << QStringList() << "info" << "Your Changes Were Kept"
-            << "These folders of <b>Game</b> are yours: the program makes one there only where none stands, so "
+            << "These folders of <b>\u2068Game\u2069</b> are yours: the program makes one there only where none stands, so "
                "they stay yours, with what you put in them:<br>" + path("source/include");
         QTest::newRow("a file where a copy does not replace")
             << QStringList{"data/urls.json"} << KeptChanges{{"data/urls.json", ""}} << QStringList{"data/urls.json"}
             << QStringList() << "info" << "Your Changes Were Kept"
-            << "These files of <b>Game</b> are yours: the program places its own there only where none stands, "
+            << "These files of <b>\u2068Game\u2069</b> are yours: the program places its own there only where none stands, "
                "and wrote nothing over them:<br>" + path("data/urls.json");
         QTest::newRow("a file, a folder and a link the run would have removed")
             << QStringList{"old.h", "old/notes.txt", "lib.so -> old.h"}
             << KeptChanges{{"lib.so", ""}, {"old", ""}, {"old.h", ""}} << QStringList() << QStringList() << "warning"
             << "Your Changes Were Kept"
-            << "These files of <b>Game</b> are yours, and were left where the program would have removed them:<br>"
+            << "These files of <b>\u2068Game\u2069</b> are yours, and were left where the program would have removed them:<br>"
                    + path("old.h")
-                   + "<br><br>These folders of <b>Game</b> are yours, and were left with what they hold where the "
+                   + "<br><br>These folders of <b>\u2068Game\u2069</b> are yours, and were left with what they hold where the "
                      "program would have removed them:<br>"
                    + path("old")
-                   + "<br><br>These links of <b>Game</b> are yours, and were left where the program would have "
+                   + "<br><br>These links of <b>\u2068Game\u2069</b> are yours, and were left where the program would have "
                      "removed them:<br>"
                    + path("lib.so");
         QTest::newRow("a folder where the program places a file, and one that stood")
             << QStringList{"bin/tool/readme.txt", "bin/tool.new", "data/urls.json"}
             << KeptChanges{{"bin/tool", "bin/tool.new"}, {"data/urls.json", ""}} << QStringList{"data/urls.json"}
             << QStringList() << "warning" << "Your Changes Were Kept"
-            << "These folders of <b>Game</b> are yours and stand where the program places a file; they were left "
+            << "These folders of <b>\u2068Game\u2069</b> are yours and stand where the program places a file; they were left "
                "as they are, with what they hold, and the program's versions were written beside them:<br>"
                    + path("bin/tool") + "<br>new version: " + path("bin/tool.new")
-                   + "<br><br>These files of <b>Game</b> are yours: the program places its own there only where "
+                   + "<br><br>These files of <b>\u2068Game\u2069</b> are yours: the program places its own there only where "
                      "none stands, and wrote nothing over them:<br>"
                    + path("data/urls.json");
         QTest::newRow("a file and a folder added")
             << QStringList{"include/Brakmor.xml", "data/levels/"} << KeptChanges() << QStringList()
             << QStringList{"data/levels", "include/Brakmor.xml"} << "info" << "Files Added to the Project"
-            << "The configuration added these files to <b>Game</b>, which it did not have:<br>"
+            << "The configuration added these files to <b>\u2068Game\u2069</b>, which it did not have:<br>"
                    + path("include/Brakmor.xml")
-                   + "<br><br>The configuration added these folders to <b>Game</b>, which it did not have:<br>"
+                   + "<br><br>The configuration added these folders to <b>\u2068Game\u2069</b>, which it did not have:<br>"
                    + path("data/levels");
     }
 
@@ -685,7 +685,7 @@ private Q_SLOTS:
         QCOMPARE(messages->at(0).level, QString("info"));
         QCOMPARE(messages->at(0).title, QString("Files Added to the Project"));
         QCOMPARE(messages->at(0).text,
-                 QStringLiteral("The configuration added these files to <b>Game</b>, which it did not have:") + list);
+                 QStringLiteral("The configuration added these files to <b>\u2068Game\u2069</b>, which it did not have:") + list);
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the
@@ -749,7 +749,7 @@ private Q_SLOTS:
         }
         if (inner) {
             QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("Inner", folder, "gantry-linux-2.19.1")),
-                     QString("This location is inside project Game, which is being created."));
+                     QString("This location is inside project \u2068Game\u2069, which is being created."));
         }
         QVERIFY(f.model->isTask(id));
 
@@ -1081,7 +1081,7 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].level, QString("error"));
         QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>Game.project</b>: the project is being created"));
+                 QString("Failed to import project <b>\u2068Game.project\u2069</b>: the project is being created"));
     }
 
     // Registered by other means while it was made, the new project keeps its row at the end.
@@ -1173,7 +1173,7 @@ private Q_SLOTS:
         QCOMPARE(f.projects->projects()->size(), inFlight ? 0 : 1);
         QCOMPARE(f.model->isTask(id), inFlight);
         QCOMPARE(f.notes.messages.size(), 1);
-        QCOMPARE(f.notes.messages[0].text, QString("Failed to import project <b>Game.project</b>: %1").arg(reason));
+        QCOMPARE(f.notes.messages[0].text, QString("Failed to import project <b>\u2068Game.project\u2069</b>: %1").arg(reason));
     }
 
     // Registered meanwhile under another name of its file, the new project is the one made: no
@@ -1231,8 +1231,8 @@ private Q_SLOTS:
         QVERIFY(f.projects->projects()->isEmpty());
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>Game.project</b>: the project is being created"));
-        QCOMPARE(refused, QString("You already have project Game in this location"));
+                 QString("Failed to import project <b>\u2068Game.project\u2069</b>: the project is being created"));
+        QCOMPARE(refused, QString("You already have project \u2068Game\u2069 in this location"));
     }
 
     void aCancelledConfigurationRemovesNothing()
@@ -1331,18 +1331,18 @@ private Q_SLOTS:
         // "title|text", %1 the project folder; empty for none.
         QTest::addColumn<QString>("message");
 
-        const QString refused = "Project Not Deleted|Quillory does not delete <b>%1</b>: it is your home folder, "
+        const QString refused = "Project Not Deleted|Quillory does not delete <b>\u2066%1\u2069</b>: it is your home folder, "
                                 "one of your own folders such as Downloads or Documents, or a folder that holds "
                                 "one. Nothing was deleted.";
         QTest::newRow("delete all") << false << "projects/Game" << "" << QStringList() << false << "";
         QTest::newRow("delete all, a read-only file under data")
             << false << "projects/Game" << "data/Game" << QStringList{"", "data", "data/Game", "data/Game/world"}
             << false
-            << "Project Deletion Incomplete|Some files in <b>%1</b> could not be deleted and are left there.";
+            << "Project Deletion Incomplete|Some files in <b>\u2066%1\u2069</b> could not be deleted and are left there.";
         QTest::newRow("delete all, the project file cannot go")
             << false << "projects/Game" << "."
             << QStringList{"", "Game.project", "bin", "data", "launch_release.sh", "notes.txt", "source"} << true
-            << "Project Deletion Incomplete|Some files in <b>%1</b> could not be deleted and are left there; the "
+            << "Project Deletion Incomplete|Some files in <b>\u2066%1\u2069</b> could not be deleted and are left there; the "
                "project stays in the list.";
         QTest::newRow("delete all of a project file in the home folder")
             << false << "<home>" << "" << QStringList{"*"} << true << refused;
@@ -1358,8 +1358,8 @@ private Q_SLOTS:
             << QStringList{"", "Game.project", "bin", "bin/Game_x64", "data", "data/Game", "data/Game/world",
                            "notes.txt", "source", "source/main.cpp"}
             << false
-            << "Project Deletion Incomplete|These files in <b>%1</b> could not be deleted and are left "
-               "there:<br>bin/Game_x64";
+            << "Project Deletion Incomplete|These files in <b>\u2066%1\u2069</b> could not be deleted and are left "
+               "there:<br>\u2066bin/Game_x64\u2069";
     }
 
     void removalsOnRealFolders()
@@ -1447,7 +1447,7 @@ private Q_SLOTS:
                                                 "their folders:<br><b>\u2068Basics\u2069</b><br>%1"};
         QTest::newRow("a file that cannot go")
             << "data" << QStringList{"", "data", "data/world.node"}
-            << QStringList{"warning|Project Deletion Incomplete|Some files in <b>%2</b> could not be deleted and are "
+            << QStringList{"warning|Project Deletion Incomplete|Some files in <b>\u2066%2\u2069</b> could not be deleted and are "
                            "left there.",
                            "warning|Sample Projects Not Deleted|These sample projects were not deleted, or not "
                            "whole:<br><b>\u2068Basics\u2069</b><br>%1"};
@@ -1799,8 +1799,8 @@ private Q_SLOTS:
         QStringList shown;
         for (const auto &note : f.notes.messages)
             shown << note.level + "|" + note.title + "|" + note.text;
-        QCOMPARE(shown, QStringList{"warning|Project Deletion Incomplete|Some files in <b>" + folder
-                                    + "</b> could not be deleted and are left there."});
+        QCOMPARE(shown, QStringList{"warning|Project Deletion Incomplete|Some files in <b>\u2066" + folder
+                                    + "\u2069</b> could not be deleted and are left there."});
     }
 
     // The uninstall deletes the sample projects its question showed and no other: one listed
@@ -1882,7 +1882,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("project file") << "Game/Game.project" << "project:Game" << "";
-        QTest::newRow("not JSON") << "Game/Game.project" << "text" << "invalid format, try updating Quillory";
+        QTest::newRow("not JSON") << "Game/Game.project" << "text" << "the file is damaged or is not a project file";
+        // Only a newer program may read it.
+        QTest::newRow("a version not known") << "Game/Game.project" << "version:9"
+                                             << "invalid format, try updating Quillory";
         QTest::newRow("a folder") << "Game" << "folder" << "the file cannot be read";
         QTest::newRow("name leaving the folder")
             << "Game/Game.project" << "project:../x" << "the project name is not a valid file name";
@@ -1905,6 +1908,11 @@ private Q_SLOTS:
             QByteArray bytes = *f.packages.fs.readFile(path, 1 << 20);
             bytes.replace("\"name\": \"Game\"", "\"name\": \"" + content.mid(8).toUtf8() + "\"");
             QVERIFY(f.packages.fs.writeFile(path, bytes));
+        } else if (content.startsWith("version:")) {
+            const QString written = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+            QJsonObject object = QJsonDocument::fromJson(*f.packages.fs.readFile(written, 1 << 20)).object();
+            object.insert("version", content.mid(8));
+            QVERIFY(f.packages.fs.writeFile(path, QJsonDocument(object).toJson()));
         } else if (content == "text") {
             QVERIFY(QDir().mkpath(f.path("projects/Game")));
             QVERIFY(f.packages.fs.writeFile(path, "some text"));
@@ -1924,8 +1932,8 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].level, QString("error"));
         QCOMPARE(f.notes.messages[0].title, QString("Project Import Failed"));
-        QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>%1</b>: %2").arg(QFileInfo(path).fileName(), reason));
+        QCOMPARE(f.notes.messages[0].text, QString::fromUtf8("Failed to import project <b>\u2068%1\u2069</b>: %2")
+                                               .arg(QFileInfo(path).fileName(), reason));
     }
 
     void theSameFileTwiceIsRefused()
@@ -1937,7 +1945,7 @@ private Q_SLOTS:
         QCOMPARE(f.projects->projects()->size(), 1);
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>Game.project</b>: this project is already added"));
+                 QString("Failed to import project <b>\u2068Game.project\u2069</b>: this project is already added"));
     }
 
     // A project already in the list is refused as its file is chosen, under any of its names,
@@ -1946,7 +1954,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("refusal");
-        const QString listed("This project is already in your list as <b>My Game</b>.");
+        const QString listed("This project is already in your list as <b>\u2068My Game\u2069</b>.");
         QTest::newRow("its file") << "projects/Game/Game.project" << listed;
         QTest::newRow("written loosely") << "projects/./x/../Game//Game.project" << listed;
         QTest::newRow("through a link to its folder") << "links/Folder/Game.project" << listed;
@@ -1988,8 +1996,8 @@ private Q_SLOTS:
             for (const Fakes::Devices devices : Fakes::devicesMet(mounted))
                 QTest::newRow(qPrintable(Fakes::devicesRowName(tag, devices))) << location << name << refusal << devices;
         };
-        const QString inside("This location is inside the folder of project %1.");
-        const QString around("This location holds the folder of project %1.");
+        const QString inside("This location is inside the folder of project \u2068%1\u2069.");
+        const QString around("This location holds the folder of project \u2068%1\u2069.");
         row("new inside", "projects/Basics", "MyGame", inside.arg("Basics"));
         row("new deep inside", "projects/Basics/source", "MyGame", inside.arg("Basics"));
         row("new inside through a link", "links/Basics", "MyGame", inside.arg("Basics"));
@@ -2048,8 +2056,8 @@ private Q_SLOTS:
         for (const auto &note : f.notes.messages)
             shown << note.text;
         QCOMPARE(shown, refusal.isEmpty() ? QStringList()
-                                          : QStringList{"Failed to import project <b>" + QFileInfo(chosen).fileName()
-                                                        + "</b>: " + refusal});
+                                          : QStringList{"Failed to import project <b>\u2068" + QFileInfo(chosen).fileName()
+                                                        + "\u2069</b>: " + refusal});
     }
 
     // Where the way up from a location cannot be walked, whether it lies in a listed project's
@@ -2062,8 +2070,8 @@ private Q_SLOTS:
         // The new project's folder, where a backup goes too and an import takes a project file.
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
-        const QString inside("This location is inside the folder of project %1.");
-        const QString around("This location holds the folder of project %1.");
+        const QString inside("This location is inside the folder of project \u2068%1\u2069.");
+        const QString around("This location holds the folder of project \u2068%1\u2069.");
         QTest::newRow("below a folder that cannot be entered")
             << "elsewhere/shut/deep/MyGame"
             << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
@@ -2140,26 +2148,54 @@ private Q_SLOTS:
         QCOMPARE(summary.name, listed.name);
         QCOMPARE(summary.sdkVersion, listed.sdkVersion);
         QVERIFY(summary.name != "Other");
-        QCOMPARE(f.presenter->checkImportPath(typed), QString("This project is already in your list as <b>Game</b>."));
+        QCOMPARE(f.presenter->checkImportPath(typed), QString("This project is already in your list as <b>\u2068Game\u2069</b>."));
         f.presenter->import(typed);
         QCOMPARE(f.projects->projects()->size(), 1);
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>Game.project</b>: this project is already added"));
+                 QString("Failed to import project <b>\u2068Game.project\u2069</b>: this project is already added"));
+    }
+
+    // A chosen file's name is shown as text, in its own direction: neither its markup nor its
+    // direction controls act on the message.
+    void aFileNameIsShownEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        // "/" cannot be part of a file name: the rest of the markup can.
+        QTest::newRow("markup") << "<b>x<&b>.project" << "&lt;b&gt;x&lt;&amp;b&gt;.project";
+        QTest::newRow("a direction override and a place")
+            << QString::fromUtf8("\u202Etcejorp %2.project") << "[U+202E]tcejorp %2.project";
     }
 
     void aFileNameIsShownEscaped()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
         PresenterFixture &f = *m_fixture;
-        // "/" cannot be part of a file name: the rest of the markup can.
-        const QString path = f.path("projects/<b>x<&b>.project");
+        const QString path = f.path("projects/" + name);
         QVERIFY(QDir().mkpath(f.path("projects")));
         QVERIFY(f.packages.fs.writeFile(path, "not a project"));
         f.presenter->import(path);
         QCOMPARE(f.notes.messages.size(), 1);
-        QCOMPARE(f.notes.messages[0].text,
-                 QString("Failed to import project <b>&lt;b&gt;x&lt;&amp;b&gt;.project</b>: invalid format, try "
-                         "updating Quillory"));
+        QCOMPARE(f.notes.messages[0].text, QString::fromUtf8("Failed to import project <b>\u2068") + shown
+                                               + QString::fromUtf8("\u2069</b>: the file is damaged or is not a "
+                                                                   "project file"));
+    }
+
+    // A display name edited by hand in the project file is named in its own direction when the
+    // project is chosen again: its override does not turn the words after it around.
+    void aListedProjectsDisplayNameIsShownApart()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const QString file =
+            f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, {}, {},
+                           [](Pr::Project &project) { project.settings.displayName = QString::fromUtf8("\u202EemaG <%1>"); });
+        f.presenter->import(file);
+        QCOMPARE(f.projects->projects()->size(), 1);
+        QCOMPARE(f.presenter->checkImportPath(file),
+                 QString::fromUtf8("This project is already in your list as <b>\u2068[U+202E]emaG &lt;%1&gt;\u2069</b>."));
     }
 
     void onlyLocalFilesAreImported()

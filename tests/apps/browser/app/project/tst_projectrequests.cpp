@@ -200,7 +200,7 @@ private Q_SLOTS:
         f().tasks.result = {};
         f().presenter->createNewProjectTask(config);
         QCOMPARE(f().presenter->validateProject(config),
-                 QString("You already have project Game in this location"));
+                 QString("You already have project \u2068Game\u2069 in this location"));
     }
 
     void migrationFlags()
@@ -656,7 +656,7 @@ private Q_SLOTS:
         QVERIFY(f().model->getIndex(id).isValid());
         QCOMPARE(f().notes.messages.size(), 1);
         QCOMPARE(f().notes.messages[0].level, QString("warning"));
-        QVERIFY(f().notes.messages[0].text.contains("invalid format"));
+        QVERIFY(f().notes.messages[0].text.contains("the file is damaged or is not a project file"));
 
         QByteArray edited = bytes;
         edited.replace("\"display_name\": \"Game\"", "\"display_name\": \"Oil Rig\"");
@@ -664,6 +664,58 @@ private Q_SLOTS:
         QCOMPARE(f().presenter->getProject(id).settings.displayName, QString("Oil Rig"));
         QCOMPARE(f().projects->find(id)->settings.displayName, QString("Oil Rig"));
         QCOMPARE(f().notes.messages.size(), 1);
+    }
+
+    // The notice of a file that does not read names the project as the list does, in its own
+    // direction, and says why: a damaged file, or one that only a newer program reads.
+    void aFileThatDoesNotReadIsNamedWithWhy_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reason");
+        const QString damaged("the file is damaged or is not a project file");
+        QTest::newRow("half written") << "Oil Rig" << "half" << "Oil Rig" << damaged;
+        QTest::newRow("no display name, half written") << "" << "half" << "Game" << damaged;
+        QTest::newRow("a display name with an override and a place")
+            << QString::fromUtf8("\u202Egir <%2>") << "half" << "[U+202E]gir &lt;%2&gt;" << damaged;
+        QTest::newRow("a version not known") << "Oil Rig" << "version" << "Oil Rig"
+                                             << "invalid format, try updating Quillory";
+    }
+
+    void aFileThatDoesNotReadIsNamedWithWhy()
+    {
+        QFETCH(QString, displayName);
+        QFETCH(QString, damage);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        const QString id = addGame();
+        const QString file = f().path("projects/Game/Game.project");
+        QJsonObject object = QJsonDocument::fromJson(*f().packages.fs.readFile(file, 1 << 20)).object();
+        QJsonObject settings = object.value("project_settings").toObject();
+        if (displayName.isEmpty())
+            settings.remove("display_name");
+        else
+            settings.insert("display_name", displayName);
+        object.insert("project_settings", settings);
+        QByteArray bytes = QJsonDocument(object).toJson();
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, displayName);
+        if (damage == "half") {
+            bytes = bytes.left(bytes.size() / 2);
+        } else {
+            object.insert("version", "9");
+            bytes = QJsonDocument(object).toJson();
+        }
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+
+        QCOMPARE(f().presenter->getProject(id).settings.displayName, displayName);
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Project File Not Read"));
+        QCOMPARE(f().notes.messages[0].text,
+                 QString::fromUtf8("The project file of <b>\u2068%1\u2069</b><br>\u2066%2\u2069<br>could not be read "
+                                   "as it stands now: %3. The project's settings as last read are used.")
+                     .arg(shown, f().path("projects/Game"), reason));
     }
 
     // While a task of the project runs, the file is the task's to write: what it holds half way

@@ -1008,8 +1008,8 @@ void tst_SamplesPackPresenter::aPackIsNotMadeInsideAnotherProject()
     QVERIFY(t.creations().isEmpty());
     QCOMPARE(t.notes.messages[0].title, QStringLiteral("Samples Installation Error"));
     QCOMPARE(t.notes.messages[0].text,
-             QStringLiteral("The project basic_2-19-1_tessel_pro could not be queued for creation.<br><br>This "
-                            "location is inside the folder of project Game."));
+             QString::fromUtf8("The project \u2068basic_2-19-1_tessel_pro\u2069 could not be queued for creation.<br><br>This "
+                            "location is inside the folder of project \u2068Game\u2069."));
     QCOMPARE(Fakes::snapshotTree(t.path("p")), before);
 }
 
