@@ -638,9 +638,9 @@ private Q_SLOTS:
         QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
     }
 
-    // A saved configuration linking two SDKs to one target (copied or damaged): the target's
-    // install replaces one of them, and nothing stays queued behind it.
-    void aTargetTakesOneUpgradeLink()
+    // A saved configuration linking two SDKs to one target (copied or damaged): no record tells
+    // which of them the user asked to replace, so the target's install replaces neither.
+    void aTargetLinkedTwiceTakesNeitherLink()
     {
         f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
@@ -650,12 +650,19 @@ private Q_SLOTS:
 
         f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        Fakes::LogCapture log;
         service->init();
-        QCOMPARE(service->tasks().size(), 2);
-        QCOMPARE(f->config.keys("sdk/upgrade").size(), 1);
-        QTRY_COMPARE(upgraded.count(), 1);
-        QVERIFY(service->tasks().isEmpty());
+        QCOMPARE(service->tasks().size(), 1);
         QVERIFY(f->config.keys("sdk/upgrade").isEmpty());
+        QCOMPARE(log.texts(QtWarningMsg, "Pk"),
+                 (QStringList{"Upgrade task restoring failed - its target is linked more than once (from: "
+                              "sdk-old, to: sdk-new)",
+                              "Upgrade task restoring failed - its target is linked more than once (from: "
+                              "sdk-other, to: sdk-new)"}));
+        QTRY_COMPARE(installed.count(), 1);
+        QVERIFY(service->tasks().isEmpty());
+        QCOMPARE(upgraded.count(), 0);
     }
 
     void damagedRecords_data()

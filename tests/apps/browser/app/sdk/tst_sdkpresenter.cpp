@@ -633,6 +633,79 @@ private Q_SLOTS:
         QCOMPARE(page.rows(), expected);
     }
 
+    // Links saved by an earlier session that no upgrade the page offers would make (a copied or
+    // damaged configuration), or two to one target: the target installs as an SDK of its own, and
+    // no SDK is removed.
+    void aSavedLinkThatReplacesNothingRemovesNothing_data()
+    {
+        QTest::addColumn<QVector<Spec>>("installed");
+        QTest::addColumn<QVector<Spec>>("linked");
+        // Whether the target's install is still queued as the session starts, not installed.
+        QTest::addColumn<bool>("queued");
+        // Whether the catalogue comes before the install ends.
+        QTest::addColumn<bool>("catalogueFirst");
+        const Spec newer{"gantry", "2.21.0"};
+        QTest::newRow("another edition's SDK") << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << true;
+        QTest::newRow("another edition's SDK, the catalogue after the install")
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << false;
+        QTest::newRow("another edition's SDK, the target installed")
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << false << true;
+        QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true;
+        QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true;
+        QTest::newRow("two SDKs, one of them the edition's")
+            << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true;
+    }
+
+    void aSavedLinkThatReplacesNothingRemovesNothing()
+    {
+        QFETCH(QVector<Spec>, installed);
+        QFETCH(QVector<Spec>, linked);
+        QFETCH(bool, queued);
+        QFETCH(bool, catalogueFirst);
+        Page page;
+        for (const Spec &spec : installed)
+            page.installed(spec);
+        if (queued)
+            holdInstall(page, GANTRY_NEW);
+        else
+            page.installed(GANTRY_NEW);
+        page.service.deinit();
+        page.presenter.reset();
+        for (const Spec &source : linked)
+            page.f.config.setValue("sdk/upgrade/" + source.id(), GANTRY_NEW.id());
+        page.f.config.reopen();
+        page.start();
+        QStringList events;
+        recordRemovals(page, events);
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
+        const QVector<Spec> offered = installed + QVector<Spec>{GANTRY_NEW};
+        page.service.init();
+        if (catalogueFirst) {
+            page.catalogue(offered);
+            // The install shows on a card of its own, not on the card of an SDK it does not replace.
+            if (queued)
+                QVERIFY(page.rows().contains(GANTRY_NEW.id() + " Install"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(GANTRY_NEW.id()) && page.service.tasks().isEmpty(), 10000);
+        if (!catalogueFirst)
+            page.catalogue(offered);
+
+        QStringList expected;
+        for (const Spec &spec : offered)
+            expected << spec.id() + " Normal";
+        QStringList rows = page.rows();
+        rows.sort();
+        expected.sort();
+        QCOMPARE(rows, expected);
+        for (int row = 0; row < page.model().rowCount(); ++row) {
+            const QModelIndex card = page.model().index(row, 0);
+            QVERIFY(!card.data(PkSdkModel::IsBlockedRole).toBool());
+            QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(), 0);
+        }
+        QCOMPARE(events, QStringList());
+        QVERIFY(page.f.config.keys("sdk/upgrade").isEmpty());
+    }
+
     // The service queues an upgrade only behind its target's download, so a marker without one
     // comes only through its signal; it is left alone.
     void upgradeWithoutTargetDownloadChangesNothing()
