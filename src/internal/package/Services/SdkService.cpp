@@ -12,6 +12,7 @@
 #include <fs/Utils.h>
 
 #include <QHash>
+#include <QPair>
 
 namespace Pk {
 
@@ -53,6 +54,7 @@ void SdkService::init()
     for (const QString &key : keys)
         ++linksTo[config().getValue(Fs::join(group, key)).toByteArray()];
     QVector<const Private::UpgradeTask *> restored;
+    QVector<QPair<QByteArray, QByteArray>> ended;
     for (const QString &key : keys) {
         const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
         // One install replaces one SDK, and no record tells which of two links to one target
@@ -77,6 +79,10 @@ void SdkService::init()
                 << QStringLiteral("Upgrade task restoring failed - corresponding install task "
                                   "isn't found (from: %1, to: %2)")
                        .arg(key, QString::fromUtf8(target_id));
+            // The last session may have ended as the target's unpacking did: its install was
+            // taken while the queue was being saved, after the link.
+            if (isSafePathComponent(id))
+                ended.append({id, target_id});
             continue;
         }
         auto marker = std::make_unique<Private::UpgradeTask>(id, target_id);
@@ -87,6 +93,8 @@ void SdkService::init()
     // What came back is kept again at once, as the downloads are.
     for (const Private::UpgradeTask *marker : std::as_const(restored))
         keepLink(*marker);
+    for (const auto &[id, target_id] : std::as_const(ended))
+        Q_EMIT upgraded(id, target_id);
 }
 
 void SdkService::deinit()

@@ -23,7 +23,8 @@ public:
                QtExtras::TimerInterface::Factory makeTimer = {});
 
     // Also queues the upgrade links saved by the last session behind their target's install; a
-    // target linked from two SDKs takes neither link.
+    // target linked from two SDKs takes neither link. A link whose target is no longer being
+    // installed is reported as upgraded at once: the receiver finds whether its target stands.
     void init() override;
     // Also saves the pending upgrade links, which are kept from the moment an upgrade is queued
     // until it leaves the queue.
@@ -46,7 +47,8 @@ public:
     QString subdirName() const override;
 
 Q_SIGNALS:
-    // On a later turn of the event loop than the target's installed signal.
+    // On a later turn of the event loop than the target's installed signal; from init for a link
+    // whose target's install is no longer queued.
     void upgraded(QByteArray id, QByteArray target_id);
 
 private Q_SLOTS:

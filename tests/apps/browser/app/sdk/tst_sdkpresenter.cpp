@@ -3,6 +3,7 @@
 #include <browser/app/queue/PackageTaskAdapter.h>
 #include <browser/app/session/Links.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/package/HeldQueue.h>
 #include <fakes/standins/XdgOpen.h>
 #include <package/private/Tasks/UpgradeTask.h>
 
@@ -483,13 +484,17 @@ private Q_SLOTS:
     void anUpgradeEndedDuringTheUnpackingGoesOn_data()
     {
         QTest::addColumn<bool>("kill");
-        QTest::newRow("a quit") << false;
-        QTest::newRow("a kill") << true;
+        // Whether the unpacking's job has ended, its end not yet taken, as the session ends.
+        QTest::addColumn<bool>("jobEnded");
+        QTest::newRow("a quit") << false << false;
+        QTest::newRow("a kill") << true << false;
+        QTest::newRow("a quit as the unpacking ends") << false << true;
     }
 
     void anUpgradeEndedDuringTheUnpackingGoesOn()
     {
         QFETCH(bool, kill);
+        QFETCH(bool, jobEnded);
         Page page;
         page.installed(GANTRY_OLD);
         page.start();
@@ -502,16 +507,27 @@ private Q_SLOTS:
             files.append({"data/file" + QByteArray::number(i), QByteArray(512, 'a')});
         page.f.rest.archives[GANTRY_NEW.id()] =
             Fakes::makePackageArchive(page.f.dir.path(), "pkg", files, sdkManifest(GANTRY_NEW));
+        tl::optional<Fakes::HeldQueue> held;
+        if (jobEnded) {
+            held.emplace(5000);
+            QVERIFY(held->isHolding());
+        }
         QSignalSpy enqueued(&page.service, &Pk::PackageService::enqueued);
         page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id());
         // Back as soon as the unpacking is queued, before it can end.
         QVERIFY(enqueued.wait(10000));
         QCOMPARE(enqueued.last().at(0).value<Pk::Task *>()->type(), Pk::Task::Type::Unzip);
+        if (held) {
+            // The job ends on its worker; with no event served, its end is not taken.
+            held->release();
+            Tbb::Queue::instance()->finish();
+        }
 
         // What a kill leaves: the configuration as it stood; the unpacking is stopped all the same.
         const QByteArray left = page.f.config.toJson();
         page.service.deinit();
         page.presenter.reset();
+        held.reset();
         if (kill)
             page.f.config.setJson(left);
         page.f.config.reopen();
@@ -520,7 +536,10 @@ private Q_SLOTS:
         recordRemovals(page, events);
         page.service.init();
         page.catalogue({GANTRY_OLD, GANTRY_NEW});
-        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        // An install taken as the session ended shows as the new SDK's card beside the old one's,
+        // whose removal has begun.
+        if (!jobEnded)
+            QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
         QVERIFY(page.presenter->isSdkBlocked(GANTRY_OLD.id()));
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
