@@ -652,6 +652,26 @@ private Q_SLOTS:
         QCOMPARE(page.rows(), expected);
     }
 
+    // A revoked SDK is upgraded to the SDK that the service names in its place, an older one as
+    // it may be: the link of that upgrade replaces it.
+    void aRevokedSdkIsReplacedByTheOneNamedInItsPlace()
+    {
+        const Spec revoked{"gantry", "2.21.0"};
+        Page page;
+        page.installed(revoked);
+        page.start();
+        const auto fetched = page.presenter->fetchRevokedSdks();
+        QVERIFY(page.f.rest.revokedSdks.reply(
+            Rest::RevokedSdks{{QString::fromLatin1(revoked.id()), QString::fromLatin1(GANTRY_NEW.id())}}));
+        QVERIFY(fetched->isReady());
+        page.catalogue({revoked, GANTRY_NEW});
+        QStringList events;
+        recordRemovals(page, events);
+        page.presenter->upgrade(revoked.id(), GANTRY_NEW.id());
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+    }
+
     // Links saved by an earlier session that no upgrade the page offers would make (a copied or
     // damaged configuration), or two to one target: the target installs as an SDK of its own, and
     // no SDK is removed.
