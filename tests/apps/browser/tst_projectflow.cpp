@@ -6,7 +6,6 @@
 #include <browser/app/project/private/ProjectModel.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
-#include "HeldQueue.h"
 #include "ProgramDriver.h"
 #include "ProgramLauncher.h"
 #include "ProjectFlowChild.h"
@@ -28,6 +27,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
+#include <fakes/package/HeldQueue.h>
 #include <fakes/standins/FakeProgram.h>
 
 #include <localservice/ServiceCodes.h>
@@ -720,7 +720,7 @@ private Q_SLOTS:
             QSignalSpy refused(application(), &App::Application::closeBlocked);
             CreationEnd end(*creator);
             {
-                HeldQueue held(RUN_WAIT_MS);
+                Fakes::HeldQueue held(RUN_WAIT_MS);
                 QVERIFY(held.isHolding());
                 evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
                 QTRY_VERIFY(quit.blocks() > quitBlocksBefore);
@@ -770,7 +770,7 @@ private Q_SLOTS:
             });
             CreationEnd end(*creator);
             {
-                HeldQueue held(RUN_WAIT_MS);
+                Fakes::HeldQueue held(RUN_WAIT_MS);
                 QVERIFY(held.isHolding());
                 evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
                 QTRY_COMPARE(rows->rowCount(), 1);

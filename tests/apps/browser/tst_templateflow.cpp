@@ -8,7 +8,6 @@
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
-#include "HeldQueue.h"
 #include "ProgramDriver.h"
 #include "ProgramLauncher.h"
 #include "ProjectFlowChild.h"
@@ -22,6 +21,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
+#include <fakes/package/HeldQueue.h>
 #include <fakes/standins/FakeProgram.h>
 
 #include <localservice/ServiceCodes.h>
@@ -521,7 +521,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->property("templateId").toByteArray(), id);
             {
                 // The project task waits while the version is held.
-                HeldQueue held(DOWNLOAD_MS);
+                Fakes::HeldQueue held(DOWNLOAD_MS);
                 QVERIFY(held.isHolding());
                 QVERIFY(acceptDialog());
                 usedWhileQueued = QTest::qWaitFor([&] { return versionInUse(FIRST_PERSON, id); }, WAIT_MS);

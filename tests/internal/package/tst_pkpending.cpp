@@ -10,6 +10,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
+#include <fakes/package/HeldQueue.h>
 #include <fs/Place.h>
 #include <tbb/Queue.h>
 
@@ -621,6 +622,8 @@ private Q_SLOTS:
             QVERIFY(log.texts(QtDebugMsg, "Pk").contains(
                 "Upgrade task restoring failed - corresponding install task isn't found (from: "
                 "sdk-old, to: sdk-new)"));
+            // Reported all the same: the receiver finds whether its target stands.
+            QCOMPARE(upgraded.count(), 1);
             return;
         }
         QVERIFY(f->config.keys("sdk").contains("upgrade/sdk-old"));
@@ -638,9 +641,9 @@ private Q_SLOTS:
         QVERIFY(!f->config.contains("sdk/upgrade/sdk-old"));
     }
 
-    // A saved configuration linking two SDKs to one target (copied or damaged): the target's
-    // install replaces one of them, and nothing stays queued behind it.
-    void aTargetTakesOneUpgradeLink()
+    // A saved configuration linking two SDKs to one target (copied or damaged): no record tells
+    // which of them the user asked to replace, so the target's install replaces neither.
+    void aTargetLinkedTwiceTakesNeitherLink()
     {
         f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
         f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
@@ -650,10 +653,51 @@ private Q_SLOTS:
 
         f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        Fakes::LogCapture log;
         service->init();
-        QCOMPARE(service->tasks().size(), 2);
-        QCOMPARE(f->config.keys("sdk/upgrade").size(), 1);
-        QTRY_COMPARE(upgraded.count(), 1);
+        QCOMPARE(service->tasks().size(), 1);
+        QVERIFY(f->config.keys("sdk/upgrade").isEmpty());
+        QCOMPARE(log.texts(QtWarningMsg, "Pk"),
+                 (QStringList{"Upgrade task restoring failed - its target is linked more than once (from: "
+                              "sdk-old, to: sdk-new)",
+                              "Upgrade task restoring failed - its target is linked more than once (from: "
+                              "sdk-other, to: sdk-new)"}));
+        QTRY_COMPARE(installed.count(), 1);
+        QVERIFY(service->tasks().isEmpty());
+        QCOMPARE(upgraded.count(), 0);
+    }
+
+    // The session ends (a sign-out or a quit) just as the target's unpacking has ended, before its
+    // end was taken: the install is taken as the queue is saved, after the link, and the next
+    // session reports the upgrade.
+    void anUpgradeWhoseUnpackingEndsAsTheSessionEnds()
+    {
+        f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        {
+            Fakes::HeldQueue held(5000);
+            QVERIFY(held.isHolding());
+            QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
+            const auto unpacking = [this] {
+                const QVector<Task *> queued = service->tasks();
+                return std::any_of(queued.cbegin(), queued.cend(),
+                                   [](const Task *task) { return task->type() == Task::Type::Unzip; });
+            };
+            // Its job waits behind the held one.
+            QTRY_VERIFY(unpacking());
+            // The job ends on its worker; with no event served, its end is not taken.
+            held.release();
+            Tbb::Queue::instance()->finish();
+            restart();
+        }
+        QCOMPARE(installed.count(), 1);
+        QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
+
+        QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        service->init();
+        QCOMPARE(upgraded.count(), 1);
+        QCOMPARE(upgraded.at(0), (QVariantList{QByteArray("sdk-old"), QByteArray("sdk-new")}));
         QVERIFY(service->tasks().isEmpty());
         QVERIFY(f->config.keys("sdk/upgrade").isEmpty());
     }

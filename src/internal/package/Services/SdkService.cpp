@@ -11,6 +11,9 @@
 #include <config/IConfigFile.h>
 #include <fs/Utils.h>
 
+#include <QHash>
+#include <QPair>
+
 namespace Pk {
 
 namespace {
@@ -46,9 +49,23 @@ void SdkService::init()
 {
     PackageService::init();
     const QString group = QString::fromLatin1(UPGRADE_GROUP);
+    const QStringList keys = config().keys(group);
+    QHash<QByteArray, int> linksTo;
+    for (const QString &key : keys)
+        ++linksTo[config().getValue(Fs::join(group, key)).toByteArray()];
     QVector<const Private::UpgradeTask *> restored;
-    for (const QString &key : config().keys(group)) {
+    QVector<QPair<QByteArray, QByteArray>> ended;
+    for (const QString &key : keys) {
         const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
+        // One install replaces one SDK, and no record tells which of two links to one target
+        // (a copied or damaged configuration) the user made: neither is taken.
+        if (linksTo.value(target_id) > 1) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Upgrade task restoring failed - its target is linked more than "
+                                  "once (from: %1, to: %2)")
+                       .arg(key, QString::fromUtf8(target_id));
+            continue;
+        }
         const QVector<Task *> queued = tasks();
         // A session may end at any stage of the target's install: while it downloads or while it
         // unpacks.
@@ -62,15 +79,10 @@ void SdkService::init()
                 << QStringLiteral("Upgrade task restoring failed - corresponding install task "
                                   "isn't found (from: %1, to: %2)")
                        .arg(key, QString::fromUtf8(target_id));
-            continue;
-        }
-        // One install replaces one SDK: a second link to the same target (a copied or damaged
-        // record) would remove an SDK that nothing replaces.
-        if (findUpgradeTaskByTargetId(target_id)) {
-            qCDebug(log_cat).noquote()
-                << QStringLiteral("Upgrade task restoring failed - its target is already linked "
-                                  "(from: %1, to: %2)")
-                       .arg(key, QString::fromUtf8(target_id));
+            // The last session may have ended as the target's unpacking did: its install was
+            // taken while the queue was being saved, after the link.
+            if (isSafePathComponent(id))
+                ended.append({id, target_id});
             continue;
         }
         auto marker = std::make_unique<Private::UpgradeTask>(id, target_id);
@@ -81,6 +93,8 @@ void SdkService::init()
     // What came back is kept again at once, as the downloads are.
     for (const Private::UpgradeTask *marker : std::as_const(restored))
         keepLink(*marker);
+    for (const auto &[id, target_id] : std::as_const(ended))
+        Q_EMIT upgraded(id, target_id);
 }
 
 void SdkService::deinit()
@@ -126,6 +140,20 @@ void SdkService::keepLink(const Private::UpgradeTask &marker)
 {
     config().setValue(upgradeLinkKey(marker.id()), marker.targetId());
     config().sync();
+}
+
+void SdkService::dropUpgrade(const QByteArray &id)
+{
+    for (const Task *task : tasks()) {
+        if (task->type() != Task::Type::Upgrade || task->id() != id)
+            continue;
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Upgrade task dropped - its target cannot replace the SDK (from: %1, to: %2)")
+                   .arg(QString::fromUtf8(id),
+                        QString::fromUtf8(static_cast<const Private::UpgradeTask *>(task)->targetId()));
+        dequeue(*task);
+        return;
+    }
 }
 
 const Private::UpgradeTask *SdkService::findUpgradeTaskByTargetId(const QByteArray &target_id) const

@@ -22,8 +22,9 @@ public:
                std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL,
                QtExtras::TimerInterface::Factory makeTimer = {});
 
-    // Also queues the upgrade links saved by the last session behind their target's install, one
-    // link to a target.
+    // Also queues the upgrade links saved by the last session behind their target's install; a
+    // target linked from two SDKs takes neither link. A link whose target is no longer being
+    // installed is reported as upgraded at once: the receiver finds whether its target stands.
     void init() override;
     // Also saves the pending upgrade links, which are kept from the moment an upgrade is queued
     // until it leaves the queue.
@@ -36,13 +37,18 @@ public:
     // Installs the target in the data location and links the SDK `id` to it: while the target is
     // being installed, the SDK `id` can be neither installed nor uninstalled.
     Result<void> upgrade(QByteArray id, const Sdk &target);
+    // Takes the queued upgrade of the SDK `id` out of the queue, and its link out of the
+    // configuration, without upgraded: its target's install goes on as one of its own. For a
+    // link that proves not to be one the program would make.
+    void dropUpgrade(const QByteArray &id);
     const Private::UpgradeTask *findUpgradeTaskByTargetId(const QByteArray &target_id) const;
 
     QString configKey() const override;
     QString subdirName() const override;
 
 Q_SIGNALS:
-    // On a later turn of the event loop than the target's installed signal.
+    // On a later turn of the event loop than the target's installed signal; from init for a link
+    // whose target's install is no longer queued.
     void upgraded(QByteArray id, QByteArray target_id);
 
 private Q_SLOTS:

@@ -10,6 +10,7 @@
 #include <browser/app/session/Links.h>
 #include <config/IConfigFile.h>
 #include <package/ErrorText.h>
+#include <package/Logging.h>
 #include <package/PackageSize.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
@@ -171,6 +172,7 @@ SdkPresenter::FetchResult SdkPresenter::fetchSdks()
 {
     return takeIn(provider_.fetch(), [this](const Pk::Result<QVector<Pk::Sdk>> &result) {
         sdks_ = result ? *result : QVector<Pk::Sdk>();
+        dropLinksThatReplaceNothing();
         adoptQueuedInstalls();
         evaluateUpgradablePackages();
     });
@@ -542,7 +544,12 @@ void SdkPresenter::onPackageAdded(QByteArray id)
 {
     const Pk::Sdk sdk = registry_.element(id).value;
     mark_sdk_as_seen(sdk);
-    const QByteArray source = upgrades_.take(id);
+    QByteArray source = upgrades_.take(id);
+    // The service drops the link of an SDK that the new one may not replace; that SDK keeps its card.
+    if (!source.isEmpty() && !mayReplace(source, sdk)) {
+        service_.dropUpgrade(source);
+        source.clear();
+    }
     if (!source.isEmpty())
         model_->replace(source, sdk);
     else
@@ -582,7 +589,11 @@ void SdkPresenter::onPackageUninstalled(QByteArray reported, QString path)
 
 void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
 {
-    if (!registry_.contains(target_id)) {
+    const auto target = registry_.find(target_id);
+    if (target == registry_.end() || !mayReplace(id, target->value)) {
+        if (target != registry_.end() && registry_.contains(id))
+            qCWarning(Pk::log_cat).noquote() << QStringLiteral("Upgrade refused - %1 cannot replace %2")
+                                                .arg(QString::fromUtf8(target_id), QString::fromUtf8(id));
         pendingRemovals_.remove(id);
         return;
     }
@@ -631,8 +642,18 @@ void SdkPresenter::onPackageDequeued(const Pk::Task *task)
         pendingRemovals_.remove(upgrades_.value(id));
         upgrades_.remove(id);
         break;
-    case Pk::Task::Type::Upgrade:
+    case Pk::Task::Type::Upgrade: {
+        // A link dropped while its target is still being installed: the install becomes one of
+        // its own, with a card of its own.
+        model_->updateTask(id, nullptr);
+        const QByteArray target = upgrades_.key(id);
+        if (!target.isEmpty()) {
+            upgrades_.remove(target);
+            pendingRemovals_.remove(id);
+            adoptQueuedInstalls();
+        }
         break;
+    }
     }
 }
 
@@ -650,6 +671,31 @@ void SdkPresenter::adoptQueuedInstalls()
         model_->append(*available, task);
         model_->block(id);
     }
+}
+
+// A link saved by an earlier session is the user's request only where its target may replace the
+// SDK it names; any other would remove an SDK that nothing replaces.
+void SdkPresenter::dropLinksThatReplaceNothing()
+{
+    for (const Pk::Task *task : service_.tasks()) {
+        if (task->type() != Pk::Task::Type::Upgrade)
+            continue;
+        const Pk::Sdk *target = findAvailSdk(static_cast<const Pk::Private::UpgradeTask *>(task)->targetId());
+        if (!registry_.contains(task->id()) || (target && !mayReplace(task->id(), *target)))
+            service_.dropUpgrade(task->id());
+    }
+}
+
+// The rule of the upgrades the page offers: a newer release of the installed SDK's edition, or
+// the SDK that the service names in place of a revoked one.
+bool SdkPresenter::mayReplace(const QByteArray &id, const Pk::Sdk &target) const
+{
+    const auto it = registry_.find(id);
+    if (it == registry_.end() || Pk::isVirtualPackage(it->value))
+        return false;
+    if (revoked_.contains(id) && revoked_.value(id) == target.id)
+        return true;
+    return it->value.editionId == target.editionId && isGreater(target.version, it->value.version);
 }
 
 const Pk::Sdk *SdkPresenter::findAvailSdk(const QByteArray &id) const

@@ -159,6 +159,11 @@ private:
     QByteArray installingId(const QByteArray &id) const;
     // Gives a row to each queued install of a catalogue SDK that has none yet.
     void adoptQueuedInstalls();
+    // Drops the queued upgrades whose source is not installed or whose target, from the
+    // catalogue, may not replace it.
+    void dropLinksThatReplaceNothing();
+    // Whether the target may replace the installed SDK `id`.
+    bool mayReplace(const QByteArray &id, const Pk::Sdk &target) const;
     QVector<Pk::Sdk> installedSdks() const;
     QVector<Pk::Sdk> getUninstalledSdksByEdition(const QByteArray &edition_id) const;
     bool selectDefaultSdk();

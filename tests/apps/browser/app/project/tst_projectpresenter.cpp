@@ -1,7 +1,7 @@
 // The project presenter keeps the project list true through every task's start and end, pairs
 // each announced start with exactly one end, and registers project files on import.
-#include "../../HeldQueue.h"
 #include "PresenterFixture.h"
+#include <fakes/package/HeldQueue.h>
 #include <fakes/package/ServiceFixture.h>
 
 #include <browser/app/project_creator/ProjectCreatorSerializer.h>
@@ -846,7 +846,7 @@ private Q_SLOTS:
         }
         if (packages)
             QTRY_VERIFY(f.rest.lastTransfer());
-        tl::optional<ProgramDriver::HeldQueue> held;
+        tl::optional<Fakes::HeldQueue> held;
         Pk::Task *task = packages && !f.sdkService.tasks().isEmpty() ? f.sdkService.tasks().first() : nullptr;
         if (state == "waiting") {
             f.rest.lastTransfer()->failNetwork();
@@ -937,7 +937,7 @@ private Q_SLOTS:
         const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), sdkId);
         QCOMPARE(f.presenter->validateProject(config), QString());
         QSignalSpy installed(&f.sdkService, &Pk::PackageService::installed);
-        tl::optional<ProgramDriver::HeldQueue> held;
+        tl::optional<Fakes::HeldQueue> held;
         if (atTheEnd) {
             held.emplace(5000);
             QVERIFY(held->isHolding());

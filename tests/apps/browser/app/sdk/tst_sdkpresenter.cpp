@@ -3,6 +3,7 @@
 #include <browser/app/queue/PackageTaskAdapter.h>
 #include <browser/app/session/Links.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/package/HeldQueue.h>
 #include <fakes/standins/XdgOpen.h>
 #include <package/private/Tasks/UpgradeTask.h>
 
@@ -483,13 +484,17 @@ private Q_SLOTS:
     void anUpgradeEndedDuringTheUnpackingGoesOn_data()
     {
         QTest::addColumn<bool>("kill");
-        QTest::newRow("a quit") << false;
-        QTest::newRow("a kill") << true;
+        // Whether the unpacking's job has ended, its end not yet taken, as the session ends.
+        QTest::addColumn<bool>("jobEnded");
+        QTest::newRow("a quit") << false << false;
+        QTest::newRow("a kill") << true << false;
+        QTest::newRow("a quit as the unpacking ends") << false << true;
     }
 
     void anUpgradeEndedDuringTheUnpackingGoesOn()
     {
         QFETCH(bool, kill);
+        QFETCH(bool, jobEnded);
         Page page;
         page.installed(GANTRY_OLD);
         page.start();
@@ -502,16 +507,27 @@ private Q_SLOTS:
             files.append({"data/file" + QByteArray::number(i), QByteArray(512, 'a')});
         page.f.rest.archives[GANTRY_NEW.id()] =
             Fakes::makePackageArchive(page.f.dir.path(), "pkg", files, sdkManifest(GANTRY_NEW));
+        tl::optional<Fakes::HeldQueue> held;
+        if (jobEnded) {
+            held.emplace(5000);
+            QVERIFY(held->isHolding());
+        }
         QSignalSpy enqueued(&page.service, &Pk::PackageService::enqueued);
         page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id());
         // Back as soon as the unpacking is queued, before it can end.
         QVERIFY(enqueued.wait(10000));
         QCOMPARE(enqueued.last().at(0).value<Pk::Task *>()->type(), Pk::Task::Type::Unzip);
+        if (held) {
+            // The job ends on its worker; with no event served, its end is not taken.
+            held->release();
+            Tbb::Queue::instance()->finish();
+        }
 
         // What a kill leaves: the configuration as it stood; the unpacking is stopped all the same.
         const QByteArray left = page.f.config.toJson();
         page.service.deinit();
         page.presenter.reset();
+        held.reset();
         if (kill)
             page.f.config.setJson(left);
         page.f.config.reopen();
@@ -520,7 +536,10 @@ private Q_SLOTS:
         recordRemovals(page, events);
         page.service.init();
         page.catalogue({GANTRY_OLD, GANTRY_NEW});
-        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        // An install taken as the session ended shows as the new SDK's card beside the old one's,
+        // whose removal has begun.
+        if (!jobEnded)
+            QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
         QVERIFY(page.presenter->isSdkBlocked(GANTRY_OLD.id()));
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
@@ -631,6 +650,99 @@ private Q_SLOTS:
         sdk.id = id;
         QVERIFY(page.service.install(sdk, {}));
         QCOMPARE(page.rows(), expected);
+    }
+
+    // A revoked SDK is upgraded to the SDK that the service names in its place, an older one as
+    // it may be: the link of that upgrade replaces it.
+    void aRevokedSdkIsReplacedByTheOneNamedInItsPlace()
+    {
+        const Spec revoked{"gantry", "2.21.0"};
+        Page page;
+        page.installed(revoked);
+        page.start();
+        const auto fetched = page.presenter->fetchRevokedSdks();
+        QVERIFY(page.f.rest.revokedSdks.reply(
+            Rest::RevokedSdks{{QString::fromLatin1(revoked.id()), QString::fromLatin1(GANTRY_NEW.id())}}));
+        QVERIFY(fetched->isReady());
+        page.catalogue({revoked, GANTRY_NEW});
+        QStringList events;
+        recordRemovals(page, events);
+        page.presenter->upgrade(revoked.id(), GANTRY_NEW.id());
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+    }
+
+    // Links saved by an earlier session that no upgrade the page offers would make (a copied or
+    // damaged configuration), or two to one target: the target installs as an SDK of its own, and
+    // no SDK is removed.
+    void aSavedLinkThatReplacesNothingRemovesNothing_data()
+    {
+        QTest::addColumn<QVector<Spec>>("installed");
+        QTest::addColumn<QVector<Spec>>("linked");
+        // Whether the target's install is still queued as the session starts, not installed.
+        QTest::addColumn<bool>("queued");
+        // Whether the catalogue comes before the install ends.
+        QTest::addColumn<bool>("catalogueFirst");
+        const Spec newer{"gantry", "2.21.0"};
+        QTest::newRow("another edition's SDK") << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << true;
+        QTest::newRow("another edition's SDK, the catalogue after the install")
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << false;
+        QTest::newRow("another edition's SDK, the target installed")
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << false << true;
+        QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true;
+        QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true;
+        QTest::newRow("two SDKs, one of them the edition's")
+            << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true;
+    }
+
+    void aSavedLinkThatReplacesNothingRemovesNothing()
+    {
+        QFETCH(QVector<Spec>, installed);
+        QFETCH(QVector<Spec>, linked);
+        QFETCH(bool, queued);
+        QFETCH(bool, catalogueFirst);
+        Page page;
+        for (const Spec &spec : installed)
+            page.installed(spec);
+        if (queued)
+            holdInstall(page, GANTRY_NEW);
+        else
+            page.installed(GANTRY_NEW);
+        page.service.deinit();
+        page.presenter.reset();
+        for (const Spec &source : linked)
+            page.f.config.setValue("sdk/upgrade/" + source.id(), GANTRY_NEW.id());
+        page.f.config.reopen();
+        page.start();
+        QStringList events;
+        recordRemovals(page, events);
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
+        const QVector<Spec> offered = installed + QVector<Spec>{GANTRY_NEW};
+        page.service.init();
+        if (catalogueFirst) {
+            page.catalogue(offered);
+            // The install shows on a card of its own, not on the card of an SDK it does not replace.
+            if (queued)
+                QVERIFY(page.rows().contains(GANTRY_NEW.id() + " Install"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(GANTRY_NEW.id()) && page.service.tasks().isEmpty(), 10000);
+        if (!catalogueFirst)
+            page.catalogue(offered);
+
+        QStringList expected;
+        for (const Spec &spec : offered)
+            expected << spec.id() + " Normal";
+        QStringList rows = page.rows();
+        rows.sort();
+        expected.sort();
+        QCOMPARE(rows, expected);
+        for (int row = 0; row < page.model().rowCount(); ++row) {
+            const QModelIndex card = page.model().index(row, 0);
+            QVERIFY(!card.data(PkSdkModel::IsBlockedRole).toBool());
+            QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(), 0);
+        }
+        QCOMPARE(events, QStringList());
+        QVERIFY(page.f.config.keys("sdk/upgrade").isEmpty());
     }
 
     // The service queues an upgrade only behind its target's download, so a marker without one

@@ -147,9 +147,11 @@ public:
     bool setTask(const Pk::Task *task)
     {
         disconnectTask();
+        // A row that lets go of its task no longer offers the task's actions.
+        const bool hadTask = !m_task.isNull();
         m_task = task;
         if (!task)
-            return false;
+            return hadTask;
         m_progressConnection = QObject::connect(
             task, &Pk::Task::progressChanged, task, [this] { onProgressChanged(); },
             Qt::DirectConnection);

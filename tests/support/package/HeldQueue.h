@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-namespace ProgramDriver {
+namespace Fakes {
 
 // The job queue down to one thread, which a job holds until release: what the program queues
 // meanwhile waits. Holding once the job started, which may take up to `startWaitMs`.
@@ -51,4 +51,4 @@ private:
     bool m_holding = false;
 };
 
-} // namespace ProgramDriver
+} // namespace Fakes
