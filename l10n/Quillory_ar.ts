@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
         <source>This SDK is already added.</source>
         <translation>تمت إضافة SDK هذا بالفعل.</translation>
     </message>
@@ -2431,7 +2431,7 @@
         <translation>خطأ في تثبيت الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
         <source>Import SDK</source>
         <translation>استيراد SDK</translation>
     </message>
@@ -2452,12 +2452,12 @@
         <translation>يجري حاليًا تثبيت SDK أو ترقيته أو إلغاء تثبيته. يرجى الانتظار حتى تكتمل العملية.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Install SDK</source>
         <translation>تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+293"/>
         <source>SDK install error</source>
         <translation>خطأ في تثبيت SDK</translation>
     </message>
@@ -2490,7 +2490,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -2607,7 +2607,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2764,7 +2764,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
         <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -2934,7 +2934,7 @@
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
@@ -2954,7 +2954,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -2984,7 +2984,7 @@
         <translation>موقع النسخة الاحتياطية ليس فارغًا</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>

@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
         <source>This SDK is already added.</source>
         <translation>This SDK is already added.</translation>
     </message>
@@ -2423,7 +2423,7 @@
         <translation>Documentation install error</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
         <source>Import SDK</source>
         <translation>Import SDK</translation>
     </message>
@@ -2444,12 +2444,12 @@
         <translation>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Install SDK</source>
         <translation>Install SDK</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+293"/>
         <source>SDK install error</source>
         <translation>SDK install error</translation>
     </message>
@@ -2482,7 +2482,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
@@ -2599,7 +2599,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2748,7 +2748,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
         <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
@@ -2918,7 +2918,7 @@
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
@@ -2938,7 +2938,7 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -2968,7 +2968,7 @@
         <translation>Backup location is not empty</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Cannot Upgrade to Cross-OS</translation>
     </message>

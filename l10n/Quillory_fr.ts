@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
         <source>This SDK is already added.</source>
         <translation>Ce SDK a déjà été ajouté.</translation>
     </message>
@@ -2423,7 +2423,7 @@
         <translation>Erreur d’installation de la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
         <source>Import SDK</source>
         <translation>Importer un SDK</translation>
     </message>
@@ -2444,12 +2444,12 @@
         <translation>Le SDK est en cours d’installation, de mise à niveau ou de désinstallation. Veuillez patienter jusqu’à la fin de l’opération.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Install SDK</source>
         <translation>Installer un SDK</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+293"/>
         <source>SDK install error</source>
         <translation>Erreur d’installation du SDK</translation>
     </message>
@@ -2482,7 +2482,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -2599,7 +2599,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2748,7 +2748,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
         <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -2918,7 +2918,7 @@
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
@@ -2938,7 +2938,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -2968,7 +2968,7 @@
         <translation>L’emplacement de la sauvegarde n’est pas vide</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Impossible de passer en Cross-OS</translation>
     </message>

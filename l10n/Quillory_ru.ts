@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
         <source>This SDK is already added.</source>
         <translation>Этот SDK уже добавлен.</translation>
     </message>
@@ -2425,7 +2425,7 @@
         <translation>Ошибка установки документации</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
         <source>Import SDK</source>
         <translation>Импорт SDK</translation>
     </message>
@@ -2446,12 +2446,12 @@
         <translation>SDK сейчас устанавливается, обновляется или удаляется. Дождитесь завершения операции.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Install SDK</source>
         <translation>Установка SDK</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+293"/>
         <source>SDK install error</source>
         <translation>Ошибка установки SDK</translation>
     </message>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -2601,7 +2601,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2752,7 +2752,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
         <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -2922,7 +2922,7 @@
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
@@ -2942,7 +2942,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -2972,7 +2972,7 @@
         <translation>Папка резервной копии не пуста</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>

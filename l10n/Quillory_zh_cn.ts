@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+106"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
         <source>This SDK is already added.</source>
         <translation>此 SDK 已添加。</translation>
     </message>
@@ -2421,7 +2421,7 @@
         <translation>文档安装错误</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
         <source>Import SDK</source>
         <translation>导入 SDK</translation>
     </message>
@@ -2442,12 +2442,12 @@
         <translation>该 SDK 正在安装、升级或卸载。请等待操作完成。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Install SDK</source>
         <translation>安装 SDK</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+293"/>
         <source>SDK install error</source>
         <translation>SDK 安装错误</translation>
     </message>
@@ -2480,7 +2480,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -2597,7 +2597,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+89"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2744,7 +2744,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+99"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
         <location line="+28"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -2914,7 +2914,7 @@
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
@@ -2934,7 +2934,7 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+197"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -2964,7 +2964,7 @@
         <translation>备份位置不为空</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>无法升级为跨操作系统</translation>
     </message>
