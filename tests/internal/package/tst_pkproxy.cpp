@@ -330,7 +330,9 @@ private Q_SLOTS:
         QVERIFY(proxy.isListening());
         const ProxyVariables session({{"https_proxy", scheme + proxy.address(given).mid(4)}});
         QStringList said;
-        connect(&m_client->rest(), &Rest::IRestService::error, this,
+        // The connection goes with `said`.
+        const QObject listening;
+        connect(&m_client->rest(), &Rest::IRestService::error, &listening,
                 [&said](const Rest::Error &error) { said << error.message; });
         Fakes::LogCapture log;
         const auto task = downloadTask(-1);
