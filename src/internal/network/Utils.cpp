@@ -2,6 +2,8 @@
 
 #include <base/SoftAssert.h>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -18,10 +20,63 @@ QString loggedUrl(const QUrl &url)
     return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
+namespace {
+
+// The variables that may name a proxy: those the network library reads, and the one other programs
+// read for plain http.
+constexpr const char *PROXY_VARIABLES[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
+
+// Where the authority of a proxy's address, as the user's settings spell it, begins: past its
+// scheme when it names one, which a password may hold a "://" of too.
+int authorityStart(const QString &address)
+{
+    const int schemeEnd = address.indexOf(QLatin1String("://"));
+    const auto isSchemeCharacter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+               || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
+               || c == QLatin1Char('.');
+    };
+    const QStringRef scheme = address.leftRef(std::max(schemeEnd, 0));
+    const bool named = !scheme.isEmpty() && scheme.at(0).isLetter()
+                       && std::all_of(scheme.cbegin(), scheme.cend(), isSchemeCharacter);
+    return named ? schemeEnd + 3 : 0;
+}
+
+// The end of the user information of a proxy's address, at its last "@", which an unescaped
+// password may hold too; -1 when it has none.
+int userInfoEnd(const QString &address)
+{
+    const int at = address.lastIndexOf(QLatin1Char('@'));
+    return at >= authorityStart(address) ? at : -1;
+}
+
+// The user information of each proxy the session's variables name, as they spell it and
+// unescaped: the network library quotes an address it cannot read as it stands, whatever it holds.
+QStringList proxyUserInfos()
+{
+    QStringList infos;
+    for (const char *name : PROXY_VARIABLES) {
+        const QString address = QString::fromLocal8Bit(qgetenv(name));
+        const int end = userInfoEnd(address);
+        const int start = authorityStart(address);
+        if (end <= start)
+            continue;
+        const QString info = address.mid(start, end - start);
+        infos << info << QUrl::fromPercentEncoding(info.toUtf8());
+    }
+    return infos;
+}
+
+} // namespace
+
 QString withoutUserInfo(const QString &text)
 {
-    static const QLatin1String schemeEnd("://");
     QString said = text;
+    for (const QString &info : proxyUserInfos()) {
+        said.remove(info + QLatin1Char('@'));
+        said.remove(info);
+    }
+    static const QLatin1String schemeEnd("://");
     for (int from = said.indexOf(schemeEnd); from >= 0; from = said.indexOf(schemeEnd, from)) {
         from += schemeEnd.size();
         // The address ends where the text quotes or spaces it off; its user information ends at
@@ -76,7 +131,11 @@ QString proxyFor(const QUrl &url)
     const QByteArray proxy = named.isEmpty() ? firstSet({"all_proxy", "ALL_PROXY"}) : named;
     if (proxy.isEmpty() || isExempt(url.host().toLower(), firstSet({"no_proxy", "NO_PROXY"})))
         return {};
-    return withoutUserInfo(QString::fromLocal8Bit(proxy.contains("://") ? proxy : "http://" + proxy));
+    QString address = QString::fromLocal8Bit(proxy);
+    const int start = authorityStart(address);
+    if (const int end = userInfoEnd(address); end >= 0)
+        address.remove(start, end + 1 - start);
+    return start > 0 ? address : QLatin1String("http://") + address;
 }
 
 } // namespace Net

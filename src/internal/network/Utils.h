@@ -41,9 +41,10 @@ bool isProxyFailure(quint16 error);
 // fragment, which may carry credentials, tokens and signatures.
 QString loggedUrl(const QUrl &url);
 
-// A text of the network library's with each web address in it said without its user
-// information: a proxy's address, as the user's settings spell it, carries its credentials, which
-// a password may spell with any character a URL would escape.
+// A text of the network library's said without the user information of any proxy the session's
+// variables name, wherever it stands, and of each web address in it: a proxy's address, as the
+// user's settings spell it, carries its credentials, which a password may spell with any
+// character a URL would escape, and which the library quotes whole in an address it cannot read.
 QString withoutUserInfo(const QString &text);
 
 // The proxy that the session's variables name for `url`, as the network library reads them

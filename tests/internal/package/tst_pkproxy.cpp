@@ -307,28 +307,45 @@ private Q_SLOTS:
 
     void proxyCredentialsStayUnsaid_data()
     {
-        QTest::addColumn<QByteArray>("given");
-        QTest::addColumn<QByteArray>("scheme");
+        QTest::addColumn<QByteArray>("address"); // PORT stands for the proxy's port
+        QTest::addColumn<QByteArray>("secret");
         QTest::addColumn<State>("state");
-        const QByteArray http("http");
-        QTest::newRow("the proxy's") << QByteArray("office:s3cret-pass") << http << State::Completed;
-        QTest::newRow("wrong ones") << QByteArray("office:wr0ng-pass") << http << State::WaitingForRetry;
+        const QByteArray secret("s3cret");
+        QTest::newRow("the proxy's") << QByteArray("http://office:s3cret-pass@127.0.0.1:PORT") << secret
+                                     << State::Completed;
+        QTest::newRow("wrong ones") << QByteArray("http://office:wr0ng-pass@127.0.0.1:PORT") << QByteArray("wr0ng")
+                                    << State::WaitingForRetry;
         // As users write a password, unescaped: the address is not one the network library reads.
-        QTest::newRow("@ in the password") << QByteArray("office:p@ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("# in the password") << QByteArray("office:pa#ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("/ in the password") << QByteArray("office:pa/ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("an unknown scheme") << QByteArray("office:s3cret-pass") << QByteArray("socks9")
+        QTest::newRow("@ in the password") << QByteArray("http://office:p@ss-s3cret@127.0.0.1:PORT") << secret
                                            << State::WaitingForRetry;
+        QTest::newRow("# in the password") << QByteArray("http://office:pa#ss-s3cret@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("/ in the password") << QByteArray("http://office:pa/ss-s3cret@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("a space in the password") << QByteArray("http://office:pa ss-s3cret@127.0.0.1:PORT") << secret
+                                                 << State::WaitingForRetry;
+        QTest::newRow("a quote then a space") << QByteArray("http://office:it's s3cret@127.0.0.1:PORT") << secret
+                                              << State::WaitingForRetry;
+        QTest::newRow("an unknown scheme") << QByteArray("socks9://office:s3cret-pass@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("socks5h, a space in the password")
+            << QByteArray("socks5h://office:pa ss-s3cret@127.0.0.1:PORT") << secret << State::WaitingForRetry;
+        // Without a scheme, as users often write it.
+        QTest::newRow("no scheme, a port out of range") << QByteArray("office:s3cret-pass@127.0.0.1:99999") << secret
+                                                        << State::WaitingForRetry;
+        QTest::newRow("no scheme, an unclosed IPv6 literal") << QByteArray("office:s3cret-pass@[::1") << secret
+                                                             << State::WaitingForRetry;
     }
 
     void proxyCredentialsStayUnsaid()
     {
-        QFETCH(QByteArray, given);
-        QFETCH(QByteArray, scheme);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, secret);
         QFETCH(State, state);
         Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Serve, "office:s3cret-pass");
         QVERIFY(proxy.isListening());
-        const ProxyVariables session({{"https_proxy", scheme + proxy.address(given).mid(4)}});
+        const QByteArray port = proxy.address().mid(proxy.address().lastIndexOf(':') + 1);
+        const ProxyVariables session({{"https_proxy", address.replace("PORT", port)}});
         QStringList said;
         // The connection goes with `said`.
         const QObject listening;
@@ -347,9 +364,8 @@ private Q_SLOTS:
         said << task->errorMessage();
         for (const Fakes::LogCapture::Message &message : log.messages())
             said << message.text;
-        const QByteArray password = given.mid(given.indexOf(':') + 1);
         for (const QString &text : std::as_const(said))
-            QVERIFY2(!text.contains(QString::fromUtf8(password)), qPrintable(text));
+            QVERIFY2(!text.contains(QString::fromUtf8(secret)), qPrintable(text));
     }
 };
 
