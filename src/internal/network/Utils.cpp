@@ -4,7 +4,10 @@
 
 #include <QStringList>
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -104,16 +107,57 @@ QByteArray firstSet(std::initializer_list<const char *> names)
     return {};
 }
 
-bool isExempt(const QString &host, const QByteArray &noProxy)
+QByteArray withoutTrailingDot(QByteArray name)
 {
-    for (const QByteArray &entry : noProxy.split(',')) {
-        QString exempt = QString::fromLatin1(entry.trimmed()).toLower();
-        if (exempt == QLatin1String("*"))
+    if (name.endsWith('.'))
+        name.chop(1);
+    return name;
+}
+
+// Whether an entry of no_proxy ("10.0.0.0/8", "10.1.2.3") holds `address`. A missing or zero count
+// of network bits compares the whole address.
+bool holdsAddress(const QByteArray &entry, const in_addr &address)
+{
+    const int slash = entry.indexOf('/');
+    in_addr network{};
+    if (::inet_pton(AF_INET, entry.left(slash < 0 ? entry.size() : slash).constData(), &network) != 1)
+        return false;
+    // Read as far as it is a number, as the library reads it.
+    const long bits = slash < 0 ? 32 : std::strtol(entry.constData() + slash + 1, nullptr, 10);
+    if (bits < 0 || bits > 32)
+        return false;
+    const quint32 mask = bits == 0 || bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits);
+    return (ntohl(address.s_addr) & mask) == (ntohl(network.s_addr) & mask);
+}
+
+// Whether an entry of no_proxy ("example.com", ".example.com") names `name` or a domain it is in.
+bool holdsName(const QByteArray &entry, const QByteArray &name)
+{
+    QByteArray domain = withoutTrailingDot(entry.toLower());
+    if (domain.startsWith('.'))
+        domain.remove(0, 1);
+    return !domain.isEmpty() && (name == domain || name.endsWith('.' + domain));
+}
+
+// As the network library reads no_proxy: only the whole list as one star lets every host by; an
+// IPv4 address is held only by an entry of an address or a network of them, never as a part of a
+// name; any other host, an IPv6 address too, by the name or a domain of it.
+bool isExempt(const QByteArray &host, const QByteArray &noProxy)
+{
+    if (noProxy == "*")
+        return true;
+    in_addr address{};
+    const bool byAddress = ::inet_pton(AF_INET, host.constData(), &address) == 1;
+    const QByteArray name = withoutTrailingDot(host.toLower());
+    QByteArray entry;
+    for (const char c : noProxy + ',') {
+        if (c != ',' && c != ' ' && c != '\t') {
+            entry += c;
+            continue;
+        }
+        if (!entry.isEmpty() && (byAddress ? holdsAddress(entry, address) : holdsName(entry, name)))
             return true;
-        if (exempt.startsWith(QLatin1Char('.')))
-            exempt.remove(0, 1);
-        if (!exempt.isEmpty() && (host == exempt || host.endsWith(QLatin1Char('.') + exempt)))
-            return true;
+        entry.clear();
     }
     return false;
 }
@@ -129,7 +173,7 @@ QString proxyFor(const QUrl &url)
                              : scheme == QLatin1String("https") ? firstSet({"https_proxy", "HTTPS_PROXY"})
                                                                 : QByteArray();
     const QByteArray proxy = named.isEmpty() ? firstSet({"all_proxy", "ALL_PROXY"}) : named;
-    if (proxy.isEmpty() || isExempt(url.host().toLower(), firstSet({"no_proxy", "NO_PROXY"})))
+    if (proxy.isEmpty() || isExempt(url.host(QUrl::FullyEncoded).toLatin1(), firstSet({"no_proxy", "NO_PROXY"})))
         return {};
     QString address = QString::fromLocal8Bit(proxy);
     const int start = authorityStart(address);

@@ -12,6 +12,7 @@
 #include <fakes/network/LoopbackSockets.h>
 #include <fakes/network/OfficeProxy.h>
 #include <fakes/network/ProxyVariables.h>
+#include <fakes/network/ThreadedHeadServer.h>
 #include <fakes/network/TlsOrigin.h>
 #include <localservice/handlers/DownloadHandlers.h>
 
@@ -303,6 +304,61 @@ private Q_SLOTS:
         QVERIFY2(said.contains("proxy"), qPrintable(said));
         QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
         QCOMPARE(m_client->service().requests().size(), 0);
+    }
+
+    void theFailingPeerIsBlamed_data()
+    {
+        QTest::addColumn<QByteArray>("proxy"); // of https_proxy: "working", "down", or none
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<bool>("proxyFailed");
+        const QByteArray down("down");
+        QTest::newRow("no proxy") << QByteArray() << QByteArray() << false;
+        QTest::newRow("a proxy that is down") << down << QByteArray() << true;
+        QTest::newRow("no_proxy names the host") << down << QByteArray("127.0.0.1") << false;
+        QTest::newRow("no_proxy names its network") << down << QByteArray("127.0.0.0/8") << false;
+        QTest::newRow("no_proxy names its address/32") << down << QByteArray("127.0.0.1/32") << false;
+        QTest::newRow("no_proxy names another network") << down << QByteArray("10.0.0.0/8, 192.168.0.0/16") << true;
+        // An address is never a domain of which another is a part.
+        QTest::newRow("no_proxy ends like the address") << down << QByteArray(".0.0.1") << true;
+    }
+
+    // Whose failure it is, the service's host's or the proxy's, as the network library routed the
+    // request: a broken host is taken out of service, and a proxy's failure keeps it in.
+    void theFailingPeerIsBlamed()
+    {
+        QFETCH(QByteArray, proxy);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(bool, proxyFailed);
+        // The host completes its TLS handshakes, then closes without a word.
+        Fakes::ThreadedHeadServer plainSide(Fakes::ThreadedHeadServer::Talk::HangUp);
+        QVERIFY(plainSide.isListening());
+        Fakes::TlsOrigin brokenHost(quint16(plainSide.url().port()));
+        QVERIFY(brokenHost.isListening());
+        Net::CurlLoop::trustOnly(brokenHost.certificate());
+        useHost(brokenHost.url());
+        Fakes::OfficeProxy office;
+        QVERIFY(office.isListening());
+        QHash<QByteArray, QByteArray> variables;
+        quint16 closedPort = 0;
+        ::close(Fakes::listenOnLoopback(closedPort, 1));
+        if (proxy == "working")
+            variables.insert("https_proxy", office.address());
+        else if (proxy == "down")
+            variables.insert("https_proxy", "http://127.0.0.1:" + QByteArray::number(closedPort));
+        if (!noProxy.isEmpty())
+            variables.insert("no_proxy", noProxy);
+        const ProxyVariables session(variables);
+        QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+        Net::CurlLoop::trustOnly(m_origin->certificate());
+
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(errors.size() >= 1);
+        const QString said = errors.first().first().value<Rest::Error>().message;
+        QCOMPARE(m_client->hosts().getAliveHosts().isEmpty(), !proxyFailed);
+        QVERIFY2(said.contains("proxy") == proxyFailed, qPrintable(said));
     }
 
     void proxyCredentialsStayUnsaid_data()
