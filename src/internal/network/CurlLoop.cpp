@@ -136,6 +136,16 @@ size_t onBody(char *data, size_t size, size_t count, void *user)
     return length;
 }
 
+// Called once the connection is made, through any proxy on the way, and before the request goes
+// out on it. For an https host that is after the TLS handshake with the host itself.
+int onConnected(void *user, char *, char *, int, int)
+{
+    const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    if (exchange->hop.request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        exchange->events->reachHost();
+    return CURL_PREREQFUNC_OK;
+}
+
 int onSocket(void *user, curl_socket_t socket, curlsocktype purpose)
 {
     const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
@@ -194,9 +204,11 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
                 QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
     }
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
-    // (unreachable, silent, closing the tunnel, misspelt): no word of the origin's host.
+    // (unreachable, silent, closing the tunnel, misspelt), unless it had reached the origin's host
+    // through it: no word of that host's.
     if (exchange.head.httpCode == 0 && isConnectionFailure(code)) {
-        if (const QString proxy = proxyFor(exchange.hop.request.url); !proxy.isEmpty())
+        if (const QString proxy = blamedProxy(exchange.hop.request.url, exchange.events->hostReached());
+            !proxy.isEmpty())
             return {quint16(code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError
                                                              : QNetworkReply::ProxyConnectionRefusedError),
                     Private::proxyFailedMessage(proxy, exchange.hop.request.url, text)};
@@ -270,6 +282,8 @@ QString setUp(CurlLoop::Exchange &exchange)
     // A proxy's answer to the tunnel it opens is no answer of the origin: taken for one, a 200
     // from the proxy would stand for the origin's error, its redirect or its range.
     settings.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, "the proxy's own answers", 1L);
+    settings.set(CURLOPT_PREREQFUNCTION, "the connection's watch", onConnected);
+    settings.set(CURLOPT_PREREQDATA, "the connection's watch", static_cast<void *>(&exchange));
     settings.set(CURLOPT_ERRORBUFFER, "the error text", static_cast<char *>(exchange.errorText));
     settings.set(CURLOPT_HEADERFUNCTION, "the header reader", onHeaderLine);
     settings.set(CURLOPT_HEADERDATA, "the header reader", static_cast<void *>(&exchange));

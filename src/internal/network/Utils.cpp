@@ -182,6 +182,11 @@ QString proxyFor(const QUrl &url)
     return start > 0 ? address : QLatin1String("http://") + address;
 }
 
+QString blamedProxy(const QUrl &url, bool hostReached)
+{
+    return hostReached ? QString() : proxyFor(url);
+}
+
 } // namespace Net
 
 namespace Net::Private {

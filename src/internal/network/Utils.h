@@ -52,6 +52,12 @@ QString withoutUserInfo(const QString &text);
 // empty when none applies.
 QString proxyFor(const QUrl &url);
 
+// The proxy to blame for a request to `url` that failed before its host said a word: the one
+// proxyFor names, unless the request had reached the host itself through it (`hostReached`: the
+// TLS handshake with the host was done), whose failure it is then; empty when the host is to
+// blame.
+QString blamedProxy(const QUrl &url, bool hostReached);
+
 // Whose a request is. Pictures and the thumbnails' warm-up come from the service's own host too,
 // and a host gives few connections: they take only some of them, so that a sign-in never waits
 // behind pictures that hang.

@@ -320,6 +320,7 @@ private Q_SLOTS:
         QTest::newRow("no_proxy names another network") << down << QByteArray("10.0.0.0/8, 192.168.0.0/16") << true;
         // An address is never a domain of which another is a part.
         QTest::newRow("no_proxy ends like the address") << down << QByteArray(".0.0.1") << true;
+        QTest::newRow("the host fails behind the open tunnel") << QByteArray("working") << QByteArray() << false;
     }
 
     // Whose failure it is, the service's host's or the proxy's, as the network library routed the

@@ -334,8 +334,9 @@ void WorkerDownloader::on_headers_overdue()
     if (shared->cancelled)
         return;
     const QString waited = QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count()));
-    // Through a proxy, the silence may be the proxy's: the service's host is not to blame.
-    if (const QString proxy = Net::proxyFor(current.url); !proxy.isEmpty())
+    // Through a proxy, the silence may be the proxy's, unless the host itself was reached through
+    // it: the service's host is not to blame.
+    if (const QString proxy = Net::blamedProxy(current.url, events && events->hostReached()); !proxy.isEmpty())
         endUnanswered(QNetworkReply::ProxyTimeoutError, Net::Private::proxyFailedMessage(proxy, current.url, waited));
     else
         endUnanswered(QNetworkReply::TimeoutError, waited);
