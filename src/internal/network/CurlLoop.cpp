@@ -18,13 +18,6 @@ namespace Net {
 
 namespace {
 
-QString hostOf(const QUrl &url)
-{
-    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
-           + QString::number(url.port(secure ? 443 : 80));
-}
-
 std::mutex g_trustLock;
 QByteArray g_trustedOnly;
 
@@ -201,8 +194,12 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         // Its words would name the proxy, as the user's settings spell it, credentials and all.
         return {quint16(tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
                                             : QNetworkReply::ProxyConnectionRefusedError),
-                QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
+                Private::proxyRefusedMessage(exchange.hop.request.url, int(tunnelStatus), true)};
     }
+    // Only a proxy asks for its own credentials: the host was never asked.
+    if (exchange.head.httpCode == 407)
+        return {QNetworkReply::ProxyAuthenticationRequiredError,
+                Private::proxyRefusedMessage(exchange.hop.request.url, 407, false)};
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
     // (unreachable, silent, closing the tunnel, misspelt), unless it had reached the origin's host
     // through it: no word of that host's.
@@ -394,7 +391,7 @@ CurlLoop::~CurlLoop()
 CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
 {
     auto exchange = std::make_unique<Exchange>();
-    exchange->host = hostOf(hop.request.url);
+    exchange->host = Private::originOf(hop.request.url);
     exchange->events = std::move(events);
     exchange->hop = hop;
     // Background hops are counted apart, so that pictures piling up refuse no request of the

@@ -295,6 +295,20 @@ QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString 
     return QStringLiteral("The proxy %1 failed on the way to %2: %3").arg(proxy, url.host(), why);
 }
 
+QString originOf(const QUrl &url)
+{
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(secure ? 443 : 80));
+}
+
+QString proxyRefusedMessage(const QUrl &url, int status, bool tunnel)
+{
+    return QStringLiteral("The proxy refused the %1 to %2: HTTP %3")
+        .arg(tunnel ? QLatin1String("tunnel") : QLatin1String("request"), originOf(url))
+        .arg(status);
+}
+
 QString answerTooLongMessage(qint64 maxBodySize)
 {
     return QStringLiteral("The answer is longer than %1 bytes").arg(maxBodySize);

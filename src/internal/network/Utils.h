@@ -108,6 +108,13 @@ tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, cons
 // The message of a transfer to `url` that failed at `proxy` (proxyFor) for `why`.
 QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString &why);
 
+// The scheme, host and port of `url`, in small letters, its default port named.
+QString originOf(const QUrl &url);
+
+// The message of a transfer to `url` that the proxy on its way refused with the HTTP `status`:
+// the tunnel to the host (`tunnel`), or the request it would forward.
+QString proxyRefusedMessage(const QUrl &url, int status, bool tunnel);
+
 // The messages of answers ended for their length and for their time limit.
 QString answerTooLongMessage(qint64 maxBodySize);
 QString timedOutMessage(std::chrono::milliseconds requestTimeout);

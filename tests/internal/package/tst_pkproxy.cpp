@@ -269,26 +269,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fakes::OfficeProxy::Mode>("mode");
         QTest::addColumn<QByteArray>("scheme"); // of the proxy's address; empty: a port where none listens
-        QTest::newRow("refuses the tunnel") << Fakes::OfficeProxy::Mode::Refuse << QByteArray("http");
-        QTest::newRow("closes the tunnel it opened") << Fakes::OfficeProxy::Mode::CloseTunnel << QByteArray("http");
-        QTest::newRow("is down") << Fakes::OfficeProxy::Mode::Serve << QByteArray();
-        QTest::newRow("is misspelt") << Fakes::OfficeProxy::Mode::Serve << QByteArray("socks9");
+        QTest::addColumn<QByteArray>("credentials"); // that the proxy wants and is not given
+        QTest::addColumn<bool>("plainOrigin");        // the request goes through the proxy's forwarding
+        const QByteArray http("http");
+        const QByteArray none;
+        const QByteArray wanted("office:s3cret-pass");
+        QTest::newRow("refuses the tunnel") << Fakes::OfficeProxy::Mode::Refuse << http << none << false;
+        QTest::newRow("closes the tunnel it opened") << Fakes::OfficeProxy::Mode::CloseTunnel << http << none << false;
+        QTest::newRow("is down") << Fakes::OfficeProxy::Mode::Serve << none << none << false;
+        QTest::newRow("is misspelt") << Fakes::OfficeProxy::Mode::Serve << QByteArray("socks9") << none << false;
+        QTest::newRow("wants credentials for the tunnel") << Fakes::OfficeProxy::Mode::Serve << http << wanted << false;
+        QTest::newRow("wants credentials to forward") << Fakes::OfficeProxy::Mode::Serve << http << wanted << true;
     }
 
-    // A proxy that will not open the tunnel, or that fails before the origin says a word, is no
-    // failure of the service's host: it stays in service, and each request fails as it comes,
-    // saying so.
+    // A proxy that will not open the tunnel or forward the request, or that fails before the
+    // origin says a word, is no failure of the service's host, nor its answer: it stays in
+    // service, and each request fails as it comes, saying so.
     void aProxyThatFails()
     {
         QFETCH(Fakes::OfficeProxy::Mode, mode);
         QFETCH(QByteArray, scheme);
-        Fakes::OfficeProxy proxy(mode);
+        QFETCH(QByteArray, credentials);
+        QFETCH(bool, plainOrigin);
+        Fakes::OfficeProxy proxy(mode, credentials);
         QVERIFY(proxy.isListening());
         quint16 closedPort = 0;
         ::close(Fakes::listenOnLoopback(closedPort, 1));
         const QByteArray address = scheme.isEmpty() ? "http://127.0.0.1:" + QByteArray::number(closedPort)
                                                     : scheme + proxy.address().mid(4);
-        const ProxyVariables session({{"https_proxy", address}});
+        const QUrl origin = plainOrigin ? m_client->service().url() : m_origin->url();
+        useHost(origin);
+        const ProxyVariables session({{plainOrigin ? "http_proxy" : "https_proxy", address}});
         QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
         const auto task = downloadTask(-1);
 
@@ -296,13 +307,14 @@ private Q_SLOTS:
         const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
 
         QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(!task->answeredWithError());
         QVERIFY(!QFileInfo::exists(archivePath()));
         QVERIFY(!sdks);
         QCOMPARE(sdks.error().code, quint16(Rest::Error::NetworkError));
         QVERIFY(errors.size() >= 1);
         const QString said = errors.first().first().value<Rest::Error>().message;
         QVERIFY2(said.contains("proxy"), qPrintable(said));
-        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{origin});
         QCOMPARE(m_client->service().requests().size(), 0);
     }
 
