@@ -748,6 +748,62 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).size(), held);
     }
 
+    void aFileNamedByAWeakTagGoesOnOnlyWithIt_data()
+    {
+        QTest::addColumn<QByteArray>("tag"); // of the second answer's file
+        QTest::addColumn<QByteArray>("held");
+        QTest::newRow("the same weak tag") << QByteArray("W/\"one\"") << QByteArray("AAAAAAAAAABBBBBBBBBB");
+        QTest::newRow("another weak tag, the same length") << QByteArray("W/\"two\"") << QByteArray();
+    }
+
+    // A host that names its files by weak entity tags alone: the tag of the file a download began
+    // is kept to compare, and the rest of a file of another tag is no rest of it.
+    void aFileNamedByAWeakTagGoesOnOnlyWithIt()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(QByteArray, held);
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        QByteArray named;
+        qint64 length = -1;
+        {
+            Fakes::OneAnswerServer first("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                         "ETag: W/\"one\"\r\nContent-Length: 20\r\n\r\nAAAAAAAAAA");
+            QVERIFY(first.isListening());
+            Outcome outcome;
+            WorkerResourceImpl resource(Net::Request(first.url()), path, 0, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            QCOMPARE(outcome.end, End::NetworkError);
+            named = resource.validator();
+            length = resource.fileLength();
+            first.wait();
+        }
+        QCOMPARE(named, QByteArray("W/\"one\""));
+        QCOMPARE(QFileInfo(path).size(), qint64(10));
+        Fakes::OneAnswerServer second("HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\n"
+                                      "Connection: close\r\nETag: " + tag + "\r\nContent-Range: bytes 10-19/20\r\n"
+                                      "Content-Length: 10\r\n\r\nBBBBBBBBBB");
+        QVERIFY(second.isListening());
+        Net::Request request(second.url());
+        request.headers.setHeader(Net::KnownHeader::Range, "bytes=10-");
+        Outcome outcome;
+        bool partFileStale = false;
+
+        {
+            WorkerResourceImpl resource(request, path, {10, named, length}, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            partFileStale = resource.isPartFileStale();
+        }
+        second.wait();
+
+        QCOMPARE(outcome.end, held.isEmpty() ? End::NetworkError : End::Ok);
+        QCOMPARE(partFileStale, held.isEmpty());
+        if (!held.isEmpty())
+            QCOMPARE(Fakes::readFile(path), held);
+    }
+
     // A body in chunks ends with its last chunk, whatever length a field beside them announces.
     void anAnswerInChunksEndsWithItsLastChunk()
     {
