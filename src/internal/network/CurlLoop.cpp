@@ -18,13 +18,6 @@ namespace Net {
 
 namespace {
 
-QString hostOf(const QUrl &url)
-{
-    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
-           + QString::number(url.port(secure ? 443 : 80));
-}
-
 std::mutex g_trustLock;
 QByteArray g_trustedOnly;
 
@@ -136,6 +129,16 @@ size_t onBody(char *data, size_t size, size_t count, void *user)
     return length;
 }
 
+// Called once the connection is made, through any proxy on the way, and before the request goes
+// out on it. For an https host that is after the TLS handshake with the host itself.
+int onConnected(void *user, char *, char *, int, int)
+{
+    const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
+    if (exchange->hop.request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        exchange->events->reachHost();
+    return CURL_PREREQFUNC_OK;
+}
+
 int onSocket(void *user, curl_socket_t socket, curlsocktype purpose)
 {
     const auto *exchange = static_cast<CurlLoop::Exchange *>(user);
@@ -191,12 +194,18 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
         // Its words would name the proxy, as the user's settings spell it, credentials and all.
         return {quint16(tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
                                             : QNetworkReply::ProxyConnectionRefusedError),
-                QStringLiteral("The proxy refused the tunnel to %1: HTTP %2").arg(exchange.host).arg(tunnelStatus)};
+                Private::proxyRefusedMessage(exchange.hop.request.url, int(tunnelStatus), true)};
     }
+    // Only a proxy asks for its own credentials: the host was never asked.
+    if (exchange.head.httpCode == 407)
+        return {QNetworkReply::ProxyAuthenticationRequiredError,
+                Private::proxyRefusedMessage(exchange.hop.request.url, 407, false)};
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
-    // (unreachable, silent, closing the tunnel, misspelt): no word of the origin's host.
+    // (unreachable, silent, closing the tunnel, misspelt), unless it had reached the origin's host
+    // through it: no word of that host's.
     if (exchange.head.httpCode == 0 && isConnectionFailure(code)) {
-        if (const QString proxy = proxyFor(exchange.hop.request.url); !proxy.isEmpty())
+        if (const QString proxy = blamedProxy(exchange.hop.request.url, exchange.events->hostReached());
+            !proxy.isEmpty())
             return {quint16(code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError
                                                              : QNetworkReply::ProxyConnectionRefusedError),
                     Private::proxyFailedMessage(proxy, exchange.hop.request.url, text)};
@@ -270,6 +279,8 @@ QString setUp(CurlLoop::Exchange &exchange)
     // A proxy's answer to the tunnel it opens is no answer of the origin: taken for one, a 200
     // from the proxy would stand for the origin's error, its redirect or its range.
     settings.set(CURLOPT_SUPPRESS_CONNECT_HEADERS, "the proxy's own answers", 1L);
+    settings.set(CURLOPT_PREREQFUNCTION, "the connection's watch", onConnected);
+    settings.set(CURLOPT_PREREQDATA, "the connection's watch", static_cast<void *>(&exchange));
     settings.set(CURLOPT_ERRORBUFFER, "the error text", static_cast<char *>(exchange.errorText));
     settings.set(CURLOPT_HEADERFUNCTION, "the header reader", onHeaderLine);
     settings.set(CURLOPT_HEADERDATA, "the header reader", static_cast<void *>(&exchange));
@@ -380,7 +391,7 @@ CurlLoop::~CurlLoop()
 CurlLoop::Sent CurlLoop::send(const Hop &hop, std::shared_ptr<HopEvents> events)
 {
     auto exchange = std::make_unique<Exchange>();
-    exchange->host = hostOf(hop.request.url);
+    exchange->host = Private::originOf(hop.request.url);
     exchange->events = std::move(events);
     exchange->hop = hop;
     // Background hops are counted apart, so that pictures piling up refuse no request of the

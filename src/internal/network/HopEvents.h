@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -65,6 +66,12 @@ public:
     // False, and nothing added, while the body held has reached the limit.
     bool addBody(const char *data, size_t size);
     void addEnd(End end);
+    // The transfer reached the host itself, through any proxy on its way: the TLS handshake with
+    // the host is done, and what fails after is the host's.
+    void reachHost() { m_hostReached = true; }
+
+    // From either thread.
+    bool hostReached() const { return m_hostReached; }
 
 private:
     // With the lock held.
@@ -77,6 +84,7 @@ private:
     const Turns m_turns;
     bool m_asked = false;
     Taken m_pending;
+    std::atomic<bool> m_hostReached{false};
 };
 
 } // namespace Net

@@ -2,7 +2,12 @@
 
 #include <base/SoftAssert.h>
 
+#include <QStringList>
+
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -18,10 +23,63 @@ QString loggedUrl(const QUrl &url)
     return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
+namespace {
+
+// The variables that may name a proxy: those the network library reads, and the one other programs
+// read for plain http.
+constexpr const char *PROXY_VARIABLES[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
+
+// Where the authority of a proxy's address, as the user's settings spell it, begins: past its
+// scheme when it names one, which a password may hold a "://" of too.
+int authorityStart(const QString &address)
+{
+    const int schemeEnd = address.indexOf(QLatin1String("://"));
+    const auto isSchemeCharacter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+               || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
+               || c == QLatin1Char('.');
+    };
+    const QStringRef scheme = address.leftRef(std::max(schemeEnd, 0));
+    const bool named = !scheme.isEmpty() && scheme.at(0).isLetter()
+                       && std::all_of(scheme.cbegin(), scheme.cend(), isSchemeCharacter);
+    return named ? schemeEnd + 3 : 0;
+}
+
+// The end of the user information of a proxy's address, at its last "@", which an unescaped
+// password may hold too; -1 when it has none.
+int userInfoEnd(const QString &address)
+{
+    const int at = address.lastIndexOf(QLatin1Char('@'));
+    return at >= authorityStart(address) ? at : -1;
+}
+
+// The user information of each proxy the session's variables name, as they spell it and
+// unescaped: the network library quotes an address it cannot read as it stands, whatever it holds.
+QStringList proxyUserInfos()
+{
+    QStringList infos;
+    for (const char *name : PROXY_VARIABLES) {
+        const QString address = QString::fromLocal8Bit(qgetenv(name));
+        const int end = userInfoEnd(address);
+        const int start = authorityStart(address);
+        if (end <= start)
+            continue;
+        const QString info = address.mid(start, end - start);
+        infos << info << QUrl::fromPercentEncoding(info.toUtf8());
+    }
+    return infos;
+}
+
+} // namespace
+
 QString withoutUserInfo(const QString &text)
 {
-    static const QLatin1String schemeEnd("://");
     QString said = text;
+    for (const QString &info : proxyUserInfos()) {
+        said.remove(info + QLatin1Char('@'));
+        said.remove(info);
+    }
+    static const QLatin1String schemeEnd("://");
     for (int from = said.indexOf(schemeEnd); from >= 0; from = said.indexOf(schemeEnd, from)) {
         from += schemeEnd.size();
         // The address ends where the text quotes or spaces it off; its user information ends at
@@ -49,16 +107,57 @@ QByteArray firstSet(std::initializer_list<const char *> names)
     return {};
 }
 
-bool isExempt(const QString &host, const QByteArray &noProxy)
+QByteArray withoutTrailingDot(QByteArray name)
 {
-    for (const QByteArray &entry : noProxy.split(',')) {
-        QString exempt = QString::fromLatin1(entry.trimmed()).toLower();
-        if (exempt == QLatin1String("*"))
+    if (name.endsWith('.'))
+        name.chop(1);
+    return name;
+}
+
+// Whether an entry of no_proxy ("10.0.0.0/8", "10.1.2.3") holds `address`. A missing or zero count
+// of network bits compares the whole address.
+bool holdsAddress(const QByteArray &entry, const in_addr &address)
+{
+    const int slash = entry.indexOf('/');
+    in_addr network{};
+    if (::inet_pton(AF_INET, entry.left(slash < 0 ? entry.size() : slash).constData(), &network) != 1)
+        return false;
+    // Read as far as it is a number, as the library reads it.
+    const long bits = slash < 0 ? 32 : std::strtol(entry.constData() + slash + 1, nullptr, 10);
+    if (bits < 0 || bits > 32)
+        return false;
+    const quint32 mask = bits == 0 || bits == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> bits);
+    return (ntohl(address.s_addr) & mask) == (ntohl(network.s_addr) & mask);
+}
+
+// Whether an entry of no_proxy ("example.com", ".example.com") names `name` or a domain it is in.
+bool holdsName(const QByteArray &entry, const QByteArray &name)
+{
+    QByteArray domain = withoutTrailingDot(entry.toLower());
+    if (domain.startsWith('.'))
+        domain.remove(0, 1);
+    return !domain.isEmpty() && (name == domain || name.endsWith('.' + domain));
+}
+
+// As the network library reads no_proxy: only the whole list as one star lets every host by; an
+// IPv4 address is held only by an entry of an address or a network of them, never as a part of a
+// name; any other host, an IPv6 address too, by the name or a domain of it.
+bool isExempt(const QByteArray &host, const QByteArray &noProxy)
+{
+    if (noProxy == "*")
+        return true;
+    in_addr address{};
+    const bool byAddress = ::inet_pton(AF_INET, host.constData(), &address) == 1;
+    const QByteArray name = withoutTrailingDot(host.toLower());
+    QByteArray entry;
+    for (const char c : noProxy + ',') {
+        if (c != ',' && c != ' ' && c != '\t') {
+            entry += c;
+            continue;
+        }
+        if (!entry.isEmpty() && (byAddress ? holdsAddress(entry, address) : holdsName(entry, name)))
             return true;
-        if (exempt.startsWith(QLatin1Char('.')))
-            exempt.remove(0, 1);
-        if (!exempt.isEmpty() && (host == exempt || host.endsWith(QLatin1Char('.') + exempt)))
-            return true;
+        entry.clear();
     }
     return false;
 }
@@ -74,9 +173,18 @@ QString proxyFor(const QUrl &url)
                              : scheme == QLatin1String("https") ? firstSet({"https_proxy", "HTTPS_PROXY"})
                                                                 : QByteArray();
     const QByteArray proxy = named.isEmpty() ? firstSet({"all_proxy", "ALL_PROXY"}) : named;
-    if (proxy.isEmpty() || isExempt(url.host().toLower(), firstSet({"no_proxy", "NO_PROXY"})))
+    if (proxy.isEmpty() || isExempt(url.host(QUrl::FullyEncoded).toLatin1(), firstSet({"no_proxy", "NO_PROXY"})))
         return {};
-    return withoutUserInfo(QString::fromLocal8Bit(proxy.contains("://") ? proxy : "http://" + proxy));
+    QString address = QString::fromLocal8Bit(proxy);
+    const int start = authorityStart(address);
+    if (const int end = userInfoEnd(address); end >= 0)
+        address.remove(start, end + 1 - start);
+    return start > 0 ? address : QLatin1String("http://") + address;
+}
+
+QString blamedProxy(const QUrl &url, bool hostReached)
+{
+    return hostReached ? QString() : proxyFor(url);
 }
 
 } // namespace Net
@@ -185,6 +293,20 @@ tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, cons
 QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString &why)
 {
     return QStringLiteral("The proxy %1 failed on the way to %2: %3").arg(proxy, url.host(), why);
+}
+
+QString originOf(const QUrl &url)
+{
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(secure ? 443 : 80));
+}
+
+QString proxyRefusedMessage(const QUrl &url, int status, bool tunnel)
+{
+    return QStringLiteral("The proxy refused the %1 to %2: HTTP %3")
+        .arg(tunnel ? QLatin1String("tunnel") : QLatin1String("request"), originOf(url))
+        .arg(status);
 }
 
 QString answerTooLongMessage(qint64 maxBodySize)

@@ -41,15 +41,22 @@ bool isProxyFailure(quint16 error);
 // fragment, which may carry credentials, tokens and signatures.
 QString loggedUrl(const QUrl &url);
 
-// A text of the network library's with each web address in it said without its user
-// information: a proxy's address, as the user's settings spell it, carries its credentials, which
-// a password may spell with any character a URL would escape.
+// A text of the network library's said without the user information of any proxy the session's
+// variables name, wherever it stands, and of each web address in it: a proxy's address, as the
+// user's settings spell it, carries its credentials, which a password may spell with any
+// character a URL would escape, and which the library quotes whole in an address it cannot read.
 QString withoutUserInfo(const QString &text);
 
 // The proxy that the session's variables name for `url`, as the network library reads them
 // ("https_proxy", "http_proxy", "all_proxy", "no_proxy"), said without its user information;
 // empty when none applies.
 QString proxyFor(const QUrl &url);
+
+// The proxy to blame for a request to `url` that failed before its host said a word: the one
+// proxyFor names, unless the request had reached the host itself through it (`hostReached`: the
+// TLS handshake with the host was done), whose failure it is then; empty when the host is to
+// blame.
+QString blamedProxy(const QUrl &url, bool hostReached);
 
 // Whose a request is. Pictures and the thumbnails' warm-up come from the service's own host too,
 // and a host gives few connections: they take only some of them, so that a sign-in never waits
@@ -100,6 +107,13 @@ tl::optional<Redirect> redirectOf(int httpCode, const QByteArray &location, cons
 
 // The message of a transfer to `url` that failed at `proxy` (proxyFor) for `why`.
 QString proxyFailedMessage(const QString &proxy, const QUrl &url, const QString &why);
+
+// The scheme, host and port of `url`, in small letters, its default port named.
+QString originOf(const QUrl &url);
+
+// The message of a transfer to `url` that the proxy on its way refused with the HTTP `status`:
+// the tunnel to the host (`tunnel`), or the request it would forward.
+QString proxyRefusedMessage(const QUrl &url, int status, bool tunnel);
 
 // The messages of answers ended for their length and for their time limit.
 QString answerTooLongMessage(qint64 maxBodySize);

@@ -100,7 +100,7 @@ void RestService::setRange(Net::Request &request, const ResumeFrom &from) const
         return;
     }
     request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(from.offset) + "-");
-    if (!from.validator.isEmpty())
+    if (!from.validator.isEmpty() && !isWeakValidator(from.validator))
         request.headers.setHeader("If-Range", from.validator);
 }
 

@@ -10,4 +10,9 @@ bool isSendableValidator(const QByteArray &validator)
            && std::all_of(validator.cbegin(), validator.cend(), [](char byte) { return byte >= 0x20 && byte <= 0x7E; });
 }
 
+bool isWeakValidator(const QByteArray &validator)
+{
+    return validator.startsWith("W/\"");
+}
+
 } // namespace Rest

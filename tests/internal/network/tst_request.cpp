@@ -2,6 +2,8 @@
 #include <network/Request.h>
 #include <network/Utils.h>
 
+#include <fakes/network/ProxyVariables.h>
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -228,6 +230,45 @@ private Q_SLOTS:
         const auto redirected = Net::Private::redirectedRequest(original, QUrl("HTTPS://cdn.example/a"));
         QVERIFY(redirected);
         QCOMPARE(redirected->url.scheme(), QString("https"));
+    }
+
+    // The host is reached without the proxy exactly where the network library goes without it, so
+    // that a failure is laid at the door of the peer it met.
+    void theProxyOfAHost_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<bool>("proxied");
+        const QString ip("https://127.0.0.1:2/");
+        const QString name("https://sub.localhost:2/");
+        QTest::newRow("an address") << ip << QByteArray("127.0.0.1") << false;
+        QTest::newRow("its network") << ip << QByteArray("127.0.0.0/8") << false;
+        QTest::newRow("its network, more after the count") << ip << QByteArray("127.0.0.0/8x") << false;
+        QTest::newRow("the address/32") << ip << QByteArray("127.0.0.1/32") << false;
+        QTest::newRow("a count of 0: the whole address") << ip << QByteArray("127.0.0.2/0") << true;
+        QTest::newRow("a count past 32") << ip << QByteArray("127.0.0.1/33") << true;
+        QTest::newRow("another network") << ip << QByteArray("128.0.0.0/1") << true;
+        QTest::newRow("among others, spaced") << ip << QByteArray("10.0.0.0/8 192.168.0.0/16,\t127.0.0.1") << false;
+        QTest::newRow("the end of the address") << ip << QByteArray(".0.0.1") << true;
+        QTest::newRow("the address with a dot") << ip << QByteArray("127.0.0.1.") << true;
+        QTest::newRow("a star alone") << ip << QByteArray("*") << false;
+        QTest::newRow("a star among others") << ip << QByteArray("example.com,*") << true;
+        QTest::newRow("the name") << name << QByteArray("sub.localhost") << false;
+        QTest::newRow("its domain") << name << QByteArray("localhost") << false;
+        QTest::newRow("its domain with dots") << name << QByteArray(".LOCALHOST.") << false;
+        QTest::newRow("the end of a word of it") << name << QByteArray("host") << true;
+        QTest::newRow("a pattern") << name << QByteArray("*.localhost") << true;
+        QTest::newRow("an IPv6 address as it stands") << "https://[::1]:2/" << QByteArray("::1") << false;
+        QTest::newRow("an IPv6 address otherwise spelt") << "https://[::1]:2/" << QByteArray("0:0::1") << true;
+    }
+
+    void theProxyOfAHost()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(bool, proxied);
+        const Fakes::ProxyVariables session({{"https_proxy", "office:pa ss@127.0.0.1:9"}, {"no_proxy", noProxy}});
+        QCOMPARE(Net::proxyFor(QUrl(url)), proxied ? QString("http://127.0.0.1:9") : QString());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <fakes/network/LoopbackSockets.h>
 #include <fakes/network/OfficeProxy.h>
 #include <fakes/network/ProxyVariables.h>
+#include <fakes/network/ThreadedHeadServer.h>
 #include <fakes/network/TlsOrigin.h>
 #include <localservice/handlers/DownloadHandlers.h>
 
@@ -268,26 +269,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fakes::OfficeProxy::Mode>("mode");
         QTest::addColumn<QByteArray>("scheme"); // of the proxy's address; empty: a port where none listens
-        QTest::newRow("refuses the tunnel") << Fakes::OfficeProxy::Mode::Refuse << QByteArray("http");
-        QTest::newRow("closes the tunnel it opened") << Fakes::OfficeProxy::Mode::CloseTunnel << QByteArray("http");
-        QTest::newRow("is down") << Fakes::OfficeProxy::Mode::Serve << QByteArray();
-        QTest::newRow("is misspelt") << Fakes::OfficeProxy::Mode::Serve << QByteArray("socks9");
+        QTest::addColumn<QByteArray>("credentials"); // that the proxy wants and is not given
+        QTest::addColumn<bool>("plainOrigin");        // the request goes through the proxy's forwarding
+        const QByteArray http("http");
+        const QByteArray none;
+        const QByteArray wanted("office:s3cret-pass");
+        QTest::newRow("refuses the tunnel") << Fakes::OfficeProxy::Mode::Refuse << http << none << false;
+        QTest::newRow("closes the tunnel it opened") << Fakes::OfficeProxy::Mode::CloseTunnel << http << none << false;
+        QTest::newRow("is down") << Fakes::OfficeProxy::Mode::Serve << none << none << false;
+        QTest::newRow("is misspelt") << Fakes::OfficeProxy::Mode::Serve << QByteArray("socks9") << none << false;
+        QTest::newRow("wants credentials for the tunnel") << Fakes::OfficeProxy::Mode::Serve << http << wanted << false;
+        QTest::newRow("wants credentials to forward") << Fakes::OfficeProxy::Mode::Serve << http << wanted << true;
     }
 
-    // A proxy that will not open the tunnel, or that fails before the origin says a word, is no
-    // failure of the service's host: it stays in service, and each request fails as it comes,
-    // saying so.
+    // A proxy that will not open the tunnel or forward the request, or that fails before the
+    // origin says a word, is no failure of the service's host, nor its answer: it stays in
+    // service, and each request fails as it comes, saying so.
     void aProxyThatFails()
     {
         QFETCH(Fakes::OfficeProxy::Mode, mode);
         QFETCH(QByteArray, scheme);
-        Fakes::OfficeProxy proxy(mode);
+        QFETCH(QByteArray, credentials);
+        QFETCH(bool, plainOrigin);
+        Fakes::OfficeProxy proxy(mode, credentials);
         QVERIFY(proxy.isListening());
         quint16 closedPort = 0;
         ::close(Fakes::listenOnLoopback(closedPort, 1));
         const QByteArray address = scheme.isEmpty() ? "http://127.0.0.1:" + QByteArray::number(closedPort)
                                                     : scheme + proxy.address().mid(4);
-        const ProxyVariables session({{"https_proxy", address}});
+        const QUrl origin = plainOrigin ? m_client->service().url() : m_origin->url();
+        useHost(origin);
+        const ProxyVariables session({{plainOrigin ? "http_proxy" : "https_proxy", address}});
         QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
         const auto task = downloadTask(-1);
 
@@ -295,42 +307,118 @@ private Q_SLOTS:
         const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
 
         QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(!task->answeredWithError());
         QVERIFY(!QFileInfo::exists(archivePath()));
         QVERIFY(!sdks);
         QCOMPARE(sdks.error().code, quint16(Rest::Error::NetworkError));
         QVERIFY(errors.size() >= 1);
         const QString said = errors.first().first().value<Rest::Error>().message;
         QVERIFY2(said.contains("proxy"), qPrintable(said));
-        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{origin});
         QCOMPARE(m_client->service().requests().size(), 0);
+    }
+
+    void theFailingPeerIsBlamed_data()
+    {
+        QTest::addColumn<QByteArray>("proxy"); // of https_proxy: "working", "down", or none
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<bool>("proxyFailed");
+        const QByteArray down("down");
+        QTest::newRow("no proxy") << QByteArray() << QByteArray() << false;
+        QTest::newRow("a proxy that is down") << down << QByteArray() << true;
+        QTest::newRow("no_proxy names the host") << down << QByteArray("127.0.0.1") << false;
+        QTest::newRow("no_proxy names its network") << down << QByteArray("127.0.0.0/8") << false;
+        QTest::newRow("no_proxy names its address/32") << down << QByteArray("127.0.0.1/32") << false;
+        QTest::newRow("no_proxy names another network") << down << QByteArray("10.0.0.0/8, 192.168.0.0/16") << true;
+        // An address is never a domain of which another is a part.
+        QTest::newRow("no_proxy ends like the address") << down << QByteArray(".0.0.1") << true;
+        QTest::newRow("the host fails behind the open tunnel") << QByteArray("working") << QByteArray() << false;
+    }
+
+    // Whose failure it is, the service's host's or the proxy's, as the network library routed the
+    // request: a broken host is taken out of service, and a proxy's failure keeps it in.
+    void theFailingPeerIsBlamed()
+    {
+        QFETCH(QByteArray, proxy);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(bool, proxyFailed);
+        // The host completes its TLS handshakes, then closes without a word.
+        Fakes::ThreadedHeadServer plainSide(Fakes::ThreadedHeadServer::Talk::HangUp);
+        QVERIFY(plainSide.isListening());
+        Fakes::TlsOrigin brokenHost(quint16(plainSide.url().port()));
+        QVERIFY(brokenHost.isListening());
+        Net::CurlLoop::trustOnly(brokenHost.certificate());
+        useHost(brokenHost.url());
+        Fakes::OfficeProxy office;
+        QVERIFY(office.isListening());
+        QHash<QByteArray, QByteArray> variables;
+        quint16 closedPort = 0;
+        ::close(Fakes::listenOnLoopback(closedPort, 1));
+        if (proxy == "working")
+            variables.insert("https_proxy", office.address());
+        else if (proxy == "down")
+            variables.insert("https_proxy", "http://127.0.0.1:" + QByteArray::number(closedPort));
+        if (!noProxy.isEmpty())
+            variables.insert("no_proxy", noProxy);
+        const ProxyVariables session(variables);
+        QSignalSpy errors(&m_client->rest(), &Rest::IRestService::error);
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+        Net::CurlLoop::trustOnly(m_origin->certificate());
+
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(errors.size() >= 1);
+        const QString said = errors.first().first().value<Rest::Error>().message;
+        QCOMPARE(m_client->hosts().getAliveHosts().isEmpty(), !proxyFailed);
+        QVERIFY2(said.contains("proxy") == proxyFailed, qPrintable(said));
     }
 
     void proxyCredentialsStayUnsaid_data()
     {
-        QTest::addColumn<QByteArray>("given");
-        QTest::addColumn<QByteArray>("scheme");
+        QTest::addColumn<QByteArray>("address"); // PORT stands for the proxy's port
+        QTest::addColumn<QByteArray>("secret");
         QTest::addColumn<State>("state");
-        const QByteArray http("http");
-        QTest::newRow("the proxy's") << QByteArray("office:s3cret-pass") << http << State::Completed;
-        QTest::newRow("wrong ones") << QByteArray("office:wr0ng-pass") << http << State::WaitingForRetry;
+        const QByteArray secret("s3cret");
+        QTest::newRow("the proxy's") << QByteArray("http://office:s3cret-pass@127.0.0.1:PORT") << secret
+                                     << State::Completed;
+        QTest::newRow("wrong ones") << QByteArray("http://office:wr0ng-pass@127.0.0.1:PORT") << QByteArray("wr0ng")
+                                    << State::WaitingForRetry;
         // As users write a password, unescaped: the address is not one the network library reads.
-        QTest::newRow("@ in the password") << QByteArray("office:p@ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("# in the password") << QByteArray("office:pa#ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("/ in the password") << QByteArray("office:pa/ss-s3cret") << http << State::WaitingForRetry;
-        QTest::newRow("an unknown scheme") << QByteArray("office:s3cret-pass") << QByteArray("socks9")
+        QTest::newRow("@ in the password") << QByteArray("http://office:p@ss-s3cret@127.0.0.1:PORT") << secret
                                            << State::WaitingForRetry;
+        QTest::newRow("# in the password") << QByteArray("http://office:pa#ss-s3cret@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("/ in the password") << QByteArray("http://office:pa/ss-s3cret@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("a space in the password") << QByteArray("http://office:pa ss-s3cret@127.0.0.1:PORT") << secret
+                                                 << State::WaitingForRetry;
+        QTest::newRow("a quote then a space") << QByteArray("http://office:it's s3cret@127.0.0.1:PORT") << secret
+                                              << State::WaitingForRetry;
+        QTest::newRow("an unknown scheme") << QByteArray("socks9://office:s3cret-pass@127.0.0.1:PORT") << secret
+                                           << State::WaitingForRetry;
+        QTest::newRow("socks5h, a space in the password")
+            << QByteArray("socks5h://office:pa ss-s3cret@127.0.0.1:PORT") << secret << State::WaitingForRetry;
+        // Without a scheme, as users often write it.
+        QTest::newRow("no scheme, a port out of range") << QByteArray("office:s3cret-pass@127.0.0.1:99999") << secret
+                                                        << State::WaitingForRetry;
+        QTest::newRow("no scheme, an unclosed IPv6 literal") << QByteArray("office:s3cret-pass@[::1") << secret
+                                                             << State::WaitingForRetry;
     }
 
     void proxyCredentialsStayUnsaid()
     {
-        QFETCH(QByteArray, given);
-        QFETCH(QByteArray, scheme);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, secret);
         QFETCH(State, state);
         Fakes::OfficeProxy proxy(Fakes::OfficeProxy::Mode::Serve, "office:s3cret-pass");
         QVERIFY(proxy.isListening());
-        const ProxyVariables session({{"https_proxy", scheme + proxy.address(given).mid(4)}});
+        const QByteArray port = proxy.address().mid(proxy.address().lastIndexOf(':') + 1);
+        const ProxyVariables session({{"https_proxy", address.replace("PORT", port)}});
         QStringList said;
-        connect(&m_client->rest(), &Rest::IRestService::error, this,
+        // The connection goes with `said`.
+        const QObject listening;
+        connect(&m_client->rest(), &Rest::IRestService::error, &listening,
                 [&said](const Rest::Error &error) { said << error.message; });
         Fakes::LogCapture log;
         const auto task = downloadTask(-1);
@@ -345,9 +433,8 @@ private Q_SLOTS:
         said << task->errorMessage();
         for (const Fakes::LogCapture::Message &message : log.messages())
             said << message.text;
-        const QByteArray password = given.mid(given.indexOf(':') + 1);
         for (const QString &text : std::as_const(said))
-            QVERIFY2(!text.contains(QString::fromUtf8(password)), qPrintable(text));
+            QVERIFY2(!text.contains(QString::fromUtf8(secret)), qPrintable(text));
     }
 };
 

@@ -178,6 +178,8 @@ private Q_SLOTS:
         const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
         QTest::newRow("a strong tag") << QByteArray("\"5f-2a\"") << date << QByteArray("\"5f-2a\"");
         QTest::newRow("a weak tag") << QByteArray("W/\"5f-2a\"") << date << date;
+        QTest::newRow("a weak tag alone") << QByteArray("W/\"5f-2a\"") << QByteArray() << QByteArray("W/\"5f-2a\"");
+        QTest::newRow("a weak tag with a line break") << QByteArray("W/\"a\"\nX: 1") << QByteArray() << QByteArray();
         QTest::newRow("a date alone") << QByteArray() << date << date;
         QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("a tag with a line break") << QByteArray("\"a\"\nX: 1") << QByteArray() << QByteArray();
@@ -207,6 +209,11 @@ private Q_SLOTS:
         QTest::newRow("the same date") << date << QByteArray("\"b\"") << date << false;
         QTest::newRow("another date") << date << QByteArray() << QByteArray("Thu, 22 Oct 2015 07:28:00 GMT") << true;
         QTest::newRow("none sent") << QByteArray() << QByteArray("\"b\"") << date << false;
+        const QByteArray weak("W/\"a\"");
+        QTest::newRow("the same weak tag") << weak << weak << QByteArray() << false;
+        QTest::newRow("a strong tag of the weak one") << weak << QByteArray("\"a\"") << QByteArray() << false;
+        QTest::newRow("another weak tag") << weak << QByteArray("W/\"b\"") << date << true;
+        QTest::newRow("a weak tag kept, none answered") << weak << QByteArray() << date << true;
     }
 
     void anotherFile()

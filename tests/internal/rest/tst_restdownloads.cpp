@@ -189,25 +189,32 @@ private Q_SLOTS:
 
     void aResumeNamesItsFile_data()
     {
-        QTest::addColumn<QByteArray>("validator"); // "named": the one the service named
+        QTest::addColumn<QByteArray>("validator"); // "named": the one the service named; "weak": it, weak
         QTest::addColumn<bool>("rangeSent");
-        QTest::newRow("the one the service named") << QByteArray("named") << true;
-        QTest::newRow("none known") << QByteArray() << true;
-        QTest::newRow("one that may not go into a request") << QByteArray("\"a\"\r\nX-Injected: 1") << false;
+        QTest::addColumn<bool>("validatorSent");
+        QTest::newRow("the one the service named") << QByteArray("named") << true << true;
+        QTest::newRow("none known") << QByteArray() << true << false;
+        QTest::newRow("one that may not go into a request") << QByteArray("\"a\"\r\nX-Injected: 1") << false
+                                                            << false;
+        QTest::newRow("a weak tag of the file") << QByteArray("weak") << true << false;
     }
 
     // A resumed download asks for the rest of the file it names; a validator outside what a
-    // request carries asks for no rest at all, and the whole file comes.
+    // request carries asks for no rest at all, and the whole file comes. A weak tag asks for no
+    // range ("If-Range"), and takes the rest of the file it names, weak or strong.
     void aResumeNamesItsFile()
     {
         QFETCH(QByteArray, validator);
         QFETCH(bool, rangeSent);
+        QFETCH(bool, validatorSent);
         Ending first;
         const auto fresh = m_rest->downloadSdk("pkg", workPath("fresh.part"), 0, m_archive.size());
         first.watch(*fresh, this);
         QTRY_COMPARE(first.ends, 1);
         if (validator == "named")
             validator = fresh->validator();
+        if (validator == "weak")
+            validator = "W/" + fresh->validator();
         QVERIFY(!fresh->validator().isEmpty());
         const QString destination = workPath("pkg.zip.part");
         QFile part(destination);
@@ -227,9 +234,10 @@ private Q_SLOTS:
         const auto requests = m_service->requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).hasHeader("Range"), rangeSent);
-        QCOMPARE(requests.at(0).header("If-Range"), rangeSent ? validator : QByteArray());
+        QCOMPARE(requests.at(0).header("If-Range"), validatorSent ? validator : QByteArray());
         QVERIFY(!requests.at(0).hasHeader("X-Injected"));
-        QCOMPARE(resource->validator(), fresh->validator());
+        // The weak tag still names the file the part file began.
+        QCOMPARE(resource->validator(), validator.startsWith("W/") ? validator : fresh->validator());
     }
 
     void packageIdIsOneQueryItem()

@@ -6,12 +6,14 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/network/EndlessHeadServer.h>
+#include <fakes/network/OfficeProxy.h>
 #include <fakes/network/OneAnswerServer.h>
 #include <fakes/network/ProxyVariables.h>
 #include <fakes/network/StallProbe.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/network/ThreadCount.h>
 #include <fakes/network/ThreadedHeadServer.h>
+#include <fakes/network/TlsOrigin.h>
 #include <fakes/rest/HeldWrites.h>
 
 #include <QRegularExpression>
@@ -462,33 +464,54 @@ private Q_SLOTS:
         QCOMPARE(resource.answeredStatus(), 0);
     }
 
-    // A proxy on the way that takes the request and never answers: the silence is the proxy's,
-    // which the download names, and the service's host stays in service.
-    void aSilentProxyIsNoFailureOfTheService()
+    void aSilenceIsBlamedOnWhoKeptIt_data()
     {
+        QTest::addColumn<bool>("proxySilent");
+        QTest::newRow("a proxy that takes the request") << true;
+        QTest::newRow("a host behind the proxy's open tunnel") << false;
+    }
+
+    // A proxy on the way that takes the request and never answers: the silence is the proxy's,
+    // which the download names, and the service's host stays in service. A host that keeps silent
+    // once the proxy's tunnel reached it is the one that failed.
+    void aSilenceIsBlamedOnWhoKeptIt()
+    {
+        QFETCH(bool, proxySilent);
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
-        Fakes::ThreadedHeadServer silentProxy(Fakes::ThreadedHeadServer::Talk::Silent);
-        QVERIFY(silentProxy.isListening());
-        const QByteArray proxy = silentProxy.url().toEncoded(QUrl::RemovePath);
-        const Fakes::ProxyVariables session({{"http_proxy", "http://office:s3cret@" + proxy.mid(int(strlen("http://")))}});
+        Fakes::ThreadedHeadServer silent(Fakes::ThreadedHeadServer::Talk::Silent);
+        QVERIFY(silent.isListening());
+        Fakes::TlsOrigin silentHost(quint16(silent.url().port()));
+        QVERIFY(silentHost.isListening());
+        Fakes::OfficeProxy tunnel;
+        QVERIFY(tunnel.isListening());
+        const QByteArray proxy = proxySilent ? silent.url().toEncoded(QUrl::RemovePath) : tunnel.address();
+        const QByteArray credentials = "http://office:s3cret@";
+        const Fakes::ProxyVariables session({{proxySilent ? "http_proxy" : "https_proxy",
+                                              credentials + proxy.mid(int(strlen("http://")))}});
+        const Net::Request request = proxySilent ? fixture.packageRequest(0) : Net::Request(silentHost.url("/pkg.zip"));
+        Net::CurlLoop::trustOnly(silentHost.certificate());
         const QString path = fixture.workPath("pkg.zip.part");
         Fakes::LogCapture log;
         Outcome outcome;
         bool hostFailure = true;
 
         {
-            WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1, nullptr,
-                                        WorkerResourceImpl::DEFAULT_RELEASE_WAIT, std::chrono::milliseconds(500));
+            WorkerResourceImpl resource(request, path, 0, -1, nullptr, WorkerResourceImpl::DEFAULT_RELEASE_WAIT,
+                                        std::chrono::milliseconds(500));
             outcome.watch(resource, this);
             QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
             hostFailure = resource.isHostFailure();
         }
+        Net::CurlLoop::trustOnly({});
 
         QCOMPARE(outcome.end, End::NetworkError);
-        QVERIFY(!hostFailure);
-        QVERIFY2(outcome.networkError.message.startsWith("The proxy " + QString::fromLatin1(proxy) + " failed"),
-                 qPrintable(outcome.networkError.message));
+        QCOMPARE(hostFailure, !proxySilent);
+        if (proxySilent)
+            QVERIFY2(outcome.networkError.message.startsWith("The proxy " + QString::fromLatin1(proxy) + " failed"),
+                     qPrintable(outcome.networkError.message));
+        else
+            QCOMPARE(outcome.networkError.message, QString());
         QVERIFY(!outcome.networkError.message.contains("s3cret"));
         QVERIFY(fixture.service().requests().isEmpty());
     }
@@ -723,6 +746,62 @@ private Q_SLOTS:
         QCOMPARE(outcome.networkError.code, quint16(Rest::Error::NetworkError));
         QCOMPARE(outcome.networkError.message, message);
         QCOMPARE(QFileInfo(path).size(), held);
+    }
+
+    void aFileNamedByAWeakTagGoesOnOnlyWithIt_data()
+    {
+        QTest::addColumn<QByteArray>("tag"); // of the second answer's file
+        QTest::addColumn<QByteArray>("held");
+        QTest::newRow("the same weak tag") << QByteArray("W/\"one\"") << QByteArray("AAAAAAAAAABBBBBBBBBB");
+        QTest::newRow("another weak tag, the same length") << QByteArray("W/\"two\"") << QByteArray();
+    }
+
+    // A host that names its files by weak entity tags alone: the tag of the file a download began
+    // is kept to compare, and the rest of a file of another tag is no rest of it.
+    void aFileNamedByAWeakTagGoesOnOnlyWithIt()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(QByteArray, held);
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        QByteArray named;
+        qint64 length = -1;
+        {
+            Fakes::OneAnswerServer first("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                         "ETag: W/\"one\"\r\nContent-Length: 20\r\n\r\nAAAAAAAAAA");
+            QVERIFY(first.isListening());
+            Outcome outcome;
+            WorkerResourceImpl resource(Net::Request(first.url()), path, 0, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            QCOMPARE(outcome.end, End::NetworkError);
+            named = resource.validator();
+            length = resource.fileLength();
+            first.wait();
+        }
+        QCOMPARE(named, QByteArray("W/\"one\""));
+        QCOMPARE(QFileInfo(path).size(), qint64(10));
+        Fakes::OneAnswerServer second("HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\n"
+                                      "Connection: close\r\nETag: " + tag + "\r\nContent-Range: bytes 10-19/20\r\n"
+                                      "Content-Length: 10\r\n\r\nBBBBBBBBBB");
+        QVERIFY(second.isListening());
+        Net::Request request(second.url());
+        request.headers.setHeader(Net::KnownHeader::Range, "bytes=10-");
+        Outcome outcome;
+        bool partFileStale = false;
+
+        {
+            WorkerResourceImpl resource(request, path, {10, named, length}, -1);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
+            partFileStale = resource.isPartFileStale();
+        }
+        second.wait();
+
+        QCOMPARE(outcome.end, held.isEmpty() ? End::NetworkError : End::Ok);
+        QCOMPARE(partFileStale, held.isEmpty());
+        if (!held.isEmpty())
+            QCOMPARE(Fakes::readFile(path), held);
     }
 
     // A body in chunks ends with its last chunk, whatever length a field beside them announces.

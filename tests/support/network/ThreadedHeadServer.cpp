@@ -78,7 +78,9 @@ void ThreadedHeadServer::talk(int socket)
     const auto send = [socket](const QByteArray &bytes) {
         return ::send(socket, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
     };
-    if (head.contains("\r\n\r\n") && m_talk != Talk::Silent && send("HTTP/1.1 200 OK\r\n")) {
+    if (m_talk == Talk::HangUp) {
+        // Not a word: the connection closes.
+    } else if (head.contains("\r\n\r\n") && m_talk != Talk::Silent && send("HTTP/1.1 200 OK\r\n")) {
         QByteArray lines;
         for (int i = 0; i < 100; ++i)
             lines += "X-Part-" + QByteArray::number(i) + ": " + QByteArray(60, 'a') + "\r\n";

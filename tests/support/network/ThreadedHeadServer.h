@@ -15,11 +15,12 @@ namespace Fakes {
 // A host with a thread per connection, as a busy server has: once the head of a request is in,
 // each thread sends "HTTP/1.1 200 OK" and then header lines without end, as fast as the client
 // takes them (the connection stays full) or one line per `pause`; with `silent`, it sends
-// nothing at all. Counts its connections and its own threads, which run in the test's process.
+// nothing at all; with `hang up`, it closes the connection without a word. Counts its connections
+// and its own threads, which run in the test's process.
 class ThreadedHeadServer
 {
 public:
-    enum class Talk { Flood, Drip, Silent };
+    enum class Talk { Flood, Drip, Silent, HangUp };
 
     explicit ThreadedHeadServer(Talk talk, std::chrono::milliseconds pause = std::chrono::milliseconds(50));
     ~ThreadedHeadServer();

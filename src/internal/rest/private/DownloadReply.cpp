@@ -104,18 +104,33 @@ qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange)
 
 QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified)
 {
-    // A weak tag names a file only roughly: no range may be asked of it.
     const QByteArray tag = entityTag.trimmed();
     if (tag.startsWith('"') && isSendableValidator(tag))
         return tag;
     const QByteArray date = lastModified.trimmed();
-    return isSendableValidator(date) ? date : QByteArray();
+    if (isSendableValidator(date))
+        return date;
+    // A weak tag names a file only roughly: no range may be asked of it, but another tag is
+    // another file.
+    return isWeakValidator(tag) && isSendableValidator(tag) ? tag : QByteArray();
 }
+
+namespace {
+
+// An entity tag without its weakness: two tags of one file compare so, weak or strong.
+QByteArray opaqueTag(const QByteArray &entityTag)
+{
+    return entityTag.startsWith("W/") ? entityTag.mid(2) : entityTag;
+}
+
+} // namespace
 
 bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified)
 {
     if (validator.isEmpty())
         return false;
+    if (isWeakValidator(validator))
+        return opaqueTag(entityTag.trimmed()) != opaqueTag(validator);
     // An answer that names no validator of the kind sent tells nothing of the file it sends: a
     // service or a mirror that honours ranges and not "If-Range" sends the rest of any file.
     return (validator.startsWith('"') ? entityTag : lastModified).trimmed() != validator;

@@ -35,12 +35,13 @@ qint64 announcedLength(int httpCode, const QByteArray &contentLength, const QByt
 qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange);
 
 // The validator that names the file an answer sends, as a later request may name it back
-// ("If-Range"): its entity tag when that is a strong one, or else its modification date; empty
-// when it names neither in a form a request may carry.
+// ("If-Range"): its entity tag when that is a strong one, or else its modification date, or else
+// its weak entity tag, which only compares; empty when it names none in a form a request may carry.
 QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified);
 
 // Whether an answer's entity tag or modification date, of the kind of `validator`, names another
-// file than `validator` does, or names none of that kind; false when `validator` is empty.
+// file than `validator` does, or names none of that kind; false when `validator` is empty. A weak
+// tag compares with either kind of tag, its weakness aside.
 bool namesAnotherFile(const QByteArray &validator, const QByteArray &entityTag, const QByteArray &lastModified);
 
 // The length of the whole file that a refusal of a range (416, "Content-Range: bytes */LENGTH")

@@ -184,6 +184,12 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     httpCode = head.httpCode;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
+    // Only a proxy asks for its own credentials: the service was never asked.
+    if (httpCode == 407) {
+        endUnanswered(QNetworkReply::ProxyAuthenticationRequiredError,
+                      Net::Private::proxyRefusedMessage(current.url, httpCode, false));
+        return;
+    }
     if (follow_redirect(head))
         return;
     // The part file holds the whole of the service's file, short of the size the package
@@ -334,8 +340,9 @@ void WorkerDownloader::on_headers_overdue()
     if (shared->cancelled)
         return;
     const QString waited = QStringLiteral("no answer within %1 ms").arg(static_cast<long long>(headerLimit.count()));
-    // Through a proxy, the silence may be the proxy's: the service's host is not to blame.
-    if (const QString proxy = Net::proxyFor(current.url); !proxy.isEmpty())
+    // Through a proxy, the silence may be the proxy's, unless the host itself was reached through
+    // it: the service's host is not to blame.
+    if (const QString proxy = Net::blamedProxy(current.url, events && events->hostReached()); !proxy.isEmpty())
         endUnanswered(QNetworkReply::ProxyTimeoutError, Net::Private::proxyFailedMessage(proxy, current.url, waited));
     else
         endUnanswered(QNetworkReply::TimeoutError, waited);
@@ -350,12 +357,12 @@ void WorkerDownloader::endStale(const QString &reason)
 
 void WorkerDownloader::endUnanswered(quint16 error, const QString &reason)
 {
-    // A 4xx status is an answer about this download, from the host asked.
-    shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
-    const bool answered = httpCode >= 400 && httpCode < 500;
     // The proxy on the way failed, or the host the service sent the download on to (a mirror): the
     // service's own host stays in service, and the download says which address failed.
     const bool proxy = Net::isProxyFailure(error);
+    // A 4xx status is an answer about this download, from the host asked; a proxy's is none.
+    shared->answeredStatus = httpCode >= 400 && !proxy ? httpCode : 0;
+    const bool answered = httpCode >= 400 && httpCode < 500;
     const bool elsewhere = proxy || !Net::Private::isSameOrigin(current.url, origin);
     const QString said = !elsewhere ? QString()
                          : proxy    ? reason
