@@ -189,21 +189,26 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
     const QString text = code == CURLE_OPERATION_TIMEDOUT ? Private::timedOutMessage(exchange.hop.transferTimeout)
                                                           : libraryText;
     long tunnelStatus = 0;
-    if (code != CURLE_OK && curl_easy_getinfo(exchange.easy, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus) == CURLE_OK
-        && tunnelStatus >= 300) {
+    const bool tunnelRefused = code != CURLE_OK
+                               && curl_easy_getinfo(exchange.easy, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus) == CURLE_OK
+                               && tunnelStatus >= 300;
+    // A proxy that found no way to the host, or waited on it in vain, tells of the host: that host
+    // is the one to take out of service.
+    const bool hostUnreachable = tunnelRefused && (tunnelStatus == 502 || tunnelStatus == 504);
+    if (tunnelRefused && !hostUnreachable) {
         // Its words would name the proxy, as the user's settings spell it, credentials and all.
         return {quint16(tunnelStatus == 407 ? QNetworkReply::ProxyAuthenticationRequiredError
                                             : QNetworkReply::ProxyConnectionRefusedError),
                 Private::proxyRefusedMessage(exchange.hop.request.url, int(tunnelStatus), true)};
     }
-    // Only a proxy asks for its own credentials: the host was never asked.
-    if (exchange.head.httpCode == 407)
+    // Only a proxy asks for its own credentials: through one, the host was never asked.
+    if (exchange.head.httpCode == 407 && !proxyFor(exchange.hop.request.url).isEmpty())
         return {QNetworkReply::ProxyAuthenticationRequiredError,
                 Private::proxyRefusedMessage(exchange.hop.request.url, 407, false)};
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy
     // (unreachable, silent, closing the tunnel, misspelt), unless it had reached the origin's host
     // through it: no word of that host's.
-    if (exchange.head.httpCode == 0 && isConnectionFailure(code)) {
+    if (exchange.head.httpCode == 0 && isConnectionFailure(code) && !hostUnreachable) {
         if (const QString proxy = blamedProxy(exchange.hop.request.url, exchange.events->hostReached());
             !proxy.isEmpty())
             return {quint16(code == CURLE_OPERATION_TIMEDOUT ? QNetworkReply::ProxyTimeoutError

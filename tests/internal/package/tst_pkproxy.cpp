@@ -320,7 +320,7 @@ private Q_SLOTS:
 
     void theFailingPeerIsBlamed_data()
     {
-        QTest::addColumn<QByteArray>("proxy"); // of https_proxy: "working", "down", or none
+        QTest::addColumn<QByteArray>("proxy"); // of https_proxy: "working", "down", "no way", or none
         QTest::addColumn<QByteArray>("noProxy");
         QTest::addColumn<bool>("proxyFailed");
         const QByteArray down("down");
@@ -333,6 +333,7 @@ private Q_SLOTS:
         // An address is never a domain of which another is a part.
         QTest::newRow("no_proxy ends like the address") << down << QByteArray(".0.0.1") << true;
         QTest::newRow("the host fails behind the open tunnel") << QByteArray("working") << QByteArray() << false;
+        QTest::newRow("the proxy finds no way to the host") << QByteArray("no way") << QByteArray() << false;
     }
 
     // Whose failure it is, the service's host's or the proxy's, as the network library routed the
@@ -349,12 +350,12 @@ private Q_SLOTS:
         QVERIFY(brokenHost.isListening());
         Net::CurlLoop::trustOnly(brokenHost.certificate());
         useHost(brokenHost.url());
-        Fakes::OfficeProxy office;
+        Fakes::OfficeProxy office(proxy == "no way" ? Fakes::OfficeProxy::Mode::NoWay : Fakes::OfficeProxy::Mode::Serve);
         QVERIFY(office.isListening());
         QHash<QByteArray, QByteArray> variables;
         quint16 closedPort = 0;
         ::close(Fakes::listenOnLoopback(closedPort, 1));
-        if (proxy == "working")
+        if (proxy == "working" || proxy == "no way")
             variables.insert("https_proxy", office.address());
         else if (proxy == "down")
             variables.insert("https_proxy", "http://127.0.0.1:" + QByteArray::number(closedPort));

@@ -143,31 +143,25 @@ private Q_SLOTS:
         QCOMPARE(m_provider->getAliveHosts().size(), hostsTried == 1 ? 2 : 1);
     }
 
-    // A proxy on the way that asks for credentials (here as a forwarding proxy's answer) is no
-    // failure of the host: the request moves on, and every host stays in service.
-    void aProxyFailureMovesOnAloneAndPausesNoHost()
+    // Only a proxy asks for its own credentials: a host that answers 407 itself, with no proxy on
+    // the way, fails as a host that answers 5xx does, and the request moves on to the next.
+    void aHostsOwnProxyAnswerIsItsFailure()
     {
         LocalServiceRunner a;
         LocalServiceRunner b;
         QVERIFY(a.isRunning() && b.isRunning());
         a.addSwitch(Switch::status(407));
-        b.addSwitch(Switch::status(407).times(1));
         useHosts({a.url(), b.url()});
         QSignalSpy failed(m_provider.get(), &Rest::IHostProvider::hostFailed);
 
-        const Run refused = run("/healthCheck");
-        const Reply refusedReply = Base::waitResult(refused.future);
-        const Run next = run("/healthCheck");
-        const Reply nextReply = Base::waitResult(next.future);
+        const Run request = run("/healthCheck");
+        const Reply reply = Base::waitResult(request.future);
 
-        QVERIFY(!refusedReply);
-        QCOMPARE(refusedReply.error(), Error(Error::NetworkError, QString()));
-        QCOMPARE(*refused.sentTo, (QVector<QUrl>{a.url(), b.url()}));
-        QVERIFY(nextReply);
-        QCOMPARE(nextReply->httpCode, qint16(200));
-        QCOMPARE(*next.sentTo, (QVector<QUrl>{a.url(), b.url()}));
-        QCOMPARE(failed.size(), 0);
-        QCOMPARE(m_provider->getAliveHosts(), (QVector<QUrl>{a.url(), b.url()}));
+        QVERIFY(reply);
+        QCOMPARE(reply->httpCode, qint16(200));
+        QCOMPARE(*request.sentTo, (QVector<QUrl>{a.url(), b.url()}));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m_provider->getAliveHosts(), QVector<QUrl>{b.url()});
     }
 
     void allHostsFailingIsANetworkError()

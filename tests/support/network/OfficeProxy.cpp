@@ -154,8 +154,8 @@ int OfficeProxy::admit(int client, const QList<QByteArray> &lines, const QUrl &u
         const std::lock_guard<std::mutex> held(m_lock);
         m_requestLines.append(lines.value(0));
     }
-    if (m_mode == Mode::Refuse) {
-        sendAll(client, answer("403 Forbidden"));
+    if (m_mode == Mode::Refuse || m_mode == Mode::NoWay) {
+        sendAll(client, answer(m_mode == Mode::Refuse ? "403 Forbidden" : "502 Bad Gateway"));
         return -1;
     }
     if (m_mode == Mode::CloseTunnel) {

@@ -17,11 +17,12 @@ namespace Fakes {
 // address it forwards to that host and hands its answer back. With `credentials` ("user:password")
 // it answers "407 Proxy Authentication Required" to a request that does not carry them; refusing,
 // it answers every request "403 Forbidden"; closing the tunnel, it answers a CONNECT with 200 and
-// closes the connection at once. It reaches loopback hosts only.
+// closes the connection at once; finding no way, it answers every request "502 Bad Gateway", as
+// for a host it cannot reach. It reaches loopback hosts only.
 class OfficeProxy
 {
 public:
-    enum class Mode { Serve, Refuse, CloseTunnel };
+    enum class Mode { Serve, Refuse, CloseTunnel, NoWay };
 
     explicit OfficeProxy(Mode mode = Mode::Serve, QByteArray credentials = {});
     ~OfficeProxy();

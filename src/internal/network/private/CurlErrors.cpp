@@ -61,8 +61,6 @@ quint16 errorOfStatus(int httpCode)
         return QNetworkReply::ContentNotFoundError;
     case 405:
         return QNetworkReply::ContentOperationNotPermittedError;
-    case 407:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
     case 409:
         return QNetworkReply::ContentConflictError;
     case 410:

@@ -184,8 +184,8 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     httpCode = head.httpCode;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
-    // Only a proxy asks for its own credentials: the service was never asked.
-    if (httpCode == 407) {
+    // Only a proxy asks for its own credentials: through one, the service was never asked.
+    if (httpCode == 407 && !Net::proxyFor(current.url).isEmpty()) {
         endUnanswered(QNetworkReply::ProxyAuthenticationRequiredError,
                       Net::Private::proxyRefusedMessage(current.url, httpCode, false));
         return;
