@@ -221,7 +221,9 @@ private Q_SLOTS:
         const qint64 sentBound = limit + 2 * Net::READ_BUFFER_SIZE + 48 * 1024 * 1024;
         TalkingServer server("Content-Type: image/png\r\n", {}, QByteArray(64 * 1024, 'p'), cap, redirects);
         QVERIFY(server.isListening());
-        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, limit, 1s);
+        // The size limit ends the answer, not the time limit: a loaded machine (the sanitizer suite
+        // beside other tests) may take seconds to move the megabytes.
+        Net::ThreadedDownloadService downloads(Net::DEFAULT_TRANSFER_TIMEOUT, limit, 20s);
 
         const std::unique_ptr<Net::Stream> stream = downloads.get(Net::Request(server.url()));
         Observed observed;
