@@ -1,5 +1,7 @@
 #include "EditsSince.h"
 
+#include "Rules.h"
+
 #include <QJsonObject>
 #include <QStringList>
 
@@ -78,6 +80,21 @@ Project withEditsSince(const Project &found, const Project &written, const Proje
             config.upToDate = false;
     }
     return std::move(*project);
+}
+
+Config withEditsSince(const Config &request, const Project &shown, const Project &standing)
+{
+    Project requested = shown;
+    requested.settings.updateFrom(request);
+    requested.runSettings = request.runSettings;
+    requested.editSettings = request.editSettings;
+    requested.ideSettings = request.ideSettings;
+    const Project merged = withEditsSince(shown, requested, standing);
+    Config config = makeConfigFromProject(request, merged);
+    config.runSettings = merged.runSettings;
+    config.editSettings = merged.editSettings;
+    config.ideSettings = merged.ideSettings;
+    return config;
 }
 
 } // namespace Pr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <project/Config.h>
 #include <project/Project.h>
 
 namespace Pr {
@@ -11,5 +12,9 @@ namespace Pr {
 // files lag behind (not up to date; a project file of one system's form does not keep that). `written` as it is where the merge does not read as a project
 // of its id.
 Project withEditsSince(const Project &found, const Project &written, const Project &standing);
+
+// The request with each choice that it left as `shown` had it taken from `standing`: the project
+// file edited by hand since a form showed `shown`.
+Config withEditsSince(const Config &request, const Project &shown, const Project &standing);
 
 } // namespace Pr

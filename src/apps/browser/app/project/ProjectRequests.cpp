@@ -47,22 +47,6 @@ Pr::MigrationFlags withContent(Pr::MigrationFlags flags, bool migrate_content)
                                            | static_cast<qint32>(Pr::MigrationFlags::Content));
 }
 
-// The request with each choice that it left as `shown` had it taken from `standing`.
-Pr::Config withEditsSince(const Pr::Config &request, const Pr::Project &shown, const Pr::Project &standing)
-{
-    Pr::Project requested = shown;
-    requested.settings.updateFrom(request);
-    requested.runSettings = request.runSettings;
-    requested.editSettings = request.editSettings;
-    requested.ideSettings = request.ideSettings;
-    const Pr::Project merged = Pr::withEditsSince(shown, requested, standing);
-    Pr::Config config = Pr::makeConfigFromProject(request, merged);
-    config.runSettings = merged.runSettings;
-    config.editSettings = merged.editSettings;
-    config.ideSettings = merged.ideSettings;
-    return config;
-}
-
 // A new project without a display name shows its name as typed.
 void nameShownAsTyped(Pr::Config &config)
 {
@@ -259,7 +243,7 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     // What the form left as it showed it is the file's: the user may have edited the file by hand
     // since the form opened. The form offers no display name: a project without one keeps none.
     if (listed)
-        config = withEditsSince(config, *listed, *project);
+        config = Pr::withEditsSince(config, *listed, *project);
     normalize_config(config);
     // The backup goes where the path cleaned as text leads, which the check looked at too.
     const tl::optional<QString> backup =
@@ -434,7 +418,7 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
     if (refuse_unwritable_name(*project))
         return;
     if (listed)
-        config = withEditsSince(config, *listed, *project);
+        config = Pr::withEditsSince(config, *listed, *project);
     normalize_config(config);
     const Pr::Sdk leading = project->getLeadingSdk();
     const QByteArray sdk_id = find_cross_os_upgrade_sdk_id(leading);

@@ -1,6 +1,9 @@
 #include "ProjectCreatorSerializer.h"
 
 #include <project/ConfigStream.h>
+#include <project/Project.h>
+
+#include <QJsonDocument>
 
 #include <QIODevice>
 
@@ -55,6 +58,35 @@ void writeRequests(QDataStream &out, const QVector<Request> &requests)
         out << request;
 }
 
+// The project each configure's form showed, in the configures' order.
+void writeShownProjects(QDataStream &out, const QVector<ProjectCreator::ConfigureRequest> &configures)
+{
+    out << qint32(configures.size());
+    for (const ProjectCreator::ConfigureRequest &request : configures)
+        out << QJsonDocument(Pr::Project::toJson(request.project, {})).toJson(QJsonDocument::Compact);
+}
+
+// A project is taken only as a project file of the configure's own project; any other leaves the
+// record with its project's id alone, as the format before.
+bool readShownProjects(QDataStream &in, QVector<ProjectCreator::ConfigureRequest> &configures)
+{
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count != configures.size())
+        return false;
+    for (ProjectCreator::ConfigureRequest &request : configures) {
+        QByteArray text;
+        in >> text;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        const tl::expected<Pr::Project, Pr::Error> shown =
+            Pr::Project::fromRecord(QJsonDocument::fromJson(text).object());
+        if (shown && shown->id == request.project.id)
+            request.project = *shown;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ProjectCreatorSerializer::save(QIODevice &device, const Data &data)
@@ -65,6 +97,7 @@ bool ProjectCreatorSerializer::save(QIODevice &device, const Data &data)
     writeRequests(out, data.creates);
     writeRequests(out, data.configures);
     writeRequests(out, data.crossOsUpgrades);
+    writeShownProjects(out, data.configures);
     return out.status() == QDataStream::Ok;
 }
 
@@ -74,11 +107,13 @@ tl::optional<ProjectCreatorSerializer::Data> ProjectCreatorSerializer::load(QIOD
     in.setVersion(REQUESTS_STREAM_VERSION);
     qint32 format = 0;
     in >> format;
-    if (in.status() != QDataStream::Ok || format != FORMAT)
+    if (in.status() != QDataStream::Ok || (format != FORMAT && format != FORMAT_WITHOUT_SHOWN_PROJECTS))
         return tl::nullopt;
     Data data;
     if (!readRequests(in, data.creates) || !readRequests(in, data.configures)
         || !readRequests(in, data.crossOsUpgrades))
+        return tl::nullopt;
+    if (format == FORMAT && !readShownProjects(in, data.configures))
         return tl::nullopt;
     // Bytes after the last list: not a file this program wrote.
     if (!in.atEnd())

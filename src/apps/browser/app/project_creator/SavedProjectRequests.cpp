@@ -5,6 +5,7 @@
 
 #include <fs/SaveFile.h>
 #include <package/Registries.h>
+#include <project/EditsSince.h>
 #include <project/NameRules.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
@@ -254,9 +255,14 @@ QString SavedProjectRequests::refreshFromRegistry(Request &request) const
     const auto folder = m_projects.findPath(id);
     if (!project || !fileList || !projectFilePath || !folder)
         return QStringLiteral("its project is no longer registered or readable");
-    // The forms show the name without offering to change it, and only the project's id is saved:
-    // the name is the file's as this start read it, one edited by hand meanwhile too.
-    request.configuration.displayName = project->settings.displayName;
+    // What the form left as it showed the project is the file's as this start read it: a hand
+    // edit made meanwhile stays. A record without the shown project (a cross-OS upgrade's, or one
+    // of the format before) keeps its choices, but for the name, which the forms show without
+    // offering to change it.
+    if (!request.project.settings.name.isEmpty())
+        request.configuration = Pr::withEditsSince(request.configuration, request.project, *project);
+    else
+        request.configuration.displayName = project->settings.displayName;
     request.project = std::move(*project);
     request.fileList = std::move(*fileList);
     request.projectFilePath = *projectFilePath;

@@ -1,9 +1,11 @@
 #include <browser/app/project_creator/ProjectCreatorSerializer.h>
 
 #include <project/ConfigStream.h>
+#include <project/Project.h>
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QJsonDocument>
 #include <QTest>
 
 using App::ProjectCreator;
@@ -154,7 +156,9 @@ Data keptOf(Data data)
         r.demo.reset();
     for (ProjectCreator::ConfigureRequest &r : data.configures) {
         r.projectFilePath.clear();
-        r.project = projectWithId(r.project.id);
+        Pr::Project shown = projectWithId(r.project.id);
+        shown.settings.name = r.project.settings.name;
+        r.project = shown;
         r.fileList = {};
     }
     for (ProjectCreator::CrossOsUpgradeRequest &r : data.crossOsUpgrades) {
@@ -165,14 +169,34 @@ Data keptOf(Data data)
     return data;
 }
 
-// Where the count of list `index` (0 to 2) is in a saved file.
+template <typename Request>
+int recordsSize(const QVector<Request> &requests)
+{
+    int size = 0;
+    for (const Request &request : requests)
+        size += streamed(request).size();
+    return size;
+}
+
+// The shown projects' list of a file that holds these configures.
+QByteArray shownProjects(const QVector<ProjectCreator::ConfigureRequest> &configures)
+{
+    QByteArray bytes = qint32Bytes(configures.size());
+    for (const ProjectCreator::ConfigureRequest &request : configures)
+        bytes += streamed(QJsonDocument(Pr::Project::toJson(request.project, {})).toJson(QJsonDocument::Compact));
+    return bytes;
+}
+
+// Where the count of list `index` (0 to 3, the shown projects last) is in a saved file.
 int countOffset(const Data &data, int index)
 {
     int offset = 4;
     if (index > 0)
-        offset += 4 + saved(Data{data.creates, {}, {}}).size() - 16;
+        offset += 4 + recordsSize(data.creates);
     if (index > 1)
-        offset += 4 + saved(Data{{}, data.configures, {}}).size() - 16;
+        offset += 4 + recordsSize(data.configures);
+    if (index > 2)
+        offset += 4 + recordsSize(data.crossOsUpgrades);
     return offset;
 }
 
@@ -183,10 +207,10 @@ class tst_ProjectCreatorSerializer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void anEmptyQueueIsSixteenBytes()
+    void anEmptyQueueIsTwentyBytes()
     {
         const QByteArray bytes = saved(Data());
-        QCOMPARE(bytes, QByteArray::fromHex("00000004" "00000000" "00000000" "00000000"));
+        QCOMPARE(bytes, QByteArray::fromHex("00000005" "00000000" "00000000" "00000000" "00000000"));
         const auto data = loaded(bytes);
         QVERIFY(data);
         QVERIFY(data->creates.isEmpty() && data->configures.isEmpty() && data->crossOsUpgrades.isEmpty());
@@ -222,7 +246,8 @@ private Q_SLOTS:
         const Data data{{}, {configureRequest(QStringLiteral("g-1"), tl::nullopt)}, {}};
         const QByteArray record = streamed(data.configures.first());
         QVERIFY(record.endsWith(QByteArray::fromHex("00000009" "0100")));
-        QCOMPARE(saved(data), qint32Bytes(4) + qint32Bytes(0) + qint32Bytes(1) + record + qint32Bytes(0));
+        QCOMPARE(saved(data), qint32Bytes(5) + qint32Bytes(0) + qint32Bytes(1) + record + qint32Bytes(0)
+                                  + shownProjects(data.configures));
     }
 
     void readingAConfigureSetsItsBackupAndFlags()
@@ -247,9 +272,12 @@ private Q_SLOTS:
         format3.replace(0, 4, qint32Bytes(3));
         QTest::newRow("format 3") << format3;
         QTest::newRow("zero bytes") << QByteArray();
-        QTest::newRow("a byte after the third list") << whole + '\0';
-        const char *lists[] = {"create", "configure", "cross-OS"};
-        for (int index = 0; index < 3; ++index) {
+        QTest::newRow("a byte after the shown projects") << whole + '\0';
+        QByteArray format4 = whole;
+        format4.replace(0, 4, qint32Bytes(4));
+        QTest::newRow("format 4 holding shown projects") << format4;
+        const char *lists[] = {"create", "configure", "cross-OS", "shown projects"};
+        for (int index = 0; index < 4; ++index) {
             const int offset = countOffset(data, index);
             for (const qint32 count : {qint32(-1), qint32(0x7FFFFFFF), qint32(whole.size() + 1)}) {
                 QByteArray bytes = whole;
@@ -281,6 +309,31 @@ private Q_SLOTS:
         QCOMPARE(whole.mid(countOffset(data, 0), 4), qint32Bytes(2));
         QCOMPARE(whole.mid(countOffset(data, 1), 4), qint32Bytes(1));
         QCOMPARE(whole.mid(countOffset(data, 2), 4), qint32Bytes(1));
+        QCOMPARE(whole.mid(countOffset(data, 3)), shownProjects(data.configures));
+    }
+
+    // A file of the format before holds no shown projects: its configures come back with their
+    // project's id alone. A shown project of another id is not taken either.
+    void aConfigureWithoutItsShownProjectKeepsItsId_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const Data data = threeLists();
+        const QByteArray whole = saved(data);
+        const QByteArray lists = whole.left(countOffset(data, 3));
+        QTest::newRow("format 4") << qint32Bytes(4) + lists.mid(4);
+        ProjectCreator::ConfigureRequest other = data.configures.first();
+        other.project.id = QStringLiteral("another");
+        QTest::newRow("another project's") << lists + shownProjects({other});
+    }
+
+    void aConfigureWithoutItsShownProjectKeepsItsId()
+    {
+        QFETCH(QByteArray, bytes);
+        const auto back = loaded(bytes);
+        QVERIFY(back);
+        QCOMPARE(back->configures.size(), 1);
+        QCOMPARE(back->configures.first().project.id, QStringLiteral("g-1"));
+        QVERIFY(back->configures.first().project.settings.name.isEmpty());
     }
 
     void aDeviceThatFailsToWriteIsReported()

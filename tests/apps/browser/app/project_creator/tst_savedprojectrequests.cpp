@@ -15,6 +15,7 @@
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <project/Project.h>
+#include <project/Rules.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QDataStream>
@@ -64,6 +65,22 @@ bool writeRequests(const Data &data)
     QDir().mkpath(QFileInfo(requestsPath()).path());
     QFile file(requestsPath());
     return file.open(QIODevice::WriteOnly) && App::ProjectCreatorSerializer::save(file, data);
+}
+
+// A file of the format before, whose configure records hold their project's id alone.
+bool writeRequestsWithoutShownProjects(const QVector<App::ProjectCreator::ConfigureRequest> &configures)
+{
+    QDir().mkpath(QFileInfo(requestsPath()).path());
+    QFile file(requestsPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_12);
+    out << App::ProjectCreatorSerializer::FORMAT_WITHOUT_SHOWN_PROJECTS << qint32(0) << qint32(configures.size());
+    for (const App::ProjectCreator::ConfigureRequest &request : configures)
+        out << request;
+    out << qint32(0);
+    return out.status() == QDataStream::Ok;
 }
 
 tl::optional<Data> readRequests()
@@ -378,6 +395,58 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(record.started, (QMap<QString, int>{{"c-now", 1}}));
         QCOMPARE(createIds(readRequests()), QStringList{"c-later"});
+    }
+
+    // A configure saved over a sign-out, its project file edited by hand before the next start: a
+    // choice its form left as it showed it is the file's when the configure is issued again. A
+    // record of the format before, which holds no shown project, is still issued, with its choices.
+    void aRestoredConfigureKeepsAHandEdit_data()
+    {
+        QTest::addColumn<bool>("formatBefore");
+        QTest::newRow("shown-project") << false;
+        QTest::newRow("format-before") << true;
+    }
+
+    void aRestoredConfigureKeepsAHandEdit()
+    {
+        QFETCH(bool, formatBefore);
+        const ProjectCreator::CreateRequest creation = this->creation("c-edit", INSTALLED_SDK);
+        signInStored();
+        TestLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        CreatorRecord record;
+        driver() = [&] {
+            record.follow(launcher.projectCreator());
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(launcher.projectCreator()->create(creation));
+            QTRY_VERIFY_WITH_TIMEOUT(record.finished.contains("c-edit"), WAIT_MS);
+            const QJsonObject made = QJsonDocument::fromJson(Fakes::readFile(creation.projectFilePath)).object();
+            const auto shown = Pr::Project::fromJson(made);
+            QVERIFY(shown);
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            ProjectCreator::ConfigureRequest configure;
+            configure.configuration = Pr::makeConfigFromProject(creation.configuration, *shown);
+            configure.configuration.name = shown->settings.name;
+            configure.project = *shown;
+            QVERIFY(formatBefore ? writeRequestsWithoutShownProjects({configure})
+                                 : writeRequests(Data{{}, {configure}, {}}));
+            QJsonObject edited = made;
+            QJsonObject settings = edited.value("project_settings").toObject();
+            settings.insert("ai_docs", !shown->settings.aiDocs);
+            edited.insert("project_settings", settings);
+            QVERIFY(Fakes::writeFile(creation.projectFilePath, QJsonDocument(edited).toJson()));
+            record.finished.clear();
+            evaluate("Session.login(\"demo\", \"demo\", false)");
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY_WITH_TIMEOUT(record.finished.contains("c-edit"), WAIT_MS);
+            const auto saved =
+                Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(creation.projectFilePath)).object());
+            QVERIFY(saved);
+            QCOMPARE(saved->settings.aiDocs, formatBefore ? shown->settings.aiDocs : !shown->settings.aiDocs);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(record.started.value("c-edit"), 2);
     }
 
 private:
