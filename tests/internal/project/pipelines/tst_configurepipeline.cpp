@@ -272,10 +272,11 @@ private Q_SLOTS:
     // A project of the other system alone gets the host's SDK beside its own.
     void crossOsUpgradeFillsBothSlots()
     {
-        QVERIFY(Fakes::makeTree(root(), {"demo.project", "data/world.world"}));
+        QVERIFY(Fakes::makeTree(root(), {"data/world.world"}));
         record("data/world.world", {"project_data"}, {OTHER});
         Pr::Project old = project({"other"});
         old.osConfig(OTHER).upToDate = false;
+        QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(old, m_list)).toJson()));
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         Fakes::ManagerSignals seen(manager);
         Fakes::LogCapture log;
@@ -302,8 +303,9 @@ private Q_SLOTS:
     // lost its last reason goes.
     void userFilesSurviveARealRun()
     {
-        QVERIFY(Fakes::makeTree(root(), {"demo.project", "data/world.world", "ig_data/config.xml",
-                                         "ig_data/mine.xml", "bin/old_engine.so", "notes.txt"}));
+        QVERIFY(Fakes::makeTree(root(), {"data/world.world", "ig_data/config.xml", "ig_data/mine.xml",
+                                         "bin/old_engine.so", "notes.txt"}));
+        QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(project({"host"}), m_list)).toJson()));
         QVERIFY(Fakes::writeFile(root() + "/ig_data/config.xml", "edited by the user"));
         record("data/world.world", {"project_data"}, {HOST});
         record("ig_data/config.xml", {"project_data", "ig_data"}, {HOST});
@@ -331,8 +333,7 @@ private Q_SLOTS:
 
     // The project file edited by hand while the configure waited or ran: what the form left as it
     // found it is the file's own when the file is written, and a setting the files were generated
-    // from leaves them behind; what the form changed is the form's; a file that holds another
-    // project, or one the program would not load, lends nothing.
+    // from leaves them behind; what the form changed is the form's.
     void aFileEditedMeanwhileKeepsWhatTheFormLeft_data()
     {
         QTest::addColumn<QString>("shownName");
@@ -347,8 +348,6 @@ private Q_SLOTS:
         QTest::newRow("a name added to none") << "" << "" << ID << "demo" << "old_start" << "Oil Rig" << "old_start" << true;
         QTest::newRow("name changed in the form") << "Demo" << "Harbour" << ID << "demo" << "old_start" << "Harbour" << "old_start" << true;
         QTest::newRow("the world edited") << "Demo" << "Demo" << ID << "demo" << "rig.world" << "Oil Rig" << "rig.world" << false;
-        QTest::newRow("another project's file") << "Demo" << "Demo" << "p-2" << "demo" << "rig.world" << "Demo" << "old_start" << true;
-        QTest::newRow("a name no tool takes") << "Demo" << "Demo" << ID << "demo$(touch x)" << "rig.world" << "Demo" << "old_start" << true;
     }
 
     void aFileEditedMeanwhileKeepsWhatTheFormLeft()
@@ -431,11 +430,29 @@ private Q_SLOTS:
         QCOMPARE(saved->settings.getApi(OTHER), tl::make_optional(Pr::AppApi::Cs_Dnc));
     }
 
-    // A project file that does not read as this project's when the run saves: the run's record is
-    // written, and the log says that the file was not taken as it stood.
-    void aFileThatDoesNotReadWhenSavedIsWrittenFromTheRequest()
+    // A project file that does not read as this project's when the run saves (an edit half made,
+    // another project, a newer program's file) is the user's text: it is left as it stands, and
+    // the run ends incomplete, saying so; a file removed meanwhile is written anew.
+    void aFileThatDoesNotReadWhenSavedIsLeftAsItStands_data()
     {
-        QVERIFY(Fakes::writeFile(projectFile(), "{ \"id\": \"p-1\", oops"));
+        QTest::addColumn<QByteArray>("standing");
+        QTest::newRow("an edit half made") << QByteArray("{ \"id\": \"p-1\", my note");
+        QTest::newRow("a version not known") << QByteArray("{ \"id\": \"p-1\", \"version\": \"9\" }");
+        Pr::Project other = project({"host"});
+        other.id = "p-2";
+        QTest::newRow("another project's") << QJsonDocument(Pr::Project::toJson(other, m_list)).toJson();
+        Pr::Project badName = project({"host"});
+        badName.settings.name = "demo$(touch x)";
+        QTest::newRow("a name no tool takes") << QJsonDocument(Pr::Project::toJson(badName, m_list)).toJson();
+        QTest::newRow("removed") << QByteArray();
+    }
+
+    void aFileThatDoesNotReadWhenSavedIsLeftAsItStands()
+    {
+        QFETCH(QByteArray, standing);
+        QVERIFY(Fakes::makeTree(root(), {"data/world.world"}));
+        if (!standing.isEmpty())
+            QVERIFY(Fakes::writeFile(projectFile(), standing));
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         Fakes::ManagerSignals seen(manager);
         Fakes::LogCapture log;
@@ -445,9 +462,15 @@ private Q_SLOTS:
         QVERIFY(seen.waitForEnds());
 
         QCOMPARE(seen.count("taskFinished"), 1);
-        QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object()));
-        QVERIFY2(log.texts(QtWarningMsg, "Project").join('\n').contains("Project file not read as it stands"),
-                 qPrintable(log.texts(QtWarningMsg, "Project").join('\n')));
+        if (standing.isEmpty()) {
+            QCOMPARE(seen.count("taskIncomplete"), 0);
+            QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object()));
+            return;
+        }
+        QCOMPARE(seen.count("taskIncomplete"), 1);
+        QCOMPARE(Fakes::readFile(projectFile()), standing);
+        QVERIFY2(log.texts(QtCriticalMsg, "Project").join('\n').contains("Project file not read as it stands, left as it is"),
+                 qPrintable(log.texts(QtCriticalMsg, "Project").join('\n')));
     }
 };
 

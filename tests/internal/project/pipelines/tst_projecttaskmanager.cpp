@@ -49,6 +49,12 @@ class tst_ProjectTaskManager : public QObject
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
     QString root() const { return path("projects/demo"); }
     QString projectFile() const { return root() + "/demo.project"; }
+
+    // The tree with the project file there but empty, as a run may write it anew.
+    bool makeTreeWithProjectFile(const QStringList &entries) const
+    {
+        return Fakes::makeTree(root(), entries) && Fakes::writeFile(projectFile(), QByteArray());
+    }
     Pr::Config request() const { return m_fixture->request(root(), ID); }
 
     // An SDK of another version than the fixture's, as an existing project has it.
@@ -161,7 +167,7 @@ private Q_SLOTS:
         else if (spoil == "other project")
             QVERIFY(Fakes::writeFile(file, QJsonDocument(Pr::Project::toJson(projectOn("p-2", olderSdk()), {})).toJson()));
         else if (operation == "configure" || operation == "cross-OS")
-            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+            QVERIFY(makeTreeWithProjectFile({"demo.project"}));
         if (spoil == "running") {
             QVERIFY(Fakes::makeTree(m_tmp->path(), {"elsewhere/"}));
             QVERIFY(m_manager->createRemoveProjectTask(ID, "demo", path("elsewhere"), {}));
@@ -187,7 +193,7 @@ private Q_SLOTS:
     // A configure to an SDK of another version: its migration opens and closes around the task.
     void configureToAnotherVersion()
     {
-        QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+        QVERIFY(makeTreeWithProjectFile({"demo.project"}));
 
         QVERIFY(m_manager->createConfigureProjectTask(request(), projectFile(), projectOn(ID, olderSdk()),
                                                       {}, Pr::MigrationFlags::None, false));
@@ -205,7 +211,7 @@ private Q_SLOTS:
 
     void configureToTheSameVersionStartsNoMigration()
     {
-        QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+        QVERIFY(makeTreeWithProjectFile({"demo.project"}));
 
         QVERIFY(m_manager->createConfigureProjectTask(request(), projectFile(),
                                                       projectOn(ID, m_fixture->sdkTree.sdk()), {},
@@ -280,7 +286,7 @@ private Q_SLOTS:
     void cancelIgnoredByTheOtherTasks()
     {
         QFETCH(QString, operation);
-        QVERIFY(Fakes::makeTree(root(), {"demo.project", "data/a.txt"}));
+        QVERIFY(makeTreeWithProjectFile({"demo.project", "data/a.txt"}));
 
         QVERIFY(call(operation, request(), projectFile(), projectOn(ID, m_fixture->sdkTree.sdk())));
         m_manager->cancelTask(ID);
@@ -310,10 +316,10 @@ private Q_SLOTS:
         if (operation == "new") {
             QVERIFY(m_manager->createNewProjectTask(request(), path("projects/file/demo.project"), tl::nullopt));
         } else if (operation == "backup") {
-            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+            QVERIFY(makeTreeWithProjectFile({"demo.project"}));
             QVERIFY(m_manager->createBackupProjectTask(ID, request(), path("projects/file/backup")));
         } else {
-            QVERIFY(Fakes::makeTree(root(), {"demo.project", "bin/gen", "bin/other"}));
+            QVERIFY(makeTreeWithProjectFile({"demo.project", "bin/gen", "bin/other"}));
             m_fixture->packages.fs.setReadOnly(root() + "/bin/gen");
             Pr::Private::FileList files;
             files.add("bin/gen", "binaries");
@@ -354,7 +360,7 @@ private Q_SLOTS:
         Pr::Private::setCopyWorkers(workers);
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         if (operation != "new")
-            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+            QVERIFY(makeTreeWithProjectFile({"demo.project"}));
         if (failing)
             m_fixture->packages.fs.failCopiesOf(m_fixture->sdkTree.filePath("bin/brs_x64"),
                                                 Fs::Error::ReadFailed);
@@ -486,7 +492,7 @@ private Q_SLOTS:
         QFETCH(QString, operation);
         QFETCH(QString, meanwhile);
         if (operation != "new")
-            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+            QVERIFY(makeTreeWithProjectFile({"demo.project"}));
         const QStringList before = Fakes::snapshotTree(path("projects"));
         const QStringList rootBefore = QFileInfo::exists(root()) ? Fakes::snapshotTree(root()) : QStringList();
         Fakes::FileSystem &fs = m_fixture->packages.fs;

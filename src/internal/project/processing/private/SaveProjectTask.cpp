@@ -6,6 +6,7 @@
 #include <fs/RegularFile.h>
 #include <fs/SaveFile.h>
 
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace Pr::Private {
@@ -20,27 +21,36 @@ SaveProjectTask::SaveProjectTask(Project project, QString path, const FileList &
 
 SaveProjectTask::~SaveProjectTask() = default;
 
-void SaveProjectTask::keep_edits_since()
+bool SaveProjectTask::keep_edits_since()
 {
     if (!m_asFound)
-        return;
+        return true;
     const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(m_path, Project::FILE_SIZE_LIMIT);
     // Only a record the program would load lends anything, and only of the same project.
     const tl::expected<Project, Error> standing =
         bytes ? Project::fromRecord(QJsonDocument::fromJson(*bytes).object()) : tl::make_unexpected(Error::FileNotFound);
     if (standing && standing->id == m_project.id) {
         m_project = withEditsSince(*m_asFound, m_project, *standing);
-        return;
+        return true;
     }
-    qCWarning(log_cat).noquote()
-        << QStringLiteral("Project file not read as it stands, written from the request (%1)").arg(m_path);
+    // A file removed or emptied meanwhile is written anew; anything else there is the user's text
+    // as it stands (an edit half made, another project, a newer program's file), never written over.
+    const QFileInfo entry(m_path);
+    if ((!entry.exists() && !entry.isSymLink()) || (entry.isFile() && !entry.isSymLink() && entry.size() == 0))
+        return true;
+    qCCritical(log_cat).noquote()
+        << QStringLiteral("Project file not read as it stands, left as it is (%1)").arg(m_path);
+    return false;
 }
 
 void SaveProjectTask::run()
 {
     // The request was made, and waited, with the file as it stood then; the user may have edited
     // the file since.
-    keep_edits_since();
+    if (!keep_edits_since()) {
+        m_failed = true;
+        return;
+    }
     // A project file that is a link becomes a file of the project: what the link names is never
     // written.
     Fs::SaveFile file(m_path);

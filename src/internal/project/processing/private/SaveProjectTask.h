@@ -22,7 +22,8 @@ public:
     const QString &projectId() const { return m_project.id; }
 
 private:
-    void keep_edits_since();
+    // False when the file holds something of the user's that is not this project's record.
+    bool keep_edits_since();
 
     Project m_project;
     QString m_path;
