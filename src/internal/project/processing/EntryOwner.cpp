@@ -71,6 +71,11 @@ bool mayHoldPlaced(const QString &stamp, off_t size)
 bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, const QString &stamp,
                 const QByteArray &identity)
 {
+    // A link's text is read in one call, so its identity decides whenever it is known: the file
+    // system's clock can stand still for several milliseconds, long enough for a link made again
+    // with another target of the same length to keep the stamp.
+    if (S_ISLNK(status.st_mode) && !identity.isEmpty())
+        return identityOf(folder, name, status) == identity;
     if (!stamp.isEmpty() && ComputeHashesTask::stampOf(status) == stamp)
         return true;
     if (identity.isEmpty())

@@ -520,7 +520,6 @@ private Q_SLOTS:
             QJsonArray saved = FileList::toJson(list);
             list = FileList::fromJson(saved).value();
         }
-        QTest::qWait(5);
         if (now == "touched") {
             Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
         } else if (now == "edited") {
@@ -538,6 +537,10 @@ private Q_SLOTS:
             else if (now == "folder")
                 QVERIFY(QDir().mkpath(entry));
         }
+        // The user's file is written later than the program's by a time the file's stamp shows: the
+        // file system's clock can stand still for several milliseconds.
+        if (now == "edited" || now == "file of its text")
+            Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime);
         const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
