@@ -156,6 +156,17 @@ public:
         // placement that writes the same content over it, or a copy that does not replace whose
         // source holds that content (takeClaim).
         bool claimed = false;
+        // The entry as it stood once placed (its device, inode and time to the nanosecond), where
+        // the journal knows it: another entry put in its place, or a change within the same
+        // millisecond, keeps the stamp but never all of these.
+        struct Standing
+        {
+            quint64 device = 0;
+            quint64 inode = 0;
+            qint64 seconds = 0;
+            qint64 nanoseconds = 0;
+        };
+        tl::optional<Standing> standing;
     };
     using PlacedIdentity = std::function<Placed(const QString &path)>;
     void setPlacedIdentity(PlacedIdentity identity);

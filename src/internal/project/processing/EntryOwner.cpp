@@ -66,6 +66,18 @@ bool mayHoldPlaced(const QString &stamp, off_t size)
     return stamp.size() > digits.size() && stamp.endsWith(digits);
 }
 
+// Whether the file or link holds what was placed with the identity; a file of another size than
+// the stamp's is not read.
+bool holdsPlaced(int folder, const QByteArray &name, const struct stat &status, const QString &stamp,
+                 const QByteArray &identity)
+{
+    if (identity.isEmpty())
+        return false;
+    if (S_ISREG(status.st_mode) && !mayHoldPlaced(stamp, status.st_size))
+        return false;
+    return identityOf(folder, name, status) == identity;
+}
+
 // Whether the file or link is still what was placed with the stamp and identity: the same stamp,
 // or, where it changed (a copy, a restore, a touch), the same content.
 bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, const QString &stamp,
@@ -78,11 +90,20 @@ bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, c
         return identityOf(folder, name, status) == identity;
     if (!stamp.isEmpty() && ComputeHashesTask::stampOf(status) == stamp)
         return true;
-    if (identity.isEmpty())
-        return false;
-    if (S_ISREG(status.st_mode) && !mayHoldPlaced(stamp, status.st_size))
-        return false;
-    return identityOf(folder, name, status) == identity;
+    return holdsPlaced(folder, name, status, stamp, identity);
+}
+
+// The same for what this run placed, known to the nanosecond: another entry put in its place
+// within the same millisecond keeps the stamp, so where the entry is not the very one placed, its
+// content tells. Without a digest the stamp alone does, as for a saved record.
+bool isAsThisRunPlacedIt(int folder, const QByteArray &name, const struct stat &status,
+                         const FileList::Placed &placed)
+{
+    if (standsAsPlaced(status, placed))
+        return true;
+    if (placed.digest.isEmpty())
+        return !placed.stamp.isEmpty() && ComputeHashesTask::stampOf(status) == placed.stamp;
+    return holdsPlaced(folder, name, status, placed.stamp, placed.digest);
 }
 
 // Calls `visit` with the folder's descriptor and the name of each entry of the folder at the
@@ -125,6 +146,17 @@ QByteArray identityOf(int folder, const QByteArray &name, const struct stat &sta
     return S_ISREG(status.st_mode) ? fileIdentity(folder, name, status) : QByteArray();
 }
 
+bool standsAsPlaced(const struct stat &status, const FileList::Placed &placed)
+{
+    if (placed.stamp.isEmpty() || ComputeHashesTask::stampOf(status) != placed.stamp)
+        return false;
+    if (!placed.standing)
+        return true;
+    const FileList::Placed::Standing &standing = *placed.standing;
+    return quint64(status.st_dev) == standing.device && quint64(status.st_ino) == standing.inode
+           && qint64(status.st_mtim.tv_sec) == standing.seconds && qint64(status.st_mtim.tv_nsec) == standing.nanoseconds;
+}
+
 Owner ownerOf(int folder, const QString &relative, const FileList &list)
 {
     struct stat status {};
@@ -143,8 +175,7 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
     if (!stamp || stamp->isEmpty()) {
         const FileList::Placed placed = list.placed(relative);
         if (!placed.stamp.isEmpty() && !placed.claimed)
-            return fileOrLink && isAsPlaced(folder, name, status, placed.stamp, placed.digest) ? Owner::Program
-                                                                                               : Owner::User;
+            return fileOrLink && isAsThisRunPlacedIt(folder, name, status, placed) ? Owner::Program : Owner::User;
     }
     // A folder this run made is its own before it records it.
     if (!stamp)

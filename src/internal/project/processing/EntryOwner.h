@@ -28,6 +28,10 @@ QByteArray identityOf(int folder, const QByteArray &name, const struct stat &sta
 // The identity of a link holding the text.
 QByteArray linkIdentity(const QByteArray &target);
 
+// Whether the file or link is the very entry this run placed, unchanged since: its stamp, and,
+// where the journal knows them, its device, inode and time to the nanosecond.
+bool standsAsPlaced(const struct stat &status, const FileList::Placed &placed);
+
 // Whose the entry of the recorded (or unrecorded) relative path is, looked at under its last name
 // in the open folder that holds it, no link followed. A project file read without a list of files
 // (an earlier program's) recorded nothing: what stands at a place it does not name is taken for

@@ -9,6 +9,8 @@
 #include <project/processing/private/UntaggedRemoval.h>
 #include <project/processing/private/XmlAttributeTask.h>
 
+#include <fs/ContentDigest.h>
+
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -27,6 +29,7 @@
 #include <climits>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTest>
@@ -46,6 +49,12 @@ class tst_FileSubtasks : public QObject
 
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
     QString root() const { return path(QStringLiteral("p")); }
+    // Gives the entry, a link itself where it is one, the modification time.
+    static bool setTimeOf(const QString &entry, const timespec &modified)
+    {
+        const timespec times[2] = {{0, UTIME_OMIT}, modified};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    }
 
 private Q_SLOTS:
     void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
@@ -374,7 +383,7 @@ private Q_SLOTS:
         list.add("found", "t");
         const QString placed = Pr::Private::ComputeHashesTask::stampOf(path("p/placed"));
         list.setPlacedIdentity([&placed](const QString &relative) {
-            return relative == QLatin1String("placed") ? FileList::Placed{placed, {}} : FileList::Placed();
+            return relative == QLatin1String("placed") ? FileList::Placed{placed, {}, false, {}} : FileList::Placed();
         });
 
         Pr::Private::ComputeHashesTask(root(), list).run();
@@ -520,6 +529,8 @@ private Q_SLOTS:
             QJsonArray saved = FileList::toJson(list);
             list = FileList::fromJson(saved).value();
         }
+        struct stat placedStatus {};
+        ::lstat(QFile::encodeName(entry).constData(), &placedStatus);
         if (now == "touched") {
             Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
         } else if (now == "edited") {
@@ -541,6 +552,10 @@ private Q_SLOTS:
         // file system's clock can stand still for several milliseconds.
         if (now == "edited" || now == "file of its text")
             Pr::Private::touchFile(entry, QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime);
+        // A link has no content but its text, which is read whatever its time: the user's link
+        // made within the program's millisecond bears its time.
+        if (now == "other link")
+            QVERIFY(setTimeOf(entry, placedStatus.st_mtim));
         const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
@@ -587,6 +602,70 @@ private Q_SLOTS:
         QCOMPARE(list.getHash("empty").value(), QString::number(time) + "0");
         QCOMPARE(list.getHash("d").value(), QString("kept"));
         QCOMPARE(list.getHash("missing").value(), QString("also kept"));
+    }
+
+    // What this run placed, replaced or changed within the same millisecond (the file system's
+    // clock stood still), keeps the stamp but not the entry's inode or time to the nanosecond: the
+    // content tells whose it is, during the run and in the record its end saves.
+    void anEntryReplacedWithinTheMillisecondOfItsPlacing_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<int>("owner");
+        const int program = int(Pr::Private::Owner::Program);
+        const int user = int(Pr::Private::Owner::User);
+        QTest::newRow("file as placed") << "file" << "as placed" << program;
+        QTest::newRow("file replaced by one of its size") << "file" << "other file" << user;
+        QTest::newRow("file replaced by one of its content") << "file" << "same file" << program;
+        QTest::newRow("link replaced by a file of its text") << "link" << "file of its text" << user;
+        QTest::newRow("link retargeted") << "link" << "other link" << user;
+        QTest::newRow("link made again") << "link" << "same link" << program;
+    }
+
+    void anEntryReplacedWithinTheMillisecondOfItsPlacing()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, now);
+        QFETCH(int, owner);
+        QVERIFY(QDir().mkpath(root()));
+        const QString entry = path("p/e");
+        const QByteArray placedBytes = placed == "link" ? "./t" : "abc";
+        QVERIFY(placed == "link" ? QFile::link(placedBytes, entry) : Fakes::writeFile(entry, placedBytes));
+        struct stat placedStatus {};
+        QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &placedStatus), 0);
+        // As the run's journal holds it.
+        FileList::Placed asPlaced;
+        asPlaced.stamp = Pr::Private::ComputeHashesTask::stampOf(placedStatus);
+        asPlaced.digest = placed == "link" ? Pr::Private::linkIdentity(placedBytes) : Fs::contentDigest(placedBytes);
+        asPlaced.standing = FileList::Placed::Standing{quint64(placedStatus.st_dev), quint64(placedStatus.st_ino),
+                                                       qint64(placedStatus.st_mtim.tv_sec),
+                                                       qint64(placedStatus.st_mtim.tv_nsec)};
+        FileList list;
+        list.add("e", "t");
+        list.setPlacedIdentity([&asPlaced](const QString &relative) {
+            return relative == QLatin1String("e") ? asPlaced : FileList::Placed();
+        });
+        // Written beside it and renamed over it, as an editor saves.
+        if (now != "as placed") {
+            const QString beside = path("p/e.new");
+            if (now == "other file")
+                QVERIFY(Fakes::writeFile(beside, "abd"));
+            else if (now == "same file")
+                QVERIFY(Fakes::writeFile(beside, "abc"));
+            else if (now == "file of its text")
+                QVERIFY(Fakes::writeFile(beside, placedBytes));
+            else
+                QVERIFY(QFile::link(now == "other link" ? "./u" : "./t", beside));
+            QVERIFY(setTimeOf(beside, placedStatus.st_mtim));
+            QCOMPARE(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(entry).constData()), 0);
+        }
+        const Fs::Descriptor folder(::open(QFile::encodeName(root()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
+
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        list = FileList::fromJson(FileList::toJson(list)).value();
+
+        QCOMPARE(int(Pr::Private::ownerOf(folder.get(), "e", list)), owner);
     }
 
     // An edit saved while the end of a run reads a file the run recorded, for its identity, is the

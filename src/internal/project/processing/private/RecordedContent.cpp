@@ -32,6 +32,15 @@ tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, c
         // Changed since the run placed it, a folder or the like in its place too.
         if (!isStampedKind(status) || present != recorded.placed.stamp)
             return asPlaced;
+        // The same stamp on another entry put in its place, or on a change, within the same
+        // millisecond: recorded as placed, it would be the program's for every later judge.
+        if (!standsAsPlaced(status, recorded.placed) && !recorded.placed.digest.isEmpty()) {
+            if (mustRead)
+                return tl::nullopt;
+            return identityOf(folder, name, status) == recorded.placed.digest
+                       ? StampAndDigest{present, recorded.placed.digest}
+                       : StampAndDigest{QLatin1String(USERS_OWN_STAMP), {}};
+        }
         if (!recorded.placed.digest.isEmpty())
             return StampAndDigest{present, recorded.placed.digest};
         if (mustRead)

@@ -644,8 +644,12 @@ FileList::Placed RunJournal::placed(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_placed.constFind(path);
-    return it == m_placed.cend() ? FileList::Placed()
-                                 : FileList::Placed{it->state.stamp(), it->digest, it->claimed};
+    if (it == m_placed.cend())
+        return FileList::Placed();
+    const PlacedState &state = it->state;
+    return FileList::Placed{state.stamp(), it->digest, it->claimed,
+                            FileList::Placed::Standing{state.device, state.inode, state.modifiedSeconds,
+                                                       state.modifiedNanoseconds}};
 }
 
 void RunJournal::takeClaim(const QString &path)
