@@ -12,6 +12,7 @@
 #include <project/processing/private/Links.h>
 #include <project/processing/private/RunJournal.h>
 
+#include <fs/ContentDigest.h>
 #include <fs/Place.h>
 
 #include <fakes/base/LogCapture.h>
@@ -240,6 +241,59 @@ private Q_SLOTS:
         // Keep Data with the project's record, which holds nothing at d.
         Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
         QCOMPARE(QFileInfo(path("project/d")).isDir(), !taken);
+    }
+
+    // A run killed after it placed a file, which another file put in its place within the same
+    // millisecond (the file system's clock stood still) has taken: Keep Data, which takes the
+    // killed run's journal over, removes the program's and keeps the user's whatever its stamp.
+    void aFileReplacedWithinTheMillisecondBeforeAKill_data()
+    {
+        QTest::addColumn<QByteArray>("now");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the run's file as placed") << QByteArray() << true;
+        QTest::newRow("another holding what was placed") << QByteArray("abc") << true;
+        QTest::newRow("the user's, of the same size") << QByteArray("xyz") << false;
+    }
+
+    void aFileReplacedWithinTheMillisecondBeforeAKill()
+    {
+        QFETCH(QByteArray, now);
+        QFETCH(bool, removed);
+        const QString id = QStringLiteral("p-1");
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x"}));
+        const QString entry = path("project/e");
+        {
+            FileList list;
+            Pr::Private::RunJournal journal(root(), id);
+            QVERIFY(journal.takeOver(list));
+            // As the door places it: written under a temporary name, journaled, renamed.
+            const QString temporary = path("project/.quillory-0123456789abcdef");
+            QVERIFY(Fakes::writeFile(temporary, "abc"));
+            journal.notePlacements(FileList::PlacementStage::Written,
+                                   {FileList::Placement{"e", temporary, Fs::contentDigest(QByteArray("abc")), -1}});
+            QCOMPARE(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(entry).constData()), 0);
+            // Killed here: the journal stays.
+        }
+        if (!now.isEmpty()) {
+            struct stat placed {};
+            QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &placed), 0);
+            const QString beside = path("project/e.new");
+            QVERIFY(Fakes::writeFile(beside, now));
+            const timespec times[2] = {{0, UTIME_OMIT}, placed.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(beside).constData(), times, 0), 0);
+            QCOMPARE(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(entry).constData()), 0);
+        }
+        const QStringList before = Fakes::snapshotTree(root());
+
+        Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
+
+        // The killed run's journal goes with the run that took it over.
+        QStringList kept;
+        for (const QString &line : before) {
+            if (!line.startsWith(QLatin1String(Pr::Private::RUN_JOURNAL) + ' ') && !(removed && line.startsWith("e ")))
+                kept << line;
+        }
+        QCOMPARE(Fakes::snapshotTree(root()), kept);
     }
 
     void copyFileReplacesAndStampsTheCopyTime()

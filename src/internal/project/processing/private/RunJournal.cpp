@@ -1,5 +1,7 @@
 #include "RunJournal.h"
 
+#include "UserChanges.h"
+
 #include <project/FileList.h>
 #include <project/Logging.h>
 #include <project/processing/EntryOwner.h>
@@ -534,8 +536,17 @@ bool RunJournal::takeOver(FileList &list)
             const bool savedSince = list.getHash(path).value_or(QString()) == landed->placed.stamp();
             const QByteArray identity = landed->digest.isEmpty() && savedSince ? list.getDigest(path) : landed->digest;
             list.add(path);
-            list.setHash(path, landed->placed.stamp());
-            list.setDigest(path, identity);
+            // Another entry put in its place, or a change, within the same millisecond keeps the
+            // placed stamp, which every later judge would take without a read: its content tells
+            // here, where the journal still knows it is not the entry placed.
+            if (now && !identity.isEmpty() && now->stamp() == landed->placed.stamp()
+                && identityAt(path, *now) != identity) {
+                list.setHash(path, QLatin1String(USERS_OWN_STAMP));
+                list.setDigest(path, {});
+            } else {
+                list.setHash(path, landed->placed.stamp());
+                list.setDigest(path, identity);
+            }
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }
@@ -628,7 +639,10 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &st
 
 QByteArray RunJournal::identityAt(const QString &path, const PlacedState &state) const
 {
-    const Fs::Descriptor folder = openProjectFolder(m_root, Fs::getPath(path), "retakePlaced");
+    // The folder of a path at the top is the project's own.
+    const int separator = path.lastIndexOf(QLatin1Char('/'));
+    const Fs::Descriptor folder =
+        openProjectFolder(m_root, separator < 0 ? QString() : path.left(separator), "retakePlaced");
     struct stat status {};
     const QByteArray name = QFile::encodeName(Fs::getFilename(path));
     if (folder.get() < 0 || ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
