@@ -157,8 +157,9 @@ public:
         // source holds that content (takeClaim).
         bool claimed = false;
         // The entry as it stood once placed (its device, inode and time to the nanosecond), where
-        // the journal knows it: another entry put in its place, or a change within the same
-        // millisecond, keeps the stamp but never all of these.
+        // the journal knows it: another entry put in its place within the same millisecond keeps
+        // the stamp but not the inode, and a change in place keeps the time to the nanosecond
+        // only where the file system's clock stood still since the placing.
         struct Standing
         {
             quint64 device = 0;
