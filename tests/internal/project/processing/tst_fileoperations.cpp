@@ -21,6 +21,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -245,18 +246,23 @@ private Q_SLOTS:
 
     // A run killed after it placed a file, which another file put in its place within the same
     // millisecond (the file system's clock stood still) has taken: Keep Data, which takes the
-    // killed run's journal over, removes the program's and keeps the user's whatever its stamp.
+    // killed run's journal over, removes the program's and keeps the user's whatever its stamp, in
+    // the folder itself, by a journal line without a digest, and in a copy made with its times.
     void aFileReplacedWithinTheMillisecondBeforeAKill_data()
     {
+        QTest::addColumn<QString>("journal");
         QTest::addColumn<QByteArray>("now");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("the run's file as placed") << QByteArray() << true;
-        QTest::newRow("another holding what was placed") << QByteArray("abc") << true;
-        QTest::newRow("the user's, of the same size") << QByteArray("xyz") << false;
+        for (const char *journal : {"own", "without digest", "copied"}) {
+            QTest::addRow("%s: the run's file as placed", journal) << journal << QByteArray() << true;
+            QTest::addRow("%s: the user's, of the same size", journal) << journal << QByteArray("xyz") << false;
+        }
+        QTest::newRow("own: another holding what was placed") << "own" << QByteArray("abc") << true;
     }
 
     void aFileReplacedWithinTheMillisecondBeforeAKill()
     {
+        QFETCH(QString, journal);
         QFETCH(QByteArray, now);
         QFETCH(bool, removed);
         const QString id = QStringLiteral("p-1");
@@ -264,13 +270,13 @@ private Q_SLOTS:
         const QString entry = path("project/e");
         {
             FileList list;
-            Pr::Private::RunJournal journal(root(), id);
-            QVERIFY(journal.takeOver(list));
+            Pr::Private::RunJournal killed(root(), id);
+            QVERIFY(killed.takeOver(list));
             // As the door places it: written under a temporary name, journaled, renamed.
             const QString temporary = path("project/.quillory-0123456789abcdef");
             QVERIFY(Fakes::writeFile(temporary, "abc"));
-            journal.notePlacements(FileList::PlacementStage::Written,
-                                   {FileList::Placement{"e", temporary, Fs::contentDigest(QByteArray("abc")), -1}});
+            const QByteArray digest = journal == "without digest" ? QByteArray() : Fs::contentDigest(QByteArray("abc"));
+            killed.notePlacements(FileList::PlacementStage::Written, {FileList::Placement{"e", temporary, digest, -1}});
             QCOMPARE(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(entry).constData()), 0);
             // Killed here: the journal stays.
         }
@@ -283,9 +289,18 @@ private Q_SLOTS:
             QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(beside).constData(), times, 0), 0);
             QCOMPARE(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(entry).constData()), 0);
         }
-        const QStringList before = Fakes::snapshotTree(root());
+        QString folder = root();
+        FileList record;
+        if (journal == "copied") {
+            folder = path("copy");
+            QCOMPARE(QProcess::execute("cp", {"-a", root(), folder}), 0);
+            // The project file the copy carries records e as the program's from an earlier run.
+            record.add("e");
+            record.setHash("e", "1700000000000003");
+        }
+        const QStringList before = Fakes::snapshotTree(folder);
 
-        Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
+        Pr::Private::RmUntaggedJob(folder, record, m_fs, id).run({}, nullptr);
 
         // The killed run's journal goes with the run that took it over.
         QStringList kept;
@@ -293,7 +308,7 @@ private Q_SLOTS:
             if (!line.startsWith(QLatin1String(Pr::Private::RUN_JOURNAL) + ' ') && !(removed && line.startsWith("e ")))
                 kept << line;
         }
-        QCOMPARE(Fakes::snapshotTree(root()), kept);
+        QCOMPARE(Fakes::snapshotTree(folder), kept);
     }
 
     void copyFileReplacesAndStampsTheCopyTime()

@@ -259,6 +259,25 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
     return carried;
 }
 
+// The identity of the entry at the path below the root while it is in the state; empty once it
+// changed.
+QByteArray identityAt(const QString &root, const QString &path, const PlacedState &state)
+{
+    // The folder of a path at the top is the project's own.
+    const int separator = path.lastIndexOf(QLatin1Char('/'));
+    const Fs::Descriptor folder =
+        openProjectFolder(root, separator < 0 ? QString() : path.left(separator), "identityAt");
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(Fs::getFilename(path));
+    if (folder.get() < 0 || ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !(PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+                         qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}
+             == state)) {
+        return {};
+    }
+    return identityOf(folder.get(), name, status);
+}
+
 // What a journal that came with a copy of this project's folder tells: the content the killed run
 // placed at each path the project file records as a file or link of the program's, which is the
 // program's whatever the copy's times; no more than the record beside it could claim. At a path
@@ -289,6 +308,11 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
             || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })) {
             continue;
         }
+        // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
+        // only its content makes it the program's, as no later judge reads it.
+        const tl::optional<PlacedState> now = PlacedState::of(Fs::join(root, path));
+        if (now && now->stamp() == last.placed.stamp() && identityAt(root, path, *now) != last.digest)
+            continue;
         list.setHash(path, last.placed.stamp());
         list.setDigest(path, last.digest);
     }
@@ -538,9 +562,10 @@ bool RunJournal::takeOver(FileList &list)
             list.add(path);
             // Another entry put in its place, or a change, within the same millisecond keeps the
             // placed stamp, which every later judge would take without a read: its content tells
-            // here, where the journal still knows it is not the entry placed.
-            if (now && !identity.isEmpty() && now->stamp() == landed->placed.stamp()
-                && identityAt(path, *now) != identity) {
+            // here, where the journal still knows it is not the entry placed; without a digest
+            // to tell, it is the user's.
+            if (now && now->stamp() == landed->placed.stamp()
+                && (identity.isEmpty() || identityAt(m_root, path, *now) != identity)) {
                 list.setHash(path, QLatin1String(USERS_OWN_STAMP));
                 list.setDigest(path, {});
             } else {
@@ -624,7 +649,7 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &st
                 ++it;
             } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
                 if (!(*now == it->state)) {
-                    *it = {*now, identityAt(it.key(), *now)};
+                    *it = {*now, identityAt(m_root, it.key(), *now)};
                     lines += placedLine(it.key(), it->state, it->digest, QString());
                 }
                 ++it;
@@ -637,22 +662,6 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &st
         append(lines);
 }
 
-QByteArray RunJournal::identityAt(const QString &path, const PlacedState &state) const
-{
-    // The folder of a path at the top is the project's own.
-    const int separator = path.lastIndexOf(QLatin1Char('/'));
-    const Fs::Descriptor folder =
-        openProjectFolder(m_root, separator < 0 ? QString() : path.left(separator), "retakePlaced");
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(Fs::getFilename(path));
-    if (folder.get() < 0 || ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
-        || !(PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
-                         qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}
-             == state)) {
-        return {};
-    }
-    return identityOf(folder.get(), name, status);
-}
 
 FileList::Placed RunJournal::placed(const QString &path)
 {

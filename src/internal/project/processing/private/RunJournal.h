@@ -119,8 +119,6 @@ private:
         // Only a copied journal's word (FileList::Placed::claimed).
         bool claimed = false;
     };
-    // The identity of the entry at the path while it is in the state; empty once it changed.
-    QByteArray identityAt(const QString &path, const PlacedState &state) const;
     // Writes the lines, and notes what they say was placed at each path for placed().
     bool append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed = {});
     // The temporary file or link a "writing" line names, when a kill left it there.
