@@ -1,4 +1,5 @@
 #include "EntryOwner.h"
+#include "ProjectFolders.h"
 
 #include "private/AfterSourceCheck.h"
 #include "private/FileListTasks.h"
@@ -93,18 +94,6 @@ bool isAsPlaced(int folder, const QByteArray &name, const struct stat &status, c
     return holdsPlaced(folder, name, status, stamp, identity);
 }
 
-// The same for what this run placed, known to the nanosecond: another entry put in its place
-// within the same millisecond keeps the stamp, so where the entry is not the very one placed, its
-// content tells. Without a digest the stamp alone does, as for a saved record.
-bool isAsThisRunPlacedIt(int folder, const QByteArray &name, const struct stat &status,
-                         const FileList::Placed &placed)
-{
-    if (standsAsPlaced(status, placed))
-        return true;
-    if (placed.digest.isEmpty())
-        return !placed.stamp.isEmpty() && ComputeHashesTask::stampOf(status) == placed.stamp;
-    return holdsPlaced(folder, name, status, placed.stamp, placed.digest);
-}
 
 // Calls `visit` with the folder's descriptor and the name of each entry of the folder at the
 // relative path below the open root, reached with no link followed, until it returns false. False
@@ -157,6 +146,24 @@ bool standsAsPlaced(const struct stat &status, const FileList::Placed &placed)
            && qint64(status.st_mtim.tv_sec) == standing.seconds && qint64(status.st_mtim.tv_nsec) == standing.nanoseconds;
 }
 
+bool holdsWhatARunPlaced(int folder, const QByteArray &name, const struct stat &status, const FileList::Placed &placed)
+{
+    // Known to the nanosecond: another entry put in its place within the same millisecond keeps
+    // the stamp, so where the entry is not the very one placed, only its content tells.
+    return standsAsPlaced(status, placed) || holdsPlaced(folder, name, status, placed.stamp, placed.digest);
+}
+
+bool holdsWhatARunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed)
+{
+    const int separator = relative.lastIndexOf(QLatin1Char('/'));
+    const Fs::Descriptor folder =
+        openProjectFolder(root, separator < 0 ? QString() : relative.left(separator), "holdsWhatARunPlaced");
+    struct stat status {};
+    const QByteArray name = judgedEntryName(relative);
+    return folder.get() >= 0 && ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && holdsWhatARunPlaced(folder.get(), name, status, placed);
+}
+
 Owner ownerOf(int folder, const QString &relative, const FileList &list)
 {
     struct stat status {};
@@ -175,7 +182,7 @@ Owner ownerOf(int folder, const QString &relative, const struct stat &status, co
     if (!stamp || stamp->isEmpty()) {
         const FileList::Placed placed = list.placed(relative);
         if (!placed.stamp.isEmpty() && !placed.claimed)
-            return fileOrLink && isAsThisRunPlacedIt(folder, name, status, placed) ? Owner::Program : Owner::User;
+            return fileOrLink && holdsWhatARunPlaced(folder, name, status, placed) ? Owner::Program : Owner::User;
     }
     // A folder this run made is its own before it records it.
     if (!stamp)

@@ -32,6 +32,13 @@ QByteArray linkIdentity(const QByteArray &target);
 // where the journal knows them, its device, inode and time to the nanosecond.
 bool standsAsPlaced(const struct stat &status, const FileList::Placed &placed);
 
+// Whether the file or link at the relative path below the root, looked at through its folder with
+// no link followed, holds what a run placed there (as this run's journal holds it, or a killed
+// run's that it takes over): the very entry placed, or one holding what was placed.
+bool holdsWhatARunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed);
+// The same of `name` of the open folder, whose status lstat gave.
+bool holdsWhatARunPlaced(int folder, const QByteArray &name, const struct stat &status, const FileList::Placed &placed);
+
 // Whose the entry of the recorded (or unrecorded) relative path is, looked at under its last name
 // in the open folder that holds it, no link followed. A project file read without a list of files
 // (an earlier program's) recorded nothing: what stands at a place it does not name is taken for

@@ -620,6 +620,8 @@ private Q_SLOTS:
         QTest::newRow("link replaced by a file of its text") << "link" << "file of its text" << user;
         QTest::newRow("link retargeted") << "link" << "other link" << user;
         QTest::newRow("link made again") << "link" << "same link" << program;
+        QTest::newRow("file placed without a digest, as placed") << "undigested file" << "as placed" << program;
+        QTest::newRow("file placed without a digest, replaced") << "undigested file" << "other file" << user;
     }
 
     void anEntryReplacedWithinTheMillisecondOfItsPlacing()
@@ -636,7 +638,8 @@ private Q_SLOTS:
         // As the run's journal holds it.
         FileList::Placed asPlaced;
         asPlaced.stamp = Pr::Private::ComputeHashesTask::stampOf(placedStatus);
-        asPlaced.digest = placed == "link" ? Pr::Private::linkIdentity(placedBytes) : Fs::contentDigest(placedBytes);
+        if (placed != "undigested file")
+            asPlaced.digest = placed == "link" ? Pr::Private::linkIdentity(placedBytes) : Fs::contentDigest(placedBytes);
         asPlaced.standing = FileList::Placed::Standing{quint64(placedStatus.st_dev), quint64(placedStatus.st_ino),
                                                        qint64(placedStatus.st_mtim.tv_sec),
                                                        qint64(placedStatus.st_mtim.tv_nsec)};

@@ -34,10 +34,10 @@ tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, c
             return asPlaced;
         // The same stamp on another entry put in its place, or on a change, within the same
         // millisecond: recorded as placed, it would be the program's for every later judge.
-        if (!standsAsPlaced(status, recorded.placed) && !recorded.placed.digest.isEmpty()) {
-            if (mustRead)
+        if (!standsAsPlaced(status, recorded.placed)) {
+            if (mustRead && !recorded.placed.digest.isEmpty())
                 return tl::nullopt;
-            return identityOf(folder, name, status) == recorded.placed.digest
+            return holdsWhatARunPlaced(folder, name, status, recorded.placed)
                        ? StampAndDigest{present, recorded.placed.digest}
                        : StampAndDigest{QLatin1String(USERS_OWN_STAMP), {}};
         }

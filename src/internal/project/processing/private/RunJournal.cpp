@@ -259,6 +259,14 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
     return carried;
 }
 
+// What was placed in the state with the digest, as the judge takes it.
+FileList::Placed asPlaced(const PlacedState &state, const QByteArray &digest, bool claimed = false)
+{
+    return FileList::Placed{state.stamp(), digest, claimed,
+                            FileList::Placed::Standing{state.device, state.inode, state.modifiedSeconds,
+                                                       state.modifiedNanoseconds}};
+}
+
 // The identity of the entry at the path below the root while it is in the state; empty once it
 // changed.
 QByteArray identityAt(const QString &root, const QString &path, const PlacedState &state)
@@ -311,7 +319,7 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
         // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
         // only its content makes it the program's, as no later judge reads it.
         const tl::optional<PlacedState> now = PlacedState::of(Fs::join(root, path));
-        if (now && now->stamp() == last.placed.stamp() && identityAt(root, path, *now) != last.digest)
+        if (now && now->stamp() == last.placed.stamp() && !holdsWhatARunPlaced(root, path, asPlaced(last.placed, last.digest)))
             continue;
         list.setHash(path, last.placed.stamp());
         list.setDigest(path, last.digest);
@@ -562,10 +570,9 @@ bool RunJournal::takeOver(FileList &list)
             list.add(path);
             // Another entry put in its place, or a change, within the same millisecond keeps the
             // placed stamp, which every later judge would take without a read: its content tells
-            // here, where the journal still knows it is not the entry placed; without a digest
-            // to tell, it is the user's.
+            // here, where the journal still knows it is not the entry placed.
             if (now && now->stamp() == landed->placed.stamp()
-                && (identity.isEmpty() || identityAt(m_root, path, *now) != identity)) {
+                && !holdsWhatARunPlaced(m_root, path, asPlaced(landed->placed, identity))) {
                 list.setHash(path, QLatin1String(USERS_OWN_STAMP));
                 list.setDigest(path, {});
             } else {
@@ -662,17 +669,11 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &st
         append(lines);
 }
 
-
 FileList::Placed RunJournal::placed(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_placed.constFind(path);
-    if (it == m_placed.cend())
-        return FileList::Placed();
-    const PlacedState &state = it->state;
-    return FileList::Placed{state.stamp(), it->digest, it->claimed,
-                            FileList::Placed::Standing{state.device, state.inode, state.modifiedSeconds,
-                                                       state.modifiedNanoseconds}};
+    return it == m_placed.cend() ? FileList::Placed() : asPlaced(it->state, it->digest, it->claimed);
 }
 
 void RunJournal::takeClaim(const QString &path)
