@@ -258,6 +258,8 @@ private Q_SLOTS:
             QTest::addRow("%s: the user's, of the same size", journal) << journal << QByteArray("xyz") << false;
         }
         QTest::newRow("own: another holding what was placed") << "own" << QByteArray("abc") << true;
+        QTest::newRow("own, a name with a backslash: another holding what was placed")
+            << "own, backslash" << QByteArray("abc") << true;
     }
 
     void aFileReplacedWithinTheMillisecondBeforeAKill()
@@ -267,7 +269,8 @@ private Q_SLOTS:
         QFETCH(bool, removed);
         const QString id = QStringLiteral("p-1");
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x"}));
-        const QString entry = path("project/e");
+        const QString name = journal.endsWith("backslash") ? QStringLiteral("e\\f") : QStringLiteral("e");
+        const QString entry = path("project/" + name);
         {
             FileList list;
             Pr::Private::RunJournal killed(root(), id);
@@ -276,7 +279,7 @@ private Q_SLOTS:
             const QString temporary = path("project/.quillory-0123456789abcdef");
             QVERIFY(Fakes::writeFile(temporary, "abc"));
             const QByteArray digest = journal == "without digest" ? QByteArray() : Fs::contentDigest(QByteArray("abc"));
-            killed.notePlacements(FileList::PlacementStage::Written, {FileList::Placement{"e", temporary, digest, -1}});
+            killed.notePlacements(FileList::PlacementStage::Written, {FileList::Placement{name, temporary, digest, -1}});
             QCOMPARE(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(entry).constData()), 0);
             // Killed here: the journal stays.
         }
@@ -305,7 +308,7 @@ private Q_SLOTS:
         // The killed run's journal goes with the run that took it over.
         QStringList kept;
         for (const QString &line : before) {
-            if (!line.startsWith(QLatin1String(Pr::Private::RUN_JOURNAL) + ' ') && !(removed && line.startsWith("e ")))
+            if (!line.startsWith(QLatin1String(Pr::Private::RUN_JOURNAL) + ' ') && !(removed && line.startsWith(name + ' ')))
                 kept << line;
         }
         QCOMPARE(Fakes::snapshotTree(folder), kept);

@@ -276,7 +276,8 @@ QByteArray identityAt(const QString &root, const QString &path, const PlacedStat
     const Fs::Descriptor folder =
         openProjectFolder(root, separator < 0 ? QString() : path.left(separator), "identityAt");
     struct stat status {};
-    const QByteArray name = QFile::encodeName(Fs::getFilename(path));
+    // A name's only separator is the slash: the door writes "a\b" as one name.
+    const QByteArray name = QFile::encodeName(path.mid(separator + 1));
     if (folder.get() < 0 || ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
         || !(PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
                          qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}
