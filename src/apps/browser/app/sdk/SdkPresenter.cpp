@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace App {
 namespace {
@@ -172,7 +173,7 @@ SdkPresenter::FetchResult SdkPresenter::fetchSdks()
 {
     return takeIn(provider_.fetch(), [this](const Pk::Result<QVector<Pk::Sdk>> &result) {
         sdks_ = result ? *result : QVector<Pk::Sdk>();
-        dropLinksThatReplaceNothing();
+        whenRevokedKnown([this] { dropLinksThatReplaceNothing(); });
         adoptQueuedInstalls();
         evaluateUpgradablePackages();
     });
@@ -184,6 +185,11 @@ SdkPresenter::FetchResult SdkPresenter::fetchRevokedSdks()
                   [this](const Pk::Result<QHash<QByteArray, QByteArray>> &result) {
                       if (result)
                           revoked_ = *result;
+                      // A list that could not be had leaves the links to be judged without it:
+                      // the SDKs they name then stay.
+                      revokedKnown_ = true;
+                      for (const auto &judge : std::exchange(awaitingRevoked_, {}))
+                          judge();
                   });
 }
 
@@ -542,9 +548,20 @@ void SdkPresenter::openNewSdkWhatsNew()
 
 void SdkPresenter::onPackageAdded(QByteArray id)
 {
+    const QByteArray source = upgrades_.take(id);
+    if (source.isEmpty())
+        showAdded(id, {});
+    else
+        whenRevokedKnown([this, id, source] { showAdded(id, source); });
+}
+
+void SdkPresenter::showAdded(const QByteArray &id, QByteArray source)
+{
+    // The SDK may have gone while its link waited for the revoked list.
+    if (!registry_.contains(id))
+        return;
     const Pk::Sdk sdk = registry_.element(id).value;
     mark_sdk_as_seen(sdk);
-    QByteArray source = upgrades_.take(id);
     // The service drops the link of an SDK that the new one may not replace; that SDK keeps its card.
     if (!source.isEmpty() && !mayReplace(source, sdk)) {
         service_.dropUpgrade(source);
@@ -588,6 +605,11 @@ void SdkPresenter::onPackageUninstalled(QByteArray reported, QString path)
 }
 
 void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
+{
+    whenRevokedKnown([this, id, target_id] { finishUpgrade(id, target_id); });
+}
+
+void SdkPresenter::finishUpgrade(const QByteArray &id, const QByteArray &target_id)
 {
     const auto target = registry_.find(target_id);
     if (target == registry_.end() || !mayReplace(id, target->value)) {
@@ -671,6 +693,17 @@ void SdkPresenter::adoptQueuedInstalls()
         model_->append(*available, task);
         model_->block(id);
     }
+}
+
+// A link from a revoked SDK to the SDK that the service names in its place replaces it, whatever
+// their versions: no link is judged before the revoked list has come, or such a link, saved by the
+// last session, would read as one that replaces nothing.
+void SdkPresenter::whenRevokedKnown(std::function<void()> judge)
+{
+    if (revokedKnown_)
+        judge();
+    else
+        awaitingRevoked_.append(std::move(judge));
 }
 
 // A link saved by an earlier session is the user's request only where its target may replace the

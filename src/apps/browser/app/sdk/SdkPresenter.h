@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace Cf {
@@ -164,6 +165,13 @@ private:
     void dropLinksThatReplaceNothing();
     // Whether the target may replace the installed SDK `id`.
     bool mayReplace(const QByteArray &id, const Pk::Sdk &target) const;
+    // Runs `judge` of a link now, or once the revoked list has come.
+    void whenRevokedKnown(std::function<void()> judge);
+    // The card of the SDK `id` just installed: the card of the SDK `source` that it replaces, or
+    // one of its own.
+    void showAdded(const QByteArray &id, QByteArray source);
+    // Uninstalls the SDK `id` that the installed SDK `target_id` replaces.
+    void finishUpgrade(const QByteArray &id, const QByteArray &target_id);
     QVector<Pk::Sdk> installedSdks() const;
     QVector<Pk::Sdk> getUninstalledSdksByEdition(const QByteArray &edition_id) const;
     bool selectDefaultSdk();
@@ -189,6 +197,9 @@ private:
     QString newSdkVersion_;
     bool announcementPending_ = false;
     QHash<QByteArray, QByteArray> revoked_;
+    // Whether the revoked list's answer came; until then the links' judgments wait in order.
+    bool revokedKnown_ = false;
+    QVector<std::function<void()>> awaitingRevoked_;
     QHash<QByteArray, PendingRemoval> pendingRemovals_;
     QVector<Pk::Sdk> sdks_;
     std::unique_ptr<Private::PkSdkModel> model_;

@@ -72,6 +72,8 @@ struct Page
     Pk::SdkRegistry registry{f.fs, f.config, QStringLiteral("sdk/installed")};
     Fakes::NotifyService notify;
     std::unique_ptr<SdkPresenter> presenter;
+    // Whether the presenter has had its revoked list; each presenter fetches it once.
+    bool revokedAnswered = false;
 
     // An SDK folder already on disk and registered.
     void installed(const Spec &spec)
@@ -85,6 +87,7 @@ struct Page
     void start()
     {
         presenter = std::make_unique<SdkPresenter>(f.config, provider, service, registry, notify);
+        revokedAnswered = false;
     }
 
     // The service's catalogue of the specs, whose archives the client then serves.
@@ -100,12 +103,35 @@ struct Page
 
     void catalogue(const QVector<Spec> &specs) { catalogue(offer(specs)); }
 
+    // The catalogue, and an empty revoked list when the presenter has none yet, as every session
+    // start fetches both.
     void catalogue(const Rest::SdkDict &dict)
+    {
+        catalogueAlone(dict);
+        if (!revokedAnswered)
+            revoked({});
+    }
+
+    void catalogueAlone(const QVector<Spec> &specs) { catalogueAlone(offer(specs)); }
+
+    void catalogueAlone(const Rest::SdkDict &dict)
     {
         const auto fetched = presenter->fetchSdks();
         QVERIFY(f.rest.sdks.reply(dict));
         QVERIFY(fetched->isReady());
         QVERIFY(fetched->value());
+    }
+
+    // The revoked SDKs, each with the SDK that the service names in its place.
+    void revoked(const QVector<QPair<Spec, Spec>> &inPlace)
+    {
+        Rest::RevokedSdks list;
+        for (const auto &[revokedSpec, replacement] : inPlace)
+            list.insert(QString::fromLatin1(revokedSpec.id()), QString::fromLatin1(replacement.id()));
+        const auto fetched = presenter->fetchRevokedSdks();
+        QVERIFY(f.rest.revokedSdks.reply(list));
+        QVERIFY(fetched->isReady());
+        revokedAnswered = true;
     }
 
     QByteArray archive(const Spec &spec) const

@@ -28,6 +28,8 @@ namespace {
 const Spec TESSEL{"tessel", "2.18.1", "tessel"};
 const Spec GANTRY_OLD{"gantry", "2.19.0"};
 const Spec GANTRY_NEW{"gantry", "2.20.0"};
+// Revoked in the tests that name GANTRY_NEW in its place.
+const Spec REVOKED{"gantry", "2.21.0"};
 const SdkPresenter::Components ALL_COMPONENTS = Component::Demos | Component::Docs | Component::SamplesPacks;
 
 // What the presenter asks of the other pages and the SDKs the registry drops, in order.
@@ -486,19 +488,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kill");
         // Whether the unpacking's job has ended, its end not yet taken, as the session ends.
         QTest::addColumn<bool>("jobEnded");
-        QTest::newRow("a quit") << false << false;
-        QTest::newRow("a kill") << true << false;
-        QTest::newRow("a quit as the unpacking ends") << false << true;
+        // The SDK upgraded: a revoked one, whose link the next session judges once its revoked
+        // list has come after its catalogue.
+        QTest::addColumn<Spec>("source");
+        QTest::newRow("a quit") << false << false << GANTRY_OLD;
+        QTest::newRow("a kill") << true << false << GANTRY_OLD;
+        QTest::newRow("a quit as the unpacking ends") << false << true << GANTRY_OLD;
+        QTest::newRow("a revoked SDK, a quit") << false << false << REVOKED;
+        QTest::newRow("a revoked SDK, a kill") << true << false << REVOKED;
+        QTest::newRow("a revoked SDK, a quit as the unpacking ends") << false << true << REVOKED;
     }
 
     void anUpgradeEndedDuringTheUnpackingGoesOn()
     {
         QFETCH(bool, kill);
         QFETCH(bool, jobEnded);
+        QFETCH(Spec, source);
+        const bool revoked = source.id() == REVOKED.id();
+        const QString sourceRow = source.id() + " Normal";
         Page page;
-        page.installed(GANTRY_OLD);
+        page.installed(source);
         page.start();
-        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        if (revoked)
+            page.revoked({{REVOKED, GANTRY_NEW}});
+        page.catalogue({source, GANTRY_NEW});
         // Long enough to unpack that the session ends in the middle of it.
         QList<QPair<QByteArray, QByteArray>> files;
         for (const QString &folder : SDK_FOLDERS)
@@ -513,7 +526,7 @@ private Q_SLOTS:
             QVERIFY(held->isHolding());
         }
         QSignalSpy enqueued(&page.service, &Pk::PackageService::enqueued);
-        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id());
+        page.presenter->upgrade(source.id(), GANTRY_NEW.id());
         // Back as soon as the unpacking is queued, before it can end.
         QVERIFY(enqueued.wait(10000));
         QCOMPARE(enqueued.last().at(0).value<Pk::Task *>()->type(), Pk::Task::Type::Unzip);
@@ -535,15 +548,20 @@ private Q_SLOTS:
         QStringList events;
         recordRemovals(page, events);
         page.service.init();
-        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        page.catalogueAlone({source, GANTRY_NEW});
+        if (revoked)
+            page.revoked({{REVOKED, GANTRY_NEW}});
+        else
+            page.revoked({});
         // An install taken as the session ended shows as the new SDK's card beside the old one's,
         // whose removal has begun.
         if (!jobEnded)
-            QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
-        QVERIFY(page.presenter->isSdkBlocked(GANTRY_OLD.id()));
-        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+            QCOMPARE(page.rows(), QStringList{sourceRow});
+        QVERIFY(page.presenter->isSdkBlocked(source.id()));
+        const QString removed = "removed " + source.id();
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains(removed), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
-        QCOMPARE(events, QStringList{"removed gantry-2.19.0"});
+        QCOMPARE(events, QStringList{removed});
         QVERIFY(page.service.tasks().isEmpty());
     }
 
@@ -656,20 +674,67 @@ private Q_SLOTS:
     // it may be: the link of that upgrade replaces it.
     void aRevokedSdkIsReplacedByTheOneNamedInItsPlace()
     {
-        const Spec revoked{"gantry", "2.21.0"};
         Page page;
-        page.installed(revoked);
+        page.installed(REVOKED);
         page.start();
-        const auto fetched = page.presenter->fetchRevokedSdks();
-        QVERIFY(page.f.rest.revokedSdks.reply(
-            Rest::RevokedSdks{{QString::fromLatin1(revoked.id()), QString::fromLatin1(GANTRY_NEW.id())}}));
-        QVERIFY(fetched->isReady());
-        page.catalogue({revoked, GANTRY_NEW});
+        page.revoked({{REVOKED, GANTRY_NEW}});
+        page.catalogue({REVOKED, GANTRY_NEW});
         QStringList events;
         recordRemovals(page, events);
-        page.presenter->upgrade(revoked.id(), GANTRY_NEW.id());
+        page.presenter->upgrade(REVOKED.id(), GANTRY_NEW.id());
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+    }
+
+    void aRevokedSdksUpgradeGoesOnInTheNextSession_data()
+    {
+        QTest::addColumn<bool>("kill");
+        // Whether the revoked list comes only after the target is installed.
+        QTest::addColumn<bool>("listLast");
+        QTest::newRow("a quit") << false << false;
+        QTest::newRow("a kill") << true << false;
+        QTest::newRow("a quit, the list after the install") << false << true;
+        QTest::newRow("a kill, the list after the install") << true << true;
+    }
+
+    // The session ends while the upgrade of a revoked SDK downloads: the next one's catalogue
+    // comes before its revoked list, and the saved link waits for that list, which tells that the
+    // target replaces the SDK.
+    void aRevokedSdksUpgradeGoesOnInTheNextSession()
+    {
+        QFETCH(bool, kill);
+        QFETCH(bool, listLast);
+        Page page;
+        page.installed(REVOKED);
+        page.start();
+        page.revoked({{REVOKED, GANTRY_NEW}});
+        page.catalogue({REVOKED, GANTRY_NEW});
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        page.f.rest.partBytes = 10;
+        page.presenter->upgrade(REVOKED.id(), GANTRY_NEW.id());
+        QTRY_VERIFY(!page.service.tasks().isEmpty() && page.service.tasks().first()->current() == 10);
+
+        const QByteArray left = page.f.config.toJson();
+        page.service.deinit();
+        page.presenter.reset();
+        if (kill)
+            page.f.config.setJson(left);
+        page.f.config.reopen();
+        page.start();
+        QStringList events;
+        recordRemovals(page, events);
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
+        page.service.init();
+        page.catalogueAlone({REVOKED, GANTRY_NEW});
+        QCOMPARE(page.rows(), QStringList{"gantry-2.21.0 Normal"});
+        if (listLast) {
+            QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(GANTRY_NEW.id()) && page.service.tasks().isEmpty(), 10000);
+            QCOMPARE(events, QStringList{});
+        }
+        page.revoked({{REVOKED, GANTRY_NEW}});
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+        QCOMPARE(events, QStringList{"removed gantry-2.21.0"});
     }
 
     // Links saved by an earlier session that no upgrade the page offers would make (a copied or
@@ -683,16 +748,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("queued");
         // Whether the catalogue comes before the install ends.
         QTest::addColumn<bool>("catalogueFirst");
+        // The SDK that the revoked list names in place of the first one installed; none when its
+        // internal id is empty.
+        QTest::addColumn<Spec>("namedInPlace");
+        const Spec none{};
         const Spec newer{"gantry", "2.21.0"};
-        QTest::newRow("another edition's SDK") << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << true;
+        QTest::newRow("another edition's SDK") << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << true << none;
         QTest::newRow("another edition's SDK, the catalogue after the install")
-            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << false;
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << true << false << none;
         QTest::newRow("another edition's SDK, the target installed")
-            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << false << true;
-        QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true;
-        QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true;
+            << QVector<Spec>{TESSEL} << QVector<Spec>{TESSEL} << false << true << none;
+        QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true << none;
+        QTest::newRow("a revoked SDK, another SDK named in its place")
+            << QVector<Spec>{REVOKED} << QVector<Spec>{REVOKED} << true << true << GANTRY_OLD;
+        QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true << none;
         QTest::newRow("two SDKs, one of them the edition's")
-            << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true;
+            << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true << none;
     }
 
     void aSavedLinkThatReplacesNothingRemovesNothing()
@@ -701,6 +772,7 @@ private Q_SLOTS:
         QFETCH(QVector<Spec>, linked);
         QFETCH(bool, queued);
         QFETCH(bool, catalogueFirst);
+        QFETCH(Spec, namedInPlace);
         Page page;
         for (const Spec &spec : installed)
             page.installed(spec);
@@ -714,6 +786,8 @@ private Q_SLOTS:
             page.f.config.setValue("sdk/upgrade/" + source.id(), GANTRY_NEW.id());
         page.f.config.reopen();
         page.start();
+        if (!namedInPlace.internalId.isEmpty())
+            page.revoked({{installed.first(), namedInPlace}});
         QStringList events;
         recordRemovals(page, events);
         page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
