@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+138"/>
         <source>This SDK is already added.</source>
         <translation>تمت إضافة SDK هذا بالفعل.</translation>
     </message>
@@ -1137,12 +1137,17 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>RESUME</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+8"/>
+        <source>TRY AGAIN</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2431,12 +2436,37 @@
         <translation>خطأ في تثبيت الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="-34"/>
+        <source>The downloaded package could not be unpacked.</source>
+        <translation>تعذّر فك ضغط الحزمة التي تم تنزيلها.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>التنزيل أكبر من حجم الحزمة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not enough disk space.</source>
+        <translation>لا توجد مساحة كافية على القرص.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service refused the download: %1</source>
+        <translation>رفضت الخدمة التنزيل: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download failed.</source>
+        <translation>فشل التنزيل.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Import SDK</source>
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+199"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2452,12 +2482,12 @@
         <translation>يجري حاليًا تثبيت SDK أو ترقيته أو إلغاء تثبيته. يرجى الانتظار حتى تكتمل العملية.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Install SDK</source>
         <translation>تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+317"/>
         <source>SDK install error</source>
         <translation>خطأ في تثبيت SDK</translation>
     </message>
@@ -2490,7 +2520,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
@@ -3543,7 +3573,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+42"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -3556,6 +3586,11 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+59"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Installation failed</source>
+        <translation>فشل التثبيت</translation>
     </message>
 </context>
 <context>

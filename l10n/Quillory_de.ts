@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+138"/>
         <source>This SDK is already added.</source>
         <translation>Dieses SDK wurde bereits hinzugefügt.</translation>
     </message>
@@ -1137,12 +1137,17 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>RESUME</source>
         <translation>FORTSETZEN</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+8"/>
+        <source>TRY AGAIN</source>
+        <translation>ERNEUT VERSUCHEN</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -2423,12 +2428,37 @@
         <translation>Fehler bei der Installation der Dokumentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="-34"/>
+        <source>The downloaded package could not be unpacked.</source>
+        <translation>Das heruntergeladene Paket konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>Der Download ist größer als das Paket.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not enough disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service refused the download: %1</source>
+        <translation>Der Dienst hat den Download abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download failed.</source>
+        <translation>Der Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Import SDK</source>
         <translation>SDK importieren</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+199"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2444,12 +2474,12 @@
         <translation>Das SDK wird gerade installiert, aktualisiert oder deinstalliert. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Install SDK</source>
         <translation>SDK installieren</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+317"/>
         <source>SDK install error</source>
         <translation>Fehler bei der Installation des SDKs</translation>
     </message>
@@ -2482,7 +2512,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
@@ -3527,7 +3557,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+42"/>
         <source>Unpacking %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
@@ -3540,6 +3570,11 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+59"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Installation failed</source>
+        <translation>Installation fehlgeschlagen</translation>
     </message>
 </context>
 <context>

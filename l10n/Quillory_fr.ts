@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+138"/>
         <source>This SDK is already added.</source>
         <translation>Ce SDK a déjà été ajouté.</translation>
     </message>
@@ -1137,12 +1137,17 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>RESUME</source>
         <translation>REPRENDRE</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+8"/>
+        <source>TRY AGAIN</source>
+        <translation>RÉESSAYER</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -2423,12 +2428,37 @@
         <translation>Erreur d’installation de la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="-34"/>
+        <source>The downloaded package could not be unpacked.</source>
+        <translation>Le paquet téléchargé n’a pas pu être décompressé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>Le téléchargement est plus volumineux que le paquet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not enough disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service refused the download: %1</source>
+        <translation>Le service a refusé le téléchargement : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download failed.</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Import SDK</source>
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+199"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2444,12 +2474,12 @@
         <translation>Le SDK est en cours d’installation, de mise à niveau ou de désinstallation. Veuillez patienter jusqu’à la fin de l’opération.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Install SDK</source>
         <translation>Installer un SDK</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+317"/>
         <source>SDK install error</source>
         <translation>Erreur d’installation du SDK</translation>
     </message>
@@ -2482,7 +2512,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
@@ -3527,7 +3557,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+42"/>
         <source>Unpacking %1</source>
         <translation>Décompression de %1</translation>
     </message>
@@ -3540,6 +3570,11 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+59"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Installation failed</source>
+        <translation>Échec de l’installation</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+138"/>
         <source>This SDK is already added.</source>
         <translation>Этот SDK уже добавлен.</translation>
     </message>
@@ -1137,12 +1137,17 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>RESUME</source>
         <translation>ПРОДОЛЖИТЬ</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+8"/>
+        <source>TRY AGAIN</source>
+        <translation>ПОВТОРИТЬ</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2425,12 +2430,37 @@
         <translation>Ошибка установки документации</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="-34"/>
+        <source>The downloaded package could not be unpacked.</source>
+        <translation>Не удалось распаковать загруженный пакет.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>Загрузка больше размера пакета.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not enough disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service refused the download: %1</source>
+        <translation>Сервис отклонил загрузку: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download failed.</source>
+        <translation>Загрузка не удалась.</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Import SDK</source>
         <translation>Импорт SDK</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+199"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2446,12 +2476,12 @@
         <translation>SDK сейчас устанавливается, обновляется или удаляется. Дождитесь завершения операции.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Install SDK</source>
         <translation>Установка SDK</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+317"/>
         <source>SDK install error</source>
         <translation>Ошибка установки SDK</translation>
     </message>
@@ -2484,7 +2514,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
@@ -3531,7 +3561,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+42"/>
         <source>Unpacking %1</source>
         <translation>Распаковка %1</translation>
     </message>
@@ -3544,6 +3574,11 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+59"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Installation failed</source>
+        <translation>Ошибка установки</translation>
     </message>
 </context>
 <context>

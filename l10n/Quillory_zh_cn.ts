@@ -484,7 +484,7 @@
 <context>
     <name>App::SdkPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+138"/>
         <source>This SDK is already added.</source>
         <translation>此 SDK 已添加。</translation>
     </message>
@@ -1137,12 +1137,17 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+27"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>RESUME</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+8"/>
+        <source>TRY AGAIN</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2421,12 +2426,37 @@
         <translation>文档安装错误</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+202"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="-34"/>
+        <source>The downloaded package could not be unpacked.</source>
+        <translation>无法解压下载的软件包。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download is larger than the package&apos;s size.</source>
+        <translation>下载的文件大于软件包的大小。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not enough disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service refused the download: %1</source>
+        <translation>服务拒绝了下载：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Import SDK</source>
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+199"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2442,12 +2472,12 @@
         <translation>该 SDK 正在安装、升级或卸载。请等待操作完成。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Install SDK</source>
         <translation>安装 SDK</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+317"/>
         <source>SDK install error</source>
         <translation>SDK 安装错误</translation>
     </message>
@@ -2480,7 +2510,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+121"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
@@ -3523,7 +3553,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+39"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+42"/>
         <source>Unpacking %1</source>
         <translation>正在解压 %1</translation>
     </message>
@@ -3536,6 +3566,11 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <location line="+59"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Installation failed</source>
+        <translation>安装失败</translation>
     </message>
 </context>
 <context>

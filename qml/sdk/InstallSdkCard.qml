@@ -2,9 +2,12 @@ import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
 
 // The card of an SDK being installed: the first half of its progress is the download, the second
-// the unpacking.
+// the unpacking. An install that failed leaves the card saying why, with TRY AGAIN; CANCEL then
+// takes the card away.
 SdkCard {
     id: card
+
+    signal retryRequested()
 
     showProgress: true
     showTask: true
@@ -26,6 +29,14 @@ SdkCard {
             visible: card.resumable
             text: qsTr("RESUME")
             onClicked: card.resumeRequested()
+        },
+        Ui.CardButton {
+            objectName: "retryButton"
+            leftPadding: card.buttonPadding
+            rightPadding: card.buttonPadding
+            visible: card.failed
+            text: qsTr("TRY AGAIN")
+            onClicked: card.retryRequested()
         }
     ]
 }

@@ -30,6 +30,9 @@ Ui.Card {
     property int phasePercent: -1
     property var retryAt: undefined
     property int taskActions: 0
+    // Why the install failed; empty while it has not.
+    property string failure
+    readonly property bool failed: failure !== ""
     readonly property bool unpacking: currentProgress >= 50
     readonly property bool resumable: showTask && (taskActions & Bro.TaskAdapter.Resume) !== 0
     // A task that waits or is paused says so in the queue's words and with the queue's figure,
@@ -110,13 +113,24 @@ Ui.Card {
             visible: card.showTask
             wrapMode: Text.Wrap
             maximumLineCount: 2
-            text: [card.taskText, Queue.retryText(card.taskState, card.retryAt)]
-                  .filter(function (part) { return part !== "" }).join(" · ")
+            color: card.failed ? Theme.Palette.error : Theme.Palette.text
+            text: card.failed ? qsTr("Installation failed")
+                              : [card.taskText, Queue.retryText(card.taskState, card.retryAt)]
+                                .filter(function (part) { return part !== "" }).join(" · ")
+        }
+        Ui.CaptionText {
+            objectName: "failureReason"
+            width: parent.width
+            visible: card.failed
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            text: card.failure
         }
         T.ProgressBar {
             objectName: "cardProgress"
             width: parent.width
-            visible: card.showProgress
+            visible: card.showProgress && !card.failed
             from: 0
             to: 100
             value: card.barPercent

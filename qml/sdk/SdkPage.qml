@@ -126,8 +126,10 @@ Item {
                     taskState: model.taskState
                     taskActions: model.taskActions
                     retryAt: model.retryAt
+                    failure: model.failure
                     onResumeRequested: Bro.Sdk.resumeInstall(model.sdkId)
                     onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
+                    onRetryRequested: Bro.Sdk.retryInstall(model.sdkId)
                 }
             }
             Component {

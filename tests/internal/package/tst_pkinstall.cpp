@@ -17,6 +17,7 @@
 #include <fakes/localservice/SignedInClient.h>
 #include <fakes/network/TalkingServer.h>
 #include <fakes/rest/HeldWrites.h>
+#include <localservice/Switches.h>
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,56 @@ private Q_SLOTS:
         QCOMPARE(failure, QStringLiteral("Package not found"));
         QCOMPARE(m_client->hosts().getAliveHosts().size(), 1);
         QVERIFY(Base::waitResult(provider.fetch()));
+    }
+
+    // The service replaces the package with bytes that are no archive while its download is
+    // paused: the resumed download starts again, its unpacking fails and leaves nothing behind,
+    // and a later install of the package asks the service for it anew, from its first byte.
+    void aPackageReplacedByNoArchiveIsFetchedAnewByALaterInstall()
+    {
+        Pk::SdkProvider provider(*m_rest);
+        const Pk::Result<QVector<Pk::Sdk>> catalogue = Base::waitResult(provider.fetch());
+        QVERIFY(catalogue);
+        const auto offered = std::find_if(catalogue->cbegin(), catalogue->cend(),
+                                          [](const Pk::Sdk &sdk) { return sdk.id == "tier2_bin_pro_linux-2.21.0"; });
+        QVERIFY(offered != catalogue->cend());
+        const Pk::Sdk sdk = *offered;
+        using LocalService::Switch;
+        m_client->service().addSwitch(Switch::throttle(4096, std::chrono::milliseconds(20)).onPath("/downloadSdk").times(1));
+        const auto downloads = [this] {
+            QList<LocalService::LoggedRequest> requests = m_client->service().requests();
+            requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                          [](const auto &request) { return request.path != "/downloadSdk"; }),
+                           requests.end());
+            return requests;
+        };
+        const int before = downloads().size();
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+        QStringList ended;
+        connect(&sdks, &Pk::PackageService::dequeued, this, [&ended](const Pk::Task *task) {
+            ended << QStringLiteral("%1 %2").arg(int(task->type())).arg(int(task->state()));
+        });
+        const QString failed = QStringLiteral("%1 %2").arg(int(Pk::Task::Type::Unzip)).arg(int(Pk::Task::State::Failed));
+
+        QVERIFY(sdks.install(sdk, {}));
+        Pk::Task *download = sdks.tasks().value(0);
+        QVERIFY(download);
+        QTRY_VERIFY_WITH_TIMEOUT(download->total() > 0 && download->current() * 100 >= download->total() * 35, 30000);
+        download->pause();
+        m_client->service().addSwitch(Switch::replace().onPath("/downloadSdk").times(1));
+        download->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(ended.contains(failed), 30000);
+        QVERIFY(sdks.tasks().isEmpty());
+        QCOMPARE(downloads().size(), before + 2);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("data/.tmp")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("data/sdks")));
+
+        ended.clear();
+        QVERIFY(sdks.install(sdk, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(ended.contains(failed), 30000);
+        const auto requests = downloads();
+        QCOMPARE(requests.size(), before + 3);
+        QVERIFY(!requests.last().hasHeader("Range"));
     }
 
     void endlessAnswerWithoutADeclaredSize_data()

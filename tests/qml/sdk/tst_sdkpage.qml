@@ -329,6 +329,46 @@ Item {
             compare(shown.height, 296)
         }
 
+        // The longest reason the presenter gives, with a word of the service.
+        readonly property string longestFailure: "The service refused the download: Package not found"
+
+        function test_aFailedInstallSaysWhyAndFits_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) {
+                return { tag: code, code: code }
+            })
+        }
+        // A failed install says so and why, with TRY AGAIN beside CANCEL and no bar: every text
+        // whole and every button inside the card.
+        function test_aFailedInstallSaysWhyAndFits(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            var shown = createTemporaryObject(installCardComponent, root, {
+                taskState: Bro.TaskAdapter.Failed,
+                currentProgress: 50,
+                phasePercent: 100,
+                failure: longestFailure,
+            })
+            waitForRendering(shown)
+            compare(TextFit.problems(shown), [])
+            var phase = findChild(shown, "installPhase")
+            verify(phase.visible && !phase.truncated)
+            if (data.code === "en")
+                compare(phase.text, "Installation failed")
+            var reason = findChild(shown, "failureReason")
+            verify(reason.visible && !reason.truncated)
+            compare(reason.text, longestFailure)
+            verify(!findChild(shown, "cardProgress").visible)
+            verify(!findChild(shown, "resumeButton").visible)
+            ;["retryButton", "cancelButton"].forEach(function (name) {
+                var button = findChild(shown, name)
+                verify(button.visible, name)
+                var at = button.mapToItem(shown, 0, 0)
+                verify(at.x >= 0 && at.x + button.width <= shown.width && at.y + button.height <= shown.height, name)
+                verify(reason.mapToItem(shown, 0, reason.height).y <= at.y, name + " below the reason")
+            })
+            compare(shown.height, 296)
+        }
+
         function test_pausedDownloadReadsPausedAndResumes() {
             SdkDriver.holdDownloads()
             Bro.Sdk.install("gantry-2.20.0", "")

@@ -9,6 +9,8 @@
 #include <browser/AppNamespace.h>
 #include <browser/app/session/Links.h>
 #include <config/IConfigFile.h>
+#include <fs/Utils.h>
+#include <package/DownloadTask.h>
 #include <package/ErrorText.h>
 #include <package/Logging.h>
 #include <package/PackageSize.h>
@@ -17,6 +19,7 @@
 #include <package/Services/SdkService.h>
 #include <package/Task.h>
 #include <package/private/Names.h>
+#include <package/private/Tasks/UnzipTask.h>
 #include <package/private/Tasks/UpgradeTask.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <utils/Version.h>
@@ -97,6 +100,33 @@ bool isWebPage(const QUrl &url)
 {
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
            && !url.host().isEmpty();
+}
+
+// Why a download or an unpacking of an SDK failed, for its card.
+QString installFailureText(const Pk::Task &task)
+{
+    if (task.type() == Pk::Task::Type::Unzip)
+        return QObject::tr("The downloaded package could not be unpacked.");
+    switch (task.error()) {
+    case Pk::Task::Error::TooLarge:
+        return QObject::tr("The download is larger than the package's size.");
+    case Pk::Task::Error::NoDiskSpace:
+        return QObject::tr("Not enough disk space.");
+    case Pk::Task::Error::None:
+        break;
+    }
+    if (!task.errorMessage().isEmpty())
+        return QObject::tr("The service refused the download: %1").arg(task.errorMessage());
+    return QObject::tr("The download failed.");
+}
+
+// The folder an install went to: its archive lies in that folder's ".tmp".
+QString storageRootOf(const Pk::Task &task)
+{
+    const QString archive = task.type() == Pk::Task::Type::Download
+                                ? static_cast<const Pk::Private::DownloadTask &>(task).archivePath()
+                                : static_cast<const Pk::Private::UnzipTask &>(task).archivePath();
+    return Fs::getPath(Fs::getPath(archive));
 }
 
 } // namespace
@@ -383,7 +413,26 @@ void SdkPresenter::uninstall(const QVariant &sdk_id)
 
 void SdkPresenter::cancelInstall(const QVariant &sdk_id)
 {
-    service_.cancel(installingId(toId(sdk_id)));
+    const QByteArray id = toId(sdk_id);
+    // The card of a failed install goes: nothing of it is left to cancel.
+    if (model_->removeFailed(id)) {
+        failedRoots_.remove(id);
+        return;
+    }
+    service_.cancel(installingId(id));
+}
+
+void SdkPresenter::retryInstall(const QVariant &sdk_id)
+{
+    const QByteArray id = toId(sdk_id);
+    const Pk::Sdk *failed = model_->failedSdk(id);
+    if (!failed)
+        return;
+    // The card stays until the new download takes its place.
+    const Pk::Sdk record = *failed;
+    const Pk::Result<void> queued = service_.install(record, failedRoots_.value(id));
+    if (!queued)
+        showInstallError(queued.error(), record);
 }
 
 void SdkPresenter::resumeInstall(const QVariant &sdk_id)
@@ -625,6 +674,8 @@ void SdkPresenter::finishUpgrade(const QByteArray &id, const QByteArray &target_
 void SdkPresenter::onPackageEnqueued(const Pk::Task *task)
 {
     const QByteArray &id = task->id();
+    if (task->type() == Pk::Task::Type::Download && model_->removeFailed(id))
+        failedRoots_.remove(id);
     const Pk::Sdk *available = findAvailSdk(id);
     if (!available && !registry_.contains(id))
         return;
@@ -660,7 +711,13 @@ void SdkPresenter::onPackageDequeued(const Pk::Task *task)
         break;
     case Pk::Task::Type::Download:
     case Pk::Task::Type::Unzip:
-        model_->remove(id);
+        // A failed install keeps its card, which says why and offers to try again; a cancelled
+        // one goes.
+        if (task->state() == Pk::Task::State::Failed && !upgrades_.contains(id)
+            && model_->fail(id, installFailureText(*task)))
+            failedRoots_.insert(id, storageRootOf(*task));
+        else
+            model_->remove(id);
         pendingRemovals_.remove(upgrades_.value(id));
         upgrades_.remove(id);
         break;

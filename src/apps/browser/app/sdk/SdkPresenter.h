@@ -110,8 +110,11 @@ public:
     Q_INVOKABLE void uninstall(const QVariant &sdk_id);
     // A card's CANCEL and RESUME: they act on the install that the card of the SDK follows, the
     // upgrade's for an SDK being upgraded. A resume of a task that cannot resume does nothing.
+    // CANCEL of a card whose install failed takes the card away.
     Q_INVOKABLE void cancelInstall(const QVariant &sdk_id);
     Q_INVOKABLE void resumeInstall(const QVariant &sdk_id);
+    // TRY AGAIN of a card whose install failed: the package is downloaded anew into the same folder.
+    Q_INVOKABLE void retryInstall(const QVariant &sdk_id);
     Q_INVOKABLE void openFolder(const QVariant &sdk_id);
     Q_INVOKABLE bool setDefaultSdk(const QVariant &sdk_id);
     Q_INVOKABLE void resetDefaultSdk();
@@ -201,6 +204,8 @@ private:
     bool revokedKnown_ = false;
     QVector<std::function<void()>> awaitingRevoked_;
     QHash<QByteArray, PendingRemoval> pendingRemovals_;
+    // The folder each failed install went to, for its TRY AGAIN.
+    QHash<QByteArray, QString> failedRoots_;
     QVector<Pk::Sdk> sdks_;
     std::unique_ptr<Private::PkSdkModel> model_;
     AssetView assetView_ = AssetView::NotSupported;

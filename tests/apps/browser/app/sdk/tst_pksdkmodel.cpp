@@ -45,6 +45,7 @@ private Q_SLOTS:
             {276, "totalProgress"}, {277, "state"},         {279, "cardImage"},
             {280, "cardColor"},    {281, "sdk"},            {282, "phasePercent"},
             {283, "taskState"},    {284, "taskActions"},    {285, "retryAt"},
+            {286, "failure"},
         };
         QCOMPARE(model.roleNames(), expected);
     }
@@ -397,6 +398,31 @@ private Q_SLOTS:
                  QVariant(int(App::ITaskAdapter::State::Running)));
         unzip.setState(state);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole), QVariant(int(shown)));
+    }
+
+    // A failure goes to the row being installed, never to the installed row of the same SDK.
+    void aFailureGoesToTheRowBeingInstalled()
+    {
+        PkSdkModel model;
+        const auto tester = startModelTester(&model);
+        const Pk::Sdk sdk = makeSdk("gantry-1", "2.19.0", "gantry-bin");
+        model.append(sdk);
+        QVERIFY(!model.fail(sdk.id, QStringLiteral("why")));
+        QVERIFY(!model.failedSdk(sdk.id));
+        model.append(sdk, nullptr);
+        QVERIFY(!model.removeFailed(sdk.id));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        QVERIFY(model.fail(sdk.id, QStringLiteral("why")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(model.index(1, 0).data(PkSdkModel::FailureRole).toString(), QStringLiteral("why"));
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::FailureRole).toString(), QString());
+        QVERIFY(model.failedSdk(sdk.id));
+        QCOMPARE(model.failedSdk(sdk.id)->id, sdk.id);
+        QVERIFY(model.removeFailed(sdk.id));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::StateRole).toString(), QStringLiteral("Normal"));
     }
 
     void writableRolesPerRowKind()

@@ -298,6 +298,52 @@ private Q_SLOTS:
         QVERIFY(!page.presenter->getDefaultSdk().isValid());
     }
 
+    void aFailedInstallKeepsItsCard_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("TRY AGAIN") << true;
+        QTest::newRow("CANCEL") << false;
+    }
+
+    // The service's file is no archive: the card stays, saying that the install failed and why,
+    // and offers TRY AGAIN, which downloads the package anew into the same folder; CANCEL takes
+    // the card away.
+    void aFailedInstallKeepsItsCard()
+    {
+        QFETCH(bool, retry);
+        Page page;
+        page.start();
+        page.catalogue({TESSEL});
+        page.f.rest.archives[TESSEL.id()] = "no archive at all";
+        const QString folder = page.f.path(QStringLiteral("chosen"));
+        page.presenter->install(TESSEL.id(), folder);
+        QTRY_VERIFY_WITH_TIMEOUT(page.service.tasks().isEmpty(), 10000);
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        const QModelIndex card = page.model().index(0, 0);
+        QCOMPARE(card.data(PkSdkModel::FailureRole).toString(),
+                 QStringLiteral("The downloaded package could not be unpacked."));
+        QCOMPARE(card.data(PkSdkModel::TaskStateRole).toInt(), int(ITaskAdapter::State::Failed));
+        QCOMPARE(card.data(PkSdkModel::TaskActionsRole).toInt(), 0);
+        QVERIFY(page.notify.messages.isEmpty());
+        const size_t transfers = page.f.rest.transfers.size();
+
+        page.f.rest.archives[TESSEL.id()] = page.archive(TESSEL);
+        if (!retry) {
+            page.presenter->cancelInstall(TESSEL.id());
+            QCOMPARE(page.rows(), QStringList{});
+            page.presenter->retryInstall(TESSEL.id());
+            QVERIFY(page.service.tasks().isEmpty());
+            return;
+        }
+        page.presenter->retryInstall(TESSEL.id());
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        QCOMPARE(page.model().index(0, 0).data(PkSdkModel::FailureRole).toString(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(TESSEL.id()), 10000);
+        QCOMPARE(page.f.rest.transfers.size(), transfers + 1);
+        QVERIFY(page.registry.element(TESSEL.id()).path.startsWith(folder + "/sdks/"));
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+    }
+
     // A download restored after a restart is announced before the catalogue comes; the catalogue
     // gives it its row back, with its cancel.
     void queuedDownloadGetsItsRowWithTheCatalogue()

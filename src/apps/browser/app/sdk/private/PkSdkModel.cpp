@@ -109,6 +109,8 @@ public:
             return m_task ? int(m_actions) : 0;
         case PkSdkModel::RetryAtRole:
             return m_task && m_task->retryAt().isValid() ? QVariant(m_task->retryAt()) : QVariant();
+        case PkSdkModel::FailureRole:
+            return m_failure;
         case PkSdkModel::StateRole:
             return state();
         case PkSdkModel::CardImageRole: {
@@ -140,6 +142,17 @@ public:
 
     const Pk::Sdk &sdk() const { return m_sdk; }
     void setSdk(Pk::Sdk sdk) { m_sdk = std::move(sdk); }
+
+    // The task's state stays the failed one it ended in; nothing is offered any more.
+    void fail(const QString &reason)
+    {
+        disconnectTask();
+        m_task = nullptr;
+        m_taskState = ITaskAdapter::State::Failed;
+        m_actions = {};
+        m_failure = reason;
+    }
+    bool hasFailed() const { return !m_failure.isEmpty(); }
 
     // Follows the task from now on, and shows at once where it stands: a download restored with
     // part of its file, or one that hangs, says so before it reports again. True when what the
@@ -227,6 +240,7 @@ private:
     int m_phasePercent = -1;
     ITaskAdapter::State m_taskState = ITaskAdapter::State::New;
     ITaskAdapter::Actions m_actions;
+    QString m_failure;
     QMetaObject::Connection m_progressConnection;
     QMetaObject::Connection m_stateConnection;
     QMetaObject::Connection m_retryConnection;
@@ -288,6 +302,17 @@ private:
     bool m_upgradable = false;
 };
 
+// The row being installed of the SDK, never its installed row.
+InstallItem *installRowOf(const QtExtras::TreeItem *root, const QByteArray &id)
+{
+    for (int row = 0; row < root->childCount(); ++row) {
+        QtExtras::TreeItem *item = root->childAt(row);
+        if (!dynamic_cast<Item *>(item) && item->data(0, IdRole).toByteArray() == id)
+            return static_cast<InstallItem *>(item);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PkSdkModel::PkSdkModel(QObject *parent)
@@ -319,6 +344,7 @@ QHash<int, QByteArray> PkSdkModel::roleNames() const
         {TaskStateRole, "taskState"},
         {TaskActionsRole, "taskActions"},
         {RetryAtRole, "retryAt"},
+        {FailureRole, "failure"},
     };
 }
 
@@ -370,6 +396,31 @@ void PkSdkModel::updateTask(const QByteArray &id, const Pk::Task *task)
 {
     if (auto *row = static_cast<InstallItem *>(find(id)); row && row->setTask(task))
         changed(row, {});
+}
+
+bool PkSdkModel::fail(const QByteArray &id, const QString &reason)
+{
+    InstallItem *row = installRowOf(rootItem(), id);
+    if (!row)
+        return false;
+    row->fail(reason);
+    changed(row, {});
+    return true;
+}
+
+const Pk::Sdk *PkSdkModel::failedSdk(const QByteArray &id) const
+{
+    const InstallItem *row = installRowOf(rootItem(), id);
+    return row && row->hasFailed() ? &row->sdk() : nullptr;
+}
+
+bool PkSdkModel::removeFailed(const QByteArray &id)
+{
+    InstallItem *row = installRowOf(rootItem(), id);
+    if (!row || !row->hasFailed())
+        return false;
+    rootItem()->erase(row);
+    return true;
 }
 
 bool PkSdkModel::isSdkBeingUsed(const QByteArray &id) const

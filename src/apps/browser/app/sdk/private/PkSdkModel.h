@@ -50,6 +50,8 @@ public:
         TaskActionsRole = 284,
         // When a task that waits for the service tries again; invalid while it does not wait.
         RetryAtRole = 285,
+        // Why the install of a row being installed failed; empty while it has not.
+        FailureRole = 286,
     };
 
     explicit PkSdkModel(QObject *parent = nullptr);
@@ -68,6 +70,14 @@ public:
     // Swaps the task whose progress the row shows; the views hear of it when what the row shows
     // changed.
     void updateTask(const QByteArray &id, const Pk::Task *task);
+
+    // The row being installed of the SDK lets go of its task and says why its install failed;
+    // false when the SDK has no such row.
+    bool fail(const QByteArray &id, const QString &reason);
+    // The record of the SDK whose install failed, or null.
+    const Pk::Sdk *failedSdk(const QByteArray &id) const;
+    // Removes the row of the SDK whose install failed; false when there is none.
+    bool removeFailed(const QByteArray &id);
 
     bool isSdkBeingUsed(const QByteArray &id) const;
     bool isSdkBlocked(const QByteArray &id) const;
