@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -107,6 +108,24 @@ Holder holderOf(int fd)
     return probe.l_type == F_UNLCK ? Holder::None : Holder::AProcess;
 }
 
+// Whether one of the process's descriptors is open on the file: each names the file's true device
+// and inode, which the table of locks does not give on every file system. False where this user
+// may not read them.
+bool holdsOpen(qint64 pid, const struct stat &file)
+{
+    DIR *const descriptors = ::opendir(QByteArray("/proc/" + QByteArray::number(pid) + "/fd").constData());
+    if (!descriptors)
+        return false;
+    const auto close = qScopeGuard([descriptors] { ::closedir(descriptors); });
+    while (const dirent *entry = ::readdir(descriptors)) {
+        struct stat open {};
+        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(descriptors), entry->d_name, &open, 0) == 0
+            && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
 enum class Holders {
     // A process of this user's holds it: a start of this user's.
     ThisUser,
@@ -121,9 +140,12 @@ enum class Holders {
 // the holder's process id and the file's device and inode ("1: FLOCK ADVISORY WRITE 1234
 // fe:00:5678 0 EOF"); lines of waiters ("1: -> FLOCK ...") hold nothing, nor does this process's
 // own probe. The device is that of the file's mount, which stat does not give on every file system
-// (btrfs gives each subvolume one of its own). A process whose folder of the process list this
-// user cannot see, or does not own, runs as another account. A lock of an open file description
-// names no process, and no start takes one: it is no start of this user's.
+// (btrfs gives each subvolume one of its own, and numbers its inodes itself: a file of another
+// subvolume may bear the same). A process whose folder of the process list this user cannot see,
+// or does not own, runs as another account; one of this user's holds this file only where one of
+// its descriptors is open on it, and a line of its that names another file tells nothing. A lock
+// of an open file description names no process, and no start takes one: it is no start of this
+// user's.
 Holders holdersOf(int fd)
 {
     struct stat file {};
@@ -149,10 +171,11 @@ Holders holdersOf(int fd)
         if (!ok || pid <= 0)
             return Holders::Unknown;
         struct stat process {};
-        if (::stat(QByteArray("/proc/" + QByteArray::number(pid)).constData(), &process) == 0
-            && process.st_uid == ::geteuid())
+        if (::stat(QByteArray("/proc/" + QByteArray::number(pid)).constData(), &process) != 0
+            || process.st_uid != ::geteuid())
+            others = true;
+        else if (holdsOpen(pid, file))
             return Holders::ThisUser;
-        others = true;
     }
     return others ? Holders::OthersOnly : Holders::Unknown;
 }

@@ -182,6 +182,30 @@ private:
     bool m_locked = false;
 };
 
+// Makes a subvolume beside the test's folders on btrfs and in it a file that bears the inode number
+// of the file at the path, and locks that file through `file`, as a process of the user's may lock
+// a file of its own.
+bool lockSameInodeInAnotherSubvolume(const QString &path, QFile &file)
+{
+    struct stat target {};
+    const QString subvolume = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("subvolume"));
+    QProcess making;
+    making.start(QStringLiteral("btrfs"), {QStringLiteral("subvolume"), QStringLiteral("create"), subvolume});
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0 || !making.waitForFinished()
+        || making.exitStatus() != QProcess::NormalExit || making.exitCode() != 0)
+        return false;
+    // A subvolume numbers its inodes itself, one after another from the same start.
+    for (int n = 0;; ++n) {
+        file.setFileName(QDir(subvolume).filePath(QString::number(n)));
+        struct stat made {};
+        if (!file.open(QIODevice::WriteOnly) || ::fstat(file.handle(), &made) != 0 || made.st_ino > target.st_ino)
+            return false;
+        if (made.st_ino == target.st_ino)
+            return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+        file.close();
+    }
+}
+
 // Sets an environment variable until the end of the scope.
 // A child built with the address sanitizer takes a library preloaded before its runtime.
 QString withoutAsanLinkOrderCheck()
@@ -567,22 +591,30 @@ private Q_SLOTS:
     // A lock that only another account holds is no primary of this user's: the start is refused at
     // once, naming the file, and leaves it. That account's start holds one where it may write the
     // folder; and an earlier build made its lock readable by all, so that another account that can
-    // reach the folder may open such a file left by a killed run, read-only, and lock it.
+    // reach the folder may open such a file left by a killed run, read-only, and lock it. On btrfs
+    // a file of another subvolume may bear the lock's inode number, and the table of locks names
+    // both alike: a process of the user's that locks that one holds no lock of the user's.
     void aLockThatAnotherAccountHoldsIsNamed_data()
     {
         QTest::addColumn<bool>("usersOwnFile");
         QTest::addColumn<int>("kind");
         QTest::addColumn<Fakes::Devices>("devices");
+        QTest::addColumn<bool>("sameInodeLockedElsewhere");
         // Who holds the user's own file is read in the system's table of locks.
         const auto row = [](const char *name, bool usersOwnFile, LockedByAnotherUser::Kind kind) {
             for (const Fakes::Devices devices : Fakes::devicesMet(usersOwnFile))
-                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices))) << usersOwnFile << int(kind) << devices;
+                QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices)))
+                    << usersOwnFile << int(kind) << devices << false;
         };
         row("a file of that account's", false, LockedByAnotherUser::Flock);
         row("the user's own file, opened read-only", true, LockedByAnotherUser::Flock);
         // The start's own look at the file, a flock of this user's, is no holder.
         row("the user's own file, under a record lock", true, LockedByAnotherUser::Posix);
         row("the user's own file, under an open file description's lock", true, LockedByAnotherUser::OpenFileDescription);
+        QTest::newRow(qPrintable(Fakes::devicesRowName(
+            "the user's own file, and one of its inode number in another subvolume that a process of the user's locks",
+            Fakes::Devices::OnBtrfs)))
+            << true << int(LockedByAnotherUser::Flock) << Fakes::Devices::OnBtrfs << true;
     }
 
     void aLockThatAnotherAccountHoldsIsNamed()
@@ -590,6 +622,7 @@ private Q_SLOTS:
         QFETCH(bool, usersOwnFile);
         QFETCH(int, kind);
         QFETCH(Fakes::Devices, devices);
+        QFETCH(bool, sameInodeLockedElsewhere);
         if (!Fakes::runsAsRoot())
             QSKIP("Another account's file and process are made as root.");
         QUILLORY_MEET_DEVICES(devices);
@@ -617,6 +650,9 @@ private Q_SLOTS:
             if (held >= 0)
                 ::close(held);
         });
+        QFile sameInode;
+        if (sameInodeLockedElsewhere)
+            QVERIFY(lockSameInodeInAnotherSubvolume(path, sameInode));
         const QStringList before = Fakes::snapshotTree(folder);
 
         Instance refused(program);

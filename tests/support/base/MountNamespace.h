@@ -16,19 +16,22 @@
         return;                                                                                    \
     }
 
-// On btrfs, stat gives every subvolume a device of its own, never the one that the mount table
-// and the table of locks name. A test function's row that starts with QUILLORY_RUN_ON_BTRFS() runs
-// again, in a child of its own, in a mount namespace of its own where a btrfs image is mounted,
-// with its temporary, home and data folders on a subvolume there (and, like a child of
+// A test function's row that starts with QUILLORY_RUN_ON_IMAGE(fileSystem) runs again, in a child
+// of its own, in a mount namespace of its own where an image of that file system is mounted, with
+// its temporary, home and data folders on it (and, like a child of
 // QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE(), free to mount); where no such image can be mounted (no
-// right, no loop device, no btrfs), the row is skipped, saying why.
-#define QUILLORY_RUN_ON_BTRFS()                                                                     \
-    if (!Fakes::runsOnBtrfs()) {                                                                   \
-        if (const QString noBtrfs = Fakes::whyNoBtrfsImage(); !noBtrfs.isEmpty())                  \
-            QSKIP(qPrintable(noBtrfs));                                                            \
-        QVERIFY(Fakes::passesOnBtrfs());                                                           \
+// right, no loop device, no tools for that file system), the row is skipped, saying why.
+#define QUILLORY_RUN_ON_IMAGE(fileSystem)                                                           \
+    if (!Fakes::runsOnImage(fileSystem)) {                                                         \
+        if (const QString noImage = Fakes::whyNoImage(fileSystem); !noImage.isEmpty())             \
+            QSKIP(qPrintable(noImage));                                                            \
+        QVERIFY(Fakes::passesOnImage(fileSystem));                                                 \
         return;                                                                                    \
     }
+
+// On btrfs, stat gives every subvolume a device of its own, never the one that the mount table
+// and the table of locks name: the folders are on a subvolume there.
+#define QUILLORY_RUN_ON_BTRFS() QUILLORY_RUN_ON_IMAGE(Fakes::ImageFileSystem::Btrfs)
 
 namespace Fakes {
 
@@ -39,13 +42,21 @@ bool canMakeMountNamespace();
 // namespace whose mounts propagate nowhere, with the same environment. Whether the child passed;
 // its output is logged when it did not.
 bool passesInOwnMountNamespace(int timeoutMs = 120000);
-bool runsOnBtrfs();
-// Why no btrfs image can be mounted in a mount namespace here; empty when one can. Tried once.
-QString whyNoBtrfsImage();
-// Runs this test program again for the current test function and data row with its folders on a
-// btrfs subvolume, as QUILLORY_RUN_ON_BTRFS() says. Whether the child passed; its output is logged
-// when it did not.
-bool passesOnBtrfs(int timeoutMs = 120000);
+// The file systems that a test's folders may be put on, each on an image of its own.
+enum class ImageFileSystem {
+    // The folders on a subvolume.
+    Btrfs,
+    // ext4 made with 128-byte inodes, which leave no room for a birth time: stat gives none.
+    Ext4WithoutBirthTimes,
+};
+bool runsOnImage(ImageFileSystem fileSystem);
+// Why no image of the file system can be mounted in a mount namespace here; empty when one can.
+// Tried once for each.
+QString whyNoImage(ImageFileSystem fileSystem);
+// Runs this test program again for the current test function and data row with its folders on an
+// image of the file system, as QUILLORY_RUN_ON_IMAGE() says. Whether the child passed; its output
+// is logged when it did not.
+bool passesOnImage(ImageFileSystem fileSystem, int timeoutMs = 120000);
 // Shows the folder `source` at the existing folder `target` as well.
 bool bindMount(const QString &source, const QString &target);
 

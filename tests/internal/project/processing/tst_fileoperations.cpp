@@ -16,6 +16,7 @@
 #include <fs/Place.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -189,21 +190,42 @@ private Q_SLOTS:
     // record, takes the folder for the program's only while it is the one the run made. The
     // user's, made as the run looked (between its look and its making) or made after the kill
     // where the run's folder was removed (its inode given again), stays. A journal line of the
-    // version before, without the folder's birth time, is still read.
+    // version before, without the folder's birth time, is still read. Where the line has no birth
+    // time (that version's, or on a file system that keeps none), only what the run left in the
+    // folder makes it the run's: an empty one stays, as the user's folder given the inode again
+    // would look the same.
     void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt_data()
     {
         QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("holdsAFile");
+        QTest::addColumn<bool>("onExt4");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("the run's folder") << "none" << true;
-        QTest::newRow("the run's folder, journaled without its birth time") << "earlier line" << true;
-        QTest::newRow("the user's, made between the look and the making") << "between" << false;
-        QTest::newRow("the user's, made after the kill where the run's went") << "reused" << false;
+        for (const bool onExt4 : {false, true}) {
+            const auto row = [onExt4](const QString &name, const QString &moment, bool holdsAFile, bool taken) {
+                QTest::newRow(qPrintable(onExt4 ? name + QStringLiteral("; on ext4 without birth times") : name))
+                    << moment << holdsAFile << onExt4 << taken;
+            };
+            row("the run's folder", "none", false, !onExt4);
+            row("the run's folder holding a file it placed", "none", true, true);
+            if (!onExt4) {
+                row("the run's folder, journaled without its birth time", "earlier line", false, false);
+                row("the run's folder holding a file it placed, journaled without its birth time", "earlier line",
+                    true, true);
+            }
+            row("the user's, made between the look and the making", "between", false, false);
+            row("the user's, made after the kill where the run's went", "reused", false, false);
+        }
     }
 
     void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt()
     {
         QFETCH(QString, moment);
+        QFETCH(bool, holdsAFile);
+        QFETCH(bool, onExt4);
         QFETCH(bool, taken);
+        if (onExt4) {
+            QUILLORY_RUN_ON_IMAGE(Fakes::ImageFileSystem::Ext4WithoutBirthTimes)
+        }
         const QString id = QStringLiteral("p-1");
         const QString journalPath = path("project/") + Pr::Private::RUN_JOURNAL;
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x"}));
@@ -220,6 +242,23 @@ private Q_SLOTS:
             QVERIFY(Pr::Private::makeProjectFolder(root(), "d", m_fs, "copyDirectory", &made, &list));
             QCOMPARE(made, moment == "between" ? QStringList() : QStringList{"d"});
             list.setFolderJournal({});
+            struct statx folder {};
+            QCOMPARE(::statx(AT_FDCWD, QFile::encodeName(path("project/d")).constData(), 0, STATX_BTIME, &folder), 0);
+            if (onExt4)
+                QVERIFY2(!(folder.stx_mask & STATX_BTIME), "this ext4 keeps birth times");
+            else if (!(folder.stx_mask & STATX_BTIME))
+                QSKIP("this file system keeps no birth time: the rows on ext4 show that case");
+            if (holdsAFile) {
+                // As the door places it: written under a temporary name, journaled, renamed.
+                const QString temporary = path("project/d/.quillory-0123456789abcdef");
+                QVERIFY(Fakes::writeFile(temporary, "abc"));
+                const QByteArray digest = Fs::contentDigest(QByteArray("abc"));
+                journal.notePlacements(FileList::PlacementStage::Written,
+                                       {FileList::Placement{"d/e", temporary, digest, -1}});
+                QCOMPARE(::rename(QFile::encodeName(temporary).constData(),
+                                  QFile::encodeName(path("project/d/e")).constData()),
+                         0);
+            }
             // Killed here: the journal stays.
         }
         if (moment == "earlier line") {

@@ -224,14 +224,32 @@ tl::optional<QPair<QString, MadeFolder>> parseFolder(const QByteArray &line)
 
 // Takes the folders that this folder's killed run made, and that stand as it made them, as the
 // program's: recorded untagged where the list does not hold them, so that a removal by the record
-// takes them once empty and a step that makes them again records them. The lines that name them
-// in the new journal.
+// takes them once empty and a step that makes them again records them. Where the file system keeps
+// no birth time (or the line none), the device and inode tell the run's folder from the user's only
+// while that inode is not given again: such a folder is the program's only while it holds
+// something the run left as it left it (`runsEntries`, or a folder taken here), and an empty one of
+// the run's stays behind rather than one of the user's going. The lines that name them in the new
+// journal.
 QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder> &folders, const QStringList &order,
-                           FileList &list)
+                           const QStringList &runsEntries, FileList &list)
 {
+    // The folders that hold something of the run's, at any depth.
+    QSet<QString> holdingTheRuns;
+    const auto holdsTheRuns = [&holdingTheRuns](const QString &path) {
+        const QLatin1Char slash('/');
+        for (int at = path.lastIndexOf(slash); at > 0; at = path.lastIndexOf(slash, at - 1))
+            holdingTheRuns.insert(path.left(at));
+    };
+    for (const QString &entry : runsEntries)
+        holdsTheRuns(entry);
+    // The deepest first, so that a folder taken tells of the one that holds it.
+    QStringList deepestFirst = order;
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(), [](const QString &lhs, const QString &rhs) {
+        return lhs.count(QLatin1Char('/')) > rhs.count(QLatin1Char('/'));
+    });
     QByteArray carried;
     const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (const QString &path : order) {
+    for (const QString &path : qAsConst(deepestFirst)) {
         const MadeFolder &folder = folders[path];
         // Reached from the root with no link followed: a folder a link leads to is not the one made.
         const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -246,9 +264,12 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
         if (folder.stage == MadeFolder::Stage::Made && folder.birth.isEmpty())
             now->birth.clear();
         // Killed between the two lines, the run had placed nothing in it yet.
-        const bool runs = folder.stage == MadeFolder::Stage::Made ? *now == folder : !holdsEntries(holder.get(), name);
+        const bool runs = folder.stage == MadeFolder::Stage::Made
+                              ? *now == folder && (!now->birth.isEmpty() || holdingTheRuns.contains(path))
+                              : !holdsEntries(holder.get(), name);
         if (!runs)
             continue;
+        holdsTheRuns(path);
         // The program's as a folder, whatever the record held there before.
         if (list.getHash(path))
             list.clearHash(path);
@@ -528,6 +549,8 @@ bool RunJournal::takeOver(FileList &list)
                 carried += placedLine(path, last.placed, last.digest, QString(), CLAIMED);
         }
     }
+    // The paths where what the killed run placed stands as it left it.
+    QStringList asLeft;
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
@@ -559,6 +582,7 @@ bool RunJournal::takeOver(FileList &list)
             else
                 list.add(path);
             m_placed.insert(path, {landed->placed, landed->digest});
+            asLeft << path;
         } else if (now || list.getHash(path)) {
             // Only a file or a link there is kept as the user's: an entry added for anything
             // else would have the untagged removal delete it.
@@ -583,7 +607,11 @@ bool RunJournal::takeOver(FileList &list)
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }
-    carried += takeOverFolders(m_root, folders, folderOrder, list);
+    // What the killed run left as it left it, its temporaries too, tells its folders where the
+    // file system keeps no birth time.
+    for (const QString &left : qAsConst(leftTemporaries))
+        asLeft << QDir(m_root).relativeFilePath(left);
+    carried += takeOverFolders(m_root, folders, folderOrder, asLeft, list);
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
     // leaves them on record too.
