@@ -28,6 +28,8 @@ enum class Error : quint8 {
     Invalid = 17,
     LocationUnavailable = 18,
     NoSdkForOs = 19,
+    // A project file that holds the record of another project than the one it was read for.
+    OtherProject = 20,
 };
 
 // The user text of a failed project creation; empty for the codes whose texts the project pages

@@ -342,7 +342,7 @@ void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filep
 {
     BASE_ASSERT(!filepath.isEmpty(), return);
     append(std::make_unique<SaveProjectTask>(std::move(project), std::move(filepath),
-                                             state_->fileList, std::move(asFound)));
+                                             state_->fileList, fs_, std::move(asFound)));
 }
 
 void ProjectProcessingTask::appendSetXmlAttributeTask(QString file, QString attribute, QString value)

@@ -745,7 +745,7 @@ private Q_SLOTS:
         Pr::Project project;
         project.id = "id";
         Pr::Private::ComputeHashesTask hashes(root(), list);
-        Pr::Private::SaveProjectTask save(project, path("p/p.project"), list);
+        Pr::Private::SaveProjectTask save(project, path("p/p.project"), list, m_fs);
         hashes.run();
         save.run();
         QVERIFY(!save.hasFailed());
@@ -776,7 +776,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         const QStringList before = Fakes::snapshotTree(m_tmp->path());
         FileList list;
-        Pr::Private::SaveProjectTask save(Pr::Project(), path(file), list);
+        Pr::Private::SaveProjectTask save(Pr::Project(), path(file), list, m_fs);
         Fakes::LogCapture log;
         save.run();
         QVERIFY(save.hasFailed());
@@ -812,7 +812,7 @@ private Q_SLOTS:
             xml.run();
             QVERIFY(xml.hasFailed());
         } else {
-            Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list);
+            Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list, m_fs);
             save.run();
             QVERIFY(!save.hasFailed());
         }
@@ -855,8 +855,8 @@ private Q_SLOTS:
     // times, unless it is a writer that placeFile or placeFiles hands its temporary name. The
     // exceptions write elsewhere (the SDK's archive cache, the backups beside a project and their
     // times, the output log, the removal of a whole project the user asked for) or are the record
-    // itself: the project file, whose save is the run's last step and the one after which the
-    // journal goes; the journal. The marker of a creation folder and the rollback of a failed
+    // itself: the journal. The project file, whose save is the run's last step and the one after
+    // which the journal goes, is written by its one writer in the model layer. The marker of a creation folder and the rollback of a failed
     // creation go through the door's folders too.
     void writesGoThroughOneDoor()
     {
@@ -877,7 +877,6 @@ private Q_SLOTS:
                                          "processing/private/CompressFileTask.cpp",
                                          "processing/private/FolderBackup.cpp",
                                          "processing/ProcessOutputReader.cpp",
-                                         "processing/private/SaveProjectTask.cpp",
                                          "processing/private/RunJournal.cpp"};
         const QDir sources(QStringLiteral(QUILLORY_PROJECT_SOURCES));
         QStringList bypassing;

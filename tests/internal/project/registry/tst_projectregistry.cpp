@@ -361,7 +361,7 @@ private Q_SLOTS:
         const QString file = addFile("r", "r/r.project", bytes);
         fs_->setReadOnly(file);
 
-        Fakes::expectSoftAssertion("update_file(filepath, project, files.value())");
+        Fakes::expectSoftAssertion("written || written.error() != Error::WriteFailed");
         load();
         QCOMPARE(Fakes::readFile(file), bytes);
         QCOMPARE(registry_->findById("r")->id.size(), 36);

@@ -188,6 +188,31 @@ QString typedNameRefusal(const QString &name)
     return {};
 }
 
+QString projectFileNotSavedReason(Pr::Error error)
+{
+    switch (error) {
+    case Pr::Error::UnsupportedVersion:
+        return trApp(QT_TRANSLATE_NOOP("App", "is of a version this Quillory does not know; try updating Quillory"));
+    case Pr::Error::OtherProject:
+        return trApp(QT_TRANSLATE_NOOP("App", "now holds another project"));
+    case Pr::Error::Invalid:
+        return trApp(QT_TRANSLATE_NOOP("App", "holds a project name that is not a valid file name"));
+    case Pr::Error::InvalidFormat:
+    case Pr::Error::NoSdkForOs:
+        return trApp(QT_TRANSLATE_NOOP("App", "is damaged, half edited or not a project file"));
+    case Pr::Error::Empty:
+        return trApp(QT_TRANSLATE_NOOP("App", "is empty"));
+    case Pr::Error::FileNotFound:
+        return trApp(QT_TRANSLATE_NOOP("App", "is missing"));
+    case Pr::Error::UnsupportedType:
+        return trApp(QT_TRANSLATE_NOOP("App", "is not a file Quillory can read: a link, a pipe, or too large"));
+    case Pr::Error::WriteFailed:
+        return trApp(QT_TRANSLATE_NOOP("App", "could not be written"));
+    default:
+        return trApp(QT_TRANSLATE_NOOP("App", "could not be read (error code %1)")).arg(int(error));
+    }
+}
+
 QString protectedFolderRefusal(const QString &folder)
 {
     return QObject::tr("Quillory does not delete <b>%1</b>: it is your home folder, one of your "

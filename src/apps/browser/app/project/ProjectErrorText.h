@@ -24,6 +24,9 @@ QString mapFilePathError(Pr::Error error);
 // Why a name the user typed for a project (to create, copy or rename one) is refused; empty when
 // it is accepted. One rule and one text for every form.
 QString typedNameRefusal(const QString &name);
+// Why the project file was not saved, the file as it stands left as it was: a clause whose
+// subject is the file ("it is empty").
+QString projectFileNotSavedReason(Pr::Error error);
 // Why a project folder is not deleted: one of the folders that no removal takes.
 QString protectedFolderRefusal(const QString &folder);
 // Why a new or imported project, or a backup, may not have the folder: a listed project's folder

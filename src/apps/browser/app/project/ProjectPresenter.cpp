@@ -868,6 +868,24 @@ tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id)
     return *pr;
 }
 
+void ProjectPresenter::remember_settings(const QString &id, const Pr::Project &project)
+{
+    if (const auto saved = m_projects.update(id, project); !saved) {
+        m_notifier.warning(QObject::tr("Settings Not Saved"),
+                           QObject::tr("%1 The settings you chose are used for this start only.")
+                               .arg(not_saved_text(id, saved.error())));
+    }
+}
+
+QString ProjectPresenter::not_saved_text(const QString &id, Pr::Error error) const
+{
+    const auto listed = m_projects.find(id);
+    const QString folder = m_projects.findPath(id).value_or(QString());
+    return QObject::tr("The project file of %1<br>was left as it is and not saved: it %2.")
+        .arg(Private::projectWithFolder(listed ? listed->settings.shownName() : QString(), folder),
+             Private::projectFileNotSavedReason(error));
+}
+
 void ProjectPresenter::start_program(const QString &id, const Pr::Project &project, bool editor)
 {
     const Pr::RunResult result =
@@ -891,7 +909,7 @@ void ProjectPresenter::runProject(const QString &project_id, const Pr::RunSettin
         return;
     pr->runSettings = settings;
     if (remember)
-        m_projects.update(project_id, *pr);
+        remember_settings(project_id, *pr);
     start_program(project_id, *pr, false);
 }
 
@@ -909,7 +927,7 @@ void ProjectPresenter::runEditor(const QString &project_id, const Pr::EditSettin
         return;
     pr->editSettings = settings;
     if (remember)
-        m_projects.update(project_id, *pr);
+        remember_settings(project_id, *pr);
     start_program(project_id, *pr, true);
 }
 
@@ -931,7 +949,7 @@ void ProjectPresenter::runIde(const QString &project_id, const QVariant &ide_set
     else
         pr->ideSettings = defaultIdeSettings();
     if (remember)
-        m_projects.update(project_id, *pr);
+        remember_settings(project_id, *pr);
     m_runner.runIde(project_id, *pr, pr->ideSettings);
 }
 
@@ -1008,16 +1026,20 @@ void ProjectPresenter::openProjectFolder(const QString &project_id) const
 
 void ProjectPresenter::renameProject(const QString &project_id, const QString &display_name)
 {
-    auto pr = project_as_it_stands(project_id);
+    auto pr = m_projects.find(project_id);
     BASE_ASSERT(pr, return );
     const QString name = display_name.trimmed();
     if (const QString refused = Private::typedNameRefusal(name); !refused.isEmpty()) {
         m_notifier.warning(QObject::tr("Rename failed"), refused);
         return;
     }
+    // The name goes into what the file holds now. A file that does not read as this project is
+    // left as it is by the save, and the one message says why.
+    if (!has_task_row(project_id) && m_projects.takeFileChanges(project_id))
+        pr = m_projects.find(project_id);
     pr->settings.displayName = name;
-    if (!m_projects.update(project_id, *pr))
-        m_notifier.warning(QObject::tr("Rename failed"), QObject::tr("Failed to rename project"));
+    if (const auto saved = m_projects.update(project_id, *pr); !saved)
+        m_notifier.warning(QObject::tr("Rename failed"), not_saved_text(project_id, saved.error()));
 }
 
 void ProjectPresenter::createRemoveProjectTask(const QString &project_id)

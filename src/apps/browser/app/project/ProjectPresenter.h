@@ -314,6 +314,11 @@ private:
     // what it writes back start from it. A file that does not read as this project leaves the list
     // as it was, and so does one that a task of the project is writing.
     tl::expected<Pr::Project, Pr::Error> project_as_it_stands(const QString &id);
+    // Settings chosen for a start kept in the project file; where the file is left as it is, a
+    // message says so and why.
+    void remember_settings(const QString &id, const Pr::Project &project);
+    // That the project file was left as it is and not saved, and why.
+    QString not_saved_text(const QString &id, Pr::Error error) const;
     // The application, or the editor, with the settings the project holds.
     void start_program(const QString &id, const Pr::Project &project, bool editor);
     void notify_run_error(const QString &id, const Pr::RunError &error, bool editor);

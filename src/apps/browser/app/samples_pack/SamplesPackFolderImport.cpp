@@ -12,6 +12,7 @@
 #include <fs/Utils.h>
 #include <package/Registries.h>
 #include <package/private/Names.h>
+#include <project/ProjectFileWriter.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 
@@ -132,8 +133,7 @@ void SamplesPackPresenter::import(const QString &folder)
 
 bool SamplesPackPresenter::save_project(const Pr::Project &project, const QString &path) const
 {
-    const QByteArray bytes = QJsonDocument(Pr::Project::toJson(project, {})).toJson(QJsonDocument::Indented);
-    const auto written = fs_.writeFile(path, bytes);
+    const auto written = Pr::ProjectFileWriter(fs_).create(path, project, {});
     if (!written)
         qCWarning(log_cat) << "Couldn't save file:" << path;
     return written.has_value();

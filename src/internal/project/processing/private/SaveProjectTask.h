@@ -2,6 +2,7 @@
 
 #include <project/FileList.h>
 #include <project/Project.h>
+#include <project/ProjectFileWriter.h>
 #include <project/processing/Task.h>
 
 namespace Pr::Private {
@@ -14,7 +15,8 @@ class SaveProjectTask : public Task
 
 public:
     // `asFound`: see IProjectProcessingTask::appendSaveProjectFile.
-    SaveProjectTask(Project project, QString path, const FileList &fileList, tl::optional<Project> asFound = {});
+    SaveProjectTask(Project project, QString path, const FileList &fileList, const Fs::IFileSystem &fs,
+                    tl::optional<Project> asFound = {});
     ~SaveProjectTask() override;
 
     void run() override;
@@ -22,13 +24,11 @@ public:
     const QString &projectId() const { return m_project.id; }
 
 private:
-    // False when the file holds something of the user's that is not this project's record.
-    bool keep_edits_since();
-
     Project m_project;
     QString m_path;
     tl::optional<Project> m_asFound;
     const FileList &m_fileList;
+    ProjectFileWriter m_writer;
     bool m_failed = false;
 };
 

@@ -33,6 +33,7 @@ void replaceBothForms(QString &text, const QString &path, const QString &placeho
 
 ProjectFiles::ProjectFiles(const Fs::IFileSystem &fs)
     : m_fs(&fs)
+    , m_writer(fs)
 {
 }
 
@@ -58,19 +59,17 @@ tl::expected<FileList, Error> ProjectFiles::readFileList(const QString &filepath
         [](const QJsonObject &object) { return Project::extractFileList(object); });
 }
 
-tl::expected<void, Error> ProjectFiles::update_file(const QString &filepath, const Project &project,
-                                                    const FileList &files) const
+tl::expected<Project, Error> ProjectFiles::update_file(const QString &filepath, const Project &found,
+                                                       const Project &project) const
 {
-    const QByteArray bytes = Project::toText(project, files);
-    if (!m_fs->writeFile(filepath, bytes))
-        return tl::make_unexpected(Error::WriteFailed);
-    return {};
+    return m_writer.update(filepath, found, project);
 }
 
 void ProjectFiles::repair(Project &project, const QString &filepath,
                           const IsTakenElsewhere &takenElsewhere) const
 {
     const QString folder = Fs::getPath(filepath);
+    const Project found = project;
     QStringList changes;
     if (repairId(project, takenElsewhere))
         changes << QStringLiteral("a new id %1").arg(project.id);
@@ -80,10 +79,12 @@ void ProjectFiles::repair(Project &project, const QString &filepath,
         changes << QStringLiteral("its IDE settings in the current form");
     if (changes.isEmpty())
         return;
-    const tl::expected<FileList, Error> files = readFileList(filepath);
-    if (!files)
+    // A file changed since it was read, or whose file list is malformed, stays as it is, which
+    // the writer logs; only a failed write is a fault.
+    const tl::expected<Project, Error> written = update_file(filepath, found, project);
+    BASE_ASSERT(written || written.error() != Error::WriteFailed, return);
+    if (!written)
         return;
-    BASE_ASSERT(update_file(filepath, project, files.value()), return);
     // The user's file changed without a word on screen: the log says what and why.
     qCInfo(log_cat).noquote()
         << QStringLiteral("Project file %1 rewritten with %2").arg(filepath, changes.join(QStringLiteral(", ")));

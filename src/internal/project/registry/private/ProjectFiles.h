@@ -3,6 +3,7 @@
 #include <project/Error.h>
 #include <project/FileList.h>
 #include <project/Project.h>
+#include <project/ProjectFileWriter.h>
 
 #include <tl/expected.hpp>
 
@@ -34,8 +35,10 @@ public:
     // The project the file holds, taken in as Project::fromRecord takes it.
     tl::expected<Project, Error> readProject(const QString &filepath) const;
     tl::expected<FileList, Error> readFileList(const QString &filepath) const;
-    tl::expected<void, Error> update_file(const QString &filepath, const Project &project,
-                                          const FileList &files) const;
+    // `project` written over the file where it still reads as the record of `found`, the project
+    // as it was read from it (see ProjectFileWriter::update). The project written.
+    tl::expected<Project, Error> update_file(const QString &filepath, const Project &found,
+                                             const Project &project) const;
 
     // Brings a project just read up to date, rewriting its file when anything changed.
     void repair(Project &project, const QString &filepath, const IsTakenElsewhere &takenElsewhere) const;
@@ -46,6 +49,7 @@ private:
     static bool repairIdeSettings(Project &project, const QString &folder);
 
     const Fs::IFileSystem *m_fs;
+    ProjectFileWriter m_writer;
 };
 
 } // namespace Pr::Private

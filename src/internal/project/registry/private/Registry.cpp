@@ -195,13 +195,11 @@ tl::expected<void, Error> Registry::update(const QString &id, Project project)
 {
     BASE_ASSERT(id2projects_it_.contains(id), return tl::make_unexpected(Error::NotFound));
     Entry &entry = *id2projects_it_.value(id);
-    const tl::expected<FileList, Error> files = loadFileList(id);
-    if (!files)
-        return tl::make_unexpected(files.error());
-    const tl::expected<void, Error> written = files_.update_file(entry.filepath, project, *files);
+    // The entry changes only to what the file then holds.
+    const tl::expected<Project, Error> written = files_.update_file(entry.filepath, entry.project, project);
     if (!written)
-        return written;
-    entry.project = std::move(project);
+        return tl::make_unexpected(written.error());
+    entry.project = *written;
     return {};
 }
 

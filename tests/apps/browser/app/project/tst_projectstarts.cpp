@@ -3,14 +3,19 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fs/Utils.h>
+#include <project/processing/private/SaveProjectTask.h>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using Fakes::PresenterFixture;
 
@@ -34,10 +39,53 @@ private:
         return m_fixture->addGame(sdks);
     }
 
+    QString projectFile() const { return m_fixture->path("projects/Game/Game.project"); }
+
     QByteArray projectFileBytes() const
     {
-        return m_fixture->packages.fs.readFile(m_fixture->path("projects/Game/Game.project"), 1 << 20)
-            .value_or(QByteArray());
+        return m_fixture->packages.fs.readFile(projectFile(), 1 << 20).value_or(QByteArray());
+    }
+
+    // The project file as the user left it meanwhile, named by `state`; the listed project's
+    // record is `record`.
+    bool putFileState(const QString &state, const QJsonObject &record)
+    {
+        const QString file = projectFile();
+        const auto recordWith = [&record](const QString &member, const QString &key, const QJsonValue &value) {
+            QJsonObject changed = record;
+            if (member.isEmpty()) {
+                changed.insert(key, value);
+            } else {
+                QJsonObject inner = changed.value(member).toObject();
+                inner.insert(key, value);
+                changed.insert(member, inner);
+            }
+            return QJsonDocument(changed).toJson();
+        };
+        if (state == "newer version")
+            return Fakes::writeFile(file, recordWith({}, "version", "4"));
+        if (state == "name no tool takes")
+            return Fakes::writeFile(file, recordWith("project_settings", "name", "Game$(touch x)"));
+        if (state == "another project")
+            return Fakes::writeFile(file, recordWith({}, "id", "another-id"));
+        if (state == "unknown setting value")
+            return Fakes::writeFile(file, recordWith("project_settings", "engine_binaries", "quantum"));
+        if (state == "edited by hand")
+            return Fakes::writeFile(file, recordWith("project_settings", "default_world", "by hand"));
+        if (state == "other shape")
+            return Fakes::writeFile(file, QJsonDocument(QJsonArray{record}).toJson());
+        if (state == "not JSON")
+            return Fakes::writeFile(file, QJsonDocument(record).toJson().left(40));
+        if (state == "link")
+            return Fakes::writeFile(m_fixture->path("elsewhere/Game.project"), QJsonDocument(record).toJson())
+                && QFile::remove(file) && QFile::link(m_fixture->path("elsewhere/Game.project"), file);
+        if (state == "pipe")
+            return QFile::remove(file) && ::mkfifo(QFile::encodeName(file).constData(), 0644) == 0;
+        if (state == "emptied")
+            return Fakes::writeFile(file, QByteArray());
+        if (state == "removed")
+            return QFile::remove(file);
+        return false;
     }
 
 private Q_SLOTS:
@@ -75,6 +123,115 @@ private Q_SLOTS:
         } else {
             QCOMPARE(projectFileBytes(), before);
         }
+    }
+
+    // Every road that writes the project file writes only over this project's record, keeping
+    // what the user edited by hand; anything else there stays as it stands and the action says
+    // that it was not saved, and why. Only the run's save, which holds the whole record, writes
+    // a file removed or emptied anew.
+    void theProjectFileIsWrittenOnlyOverItsOwnRecord_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("reason");
+
+        const QList<QPair<const char *, const char *>> states = {
+            {"newer version", "is of a version this Quillory does not know; try updating Quillory"},
+            {"name no tool takes", "holds a project name that is not a valid file name"},
+            {"another project", "now holds another project"},
+            {"unknown setting value", "is damaged, half edited or not a project file"},
+            {"other shape", "is damaged, half edited or not a project file"},
+            {"not JSON", "is damaged, half edited or not a project file"},
+            {"link", "is not a file Quillory can read: a link, a pipe, or too large"},
+            {"pipe", "is not a file Quillory can read: a link, a pipe, or too large"},
+            {"emptied", "is empty"},
+            {"removed", "is missing"},
+            {"edited by hand", ""},
+        };
+        for (const char *action : {"save", "rename", "run", "editor", "ide"}) {
+            for (const auto &state : states) {
+                const bool writtenAnew = QByteArray(action) == "save"
+                    && (QByteArray(state.first) == "emptied" || QByteArray(state.first) == "removed");
+                QTest::addRow("%s, %s", state.first, action)
+                    << state.first << action << (writtenAnew ? "" : state.second);
+            }
+        }
+    }
+
+    void theProjectFileIsWrittenOnlyOverItsOwnRecord()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, action);
+        QFETCH(QString, reason);
+        const QString id = addGame();
+        const Pr::Project listed = *f().projects->find(id);
+        const QJsonObject record = QJsonDocument::fromJson(projectFileBytes()).object();
+        QVERIFY(putFileState(state, record));
+        const QStringList before = Fakes::snapshotTree(f().path("projects")) + Fakes::snapshotTree(f().path("elsewhere"));
+        const QString ide = Fakes::installFakeProgram(f().path("bin"), "ide");
+        QVERIFY(!ide.isEmpty());
+
+        QString title;
+        bool saveFailed = false;
+        if (action == "save") {
+            Pr::Project saved = listed;
+            saved.settings.displayName = "Changed";
+            Pr::Private::FileList files;
+            Pr::Private::SaveProjectTask save(saved, projectFile(), files, f().packages.fs, listed);
+            save.run();
+            saveFailed = save.hasFailed();
+        } else if (action == "rename") {
+            title = "Rename failed";
+            f().presenter->renameProject(id, "Changed");
+        } else if (action == "run") {
+            title = "Settings Not Saved";
+            Pr::RunSettings settings;
+            settings.args = "Changed";
+            f().presenter->runProject(id, settings, true);
+        } else if (action == "editor") {
+            title = "Settings Not Saved";
+            Pr::EditSettings settings;
+            settings.args = "Changed";
+            f().presenter->runEditor(id, settings, true);
+        } else {
+            title = "Settings Not Saved";
+            Pr::IdeSettings settings;
+            settings.tool = Pr::IdeSettings::Custom;
+            settings.appName = ide;
+            settings.args = "Changed";
+            f().presenter->runIde(id, QVariant::fromValue(settings), true);
+            // The IDE starts whatever became of its settings; its end is waited for.
+            QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(logPath()).size(), 1, 20000);
+        }
+
+        QStringList told;
+        for (const auto &message : f().notes.messages) {
+            if (message.title == title)
+                told << message.text;
+        }
+        if (!reason.isEmpty()) {
+            QCOMPARE(Fakes::snapshotTree(f().path("projects")) + Fakes::snapshotTree(f().path("elsewhere")), before);
+            QCOMPARE(Pr::Project::toJson(*f().projects->find(id), {}), Pr::Project::toJson(listed, {}));
+            if (action == "save") {
+                QVERIFY(saveFailed);
+            } else {
+                QCOMPARE(told.size(), 1);
+                QVERIFY2(told[0].contains("was left as it is and not saved: it " + reason + "."), qPrintable(told[0]));
+            }
+            return;
+        }
+        QVERIFY(!saveFailed);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        const auto written = Pr::Project::fromJson(QJsonDocument::fromJson(projectFileBytes()).object());
+        QVERIFY(written);
+        QCOMPARE(written->id, id);
+        const QString changed = action == "save" || action == "rename" ? written->settings.displayName
+            : action == "run"                                          ? written->runSettings->args
+            : action == "editor"                                       ? written->editSettings->args
+                                                                       : written->ideSettings->args;
+        QCOMPARE(changed, QString("Changed"));
+        if (state == "edited by hand")
+            QCOMPARE(written->settings.defaultWorld, QString("by hand"));
     }
 
     void aNullIdeSettingClearsTheStoredOne()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Error.h"
+#include "FileList.h"
+#include "Project.h"
+
+#include <tl/expected.hpp>
+
+#include <QString>
+
+namespace Pr {
+
+// A project file as it stands, read as the record of one project.
+struct ProjectRecord
+{
+    Project project;
+    // The file list the file holds, or InvalidFormat for a malformed one.
+    tl::expected<Private::FileList, Error> files;
+};
+
+// The file at `filepath` as it stands, when it reads as the record of the project `id`: a regular
+// file (a link is not followed) of at most Project::FILE_SIZE_LIMIT bytes, read through a checked
+// descriptor, holding a JSON object of a known version that Project::fromRecord takes, with that
+// id. Otherwise why not: FileNotFound when nothing is there, UnsupportedType for anything else that
+// cannot be read as a file (a link, a pipe, a folder, a file too large or not readable), Empty for
+// an empty file, InvalidFormat for text that is no JSON object, OtherProject for another project's
+// record, or the error of Project::fromRecord (a newer program's version, a name no tool takes, a
+// setting the program does not know).
+tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, const QString &id);
+
+} // namespace Pr
