@@ -318,6 +318,37 @@ private Q_SLOTS:
         QCOMPARE(m_client->service().requests().size(), 0);
     }
 
+    // Once the proxy's tunnel stands, every answer is the host's: one that asks for credentials
+    // itself is the host's refusal of the download, and its failure for a request, which takes it
+    // out of service. Nothing of it is laid on the proxy.
+    void aHostsOwnDemandForCredentialsBehindTheTunnelIsTheHosts()
+    {
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        m_client->service().addSwitch(Switch::status(407));
+        QStringList said;
+        const QObject listening;
+        connect(&m_client->rest(), &Rest::IRestService::error, &listening,
+                [&said](const Rest::Error &error) { said << error.message; });
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(task->answeredWithError());
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
+
+        const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
+
+        QVERIFY(!sdks);
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>());
+        for (const QString &text : std::as_const(said))
+            QVERIFY2(!text.contains("proxy"), qPrintable(text));
+        QCOMPARE(m_client->service().requests().size(), 2);
+        QCOMPARE(proxy.requestLines().size(), 2);
+    }
+
     void theFailingPeerIsBlamed_data()
     {
         QTest::addColumn<QByteArray>("proxy"); // of https_proxy: "working", "down", "no way", or none

@@ -184,8 +184,9 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     httpCode = head.httpCode;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
-    // Only a proxy asks for its own credentials: through one, the service was never asked.
-    if (httpCode == 407 && !Net::proxyFor(current.url).isEmpty()) {
+    // Only a proxy asks for its own credentials, and only before the service is reached through
+    // it: once the tunnel to the service stands, every answer is the service's.
+    if (httpCode == 407 && !Net::blamedProxy(current.url, events && events->hostReached()).isEmpty()) {
         endUnanswered(QNetworkReply::ProxyAuthenticationRequiredError,
                       Net::Private::proxyRefusedMessage(current.url, httpCode, false));
         return;
