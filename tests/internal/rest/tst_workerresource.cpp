@@ -885,7 +885,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
     }
 
-    // A disk slower for each byte than the network: the transfer waits while READ_BUFFER_SIZE of
+    // A disk slower for each byte than the network: the transfer waits while HAND_OFF_SIZE of
     // it waits for the disk, so that what the download holds at once stays within twice that
     // (what waits, and what the network read meanwhile), however long the file. A disk slow for
     // each write alone would not tell: each write would take whatever came meanwhile, in as
@@ -908,7 +908,7 @@ private Q_SLOTS:
 
         QCOMPARE(outcome.end, End::Ok);
         QCOMPARE(QFileInfo(path).size(), fileSize);
-        const qint64 bound = 2 * Rest::Private::WorkerDownloader::READ_BUFFER_SIZE;
+        const qint64 bound = 2 * Rest::Private::WorkerDownloader::HAND_OFF_SIZE;
         QVERIFY2(disk.largestWrite() <= bound,
                  qPrintable(QString("%1 bytes held at once, past %2").arg(disk.largestWrite()).arg(bound)));
     }
