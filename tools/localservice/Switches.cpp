@@ -9,7 +9,7 @@ namespace LocalService {
 
 namespace {
 
-constexpr std::array<std::pair<Switch::Kind, const char *>, 12> kindNames{{
+constexpr std::array<std::pair<Switch::Kind, const char *>, 13> kindNames{{
     {Switch::Kind::Status, "status"},
     {Switch::Kind::NonJson, "nonJson"},
     {Switch::Kind::Delay, "delay"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Switch::Kind, const char *>, 12> kindNames{{
     {Switch::Kind::Throttle, "throttle"},
     {Switch::Kind::CloseAfter, "closeAfter"},
     {Switch::Kind::Replace, "replace"},
+    {Switch::Kind::WithoutValidators, "withoutValidators"},
 }};
 
 Switch ofKind(Switch::Kind kind)
@@ -123,6 +124,11 @@ Switch Switch::closeAfter(qint64 bytes)
 Switch Switch::replace()
 {
     return ofKind(Kind::Replace);
+}
+
+Switch Switch::withoutValidators()
+{
+    return ofKind(Kind::WithoutValidators);
 }
 
 Switch &Switch::onPath(QByteArray requestPath)

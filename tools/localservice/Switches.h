@@ -24,10 +24,11 @@ struct Switch
         Header,       // the normal answer with one more header
         Endless,      // HTTP 200 with a body that does not end: `bytes` of it at most
         // Package downloads only:
-        IgnoreRange, // the whole file with HTTP 200, whatever "Range" asks for
-        Throttle,    // the file in pieces of `bytes`, `wait` apart
-        CloseAfter,  // the connection closes after `bytes` bytes of the file
-        Replace,     // the package is replaced, as a new publication, before this answer
+        IgnoreRange,       // the whole file with HTTP 200, whatever "Range" asks for
+        Throttle,          // the file in pieces of `bytes`, `wait` apart
+        CloseAfter,        // the connection closes after `bytes` bytes of the file
+        Replace,           // the package is replaced, as a new publication, before this answer
+        WithoutValidators, // the file without its "ETag" and "Last-Modified", as some hosts send it
     };
 
     static Switch status(int httpStatus);
@@ -47,6 +48,7 @@ struct Switch
     // With times(1), replaces the package between two tries: it keeps its name and size, and this
     // answer and every later one serve other bytes under other validators.
     static Switch replace();
+    static Switch withoutValidators();
 
     // Only requests to this path (the default: every path).
     Switch &onPath(QByteArray requestPath);

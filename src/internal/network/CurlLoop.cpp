@@ -201,8 +201,10 @@ HopEvents::End endOf(const CurlLoop::Exchange &exchange, CURLcode code)
                                             : QNetworkReply::ProxyConnectionRefusedError),
                 Private::proxyRefusedMessage(exchange.hop.request.url, int(tunnelStatus), true)};
     }
-    // Only a proxy asks for its own credentials: through one, the host was never asked.
-    if (exchange.head.httpCode == 407 && !proxyFor(exchange.hop.request.url).isEmpty())
+    // Only a proxy asks for its own credentials, and only before the host is reached through it:
+    // once the tunnel to the host stands, every answer is the host's.
+    if (exchange.head.httpCode == 407
+        && !blamedProxy(exchange.hop.request.url, exchange.events->hostReached()).isEmpty())
         return {QNetworkReply::ProxyAuthenticationRequiredError,
                 Private::proxyRefusedMessage(exchange.hop.request.url, 407, false)};
     // Through a proxy, a transfer that failed before the origin said a word failed at the proxy

@@ -29,8 +29,8 @@ constexpr int MAX_REDIRECTS = 5;
 // network library refused a setting that bounds it: no answer came, so it says nothing of the host.
 // No transfer ends with it, so that no failure of a host is taken for a request not sent.
 constexpr quint16 NOT_SENT_ERROR = QNetworkReply::BackgroundRequestNotAllowedError;
-// What a download holds of an answer before its thread has written it, and the most of an error
-// answer it reads.
+// The most of an error answer that a download reads, and more than it holds of its file before its
+// thread has written it.
 constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
 // Whether a request failed on its way through a proxy (which refused it or asked for credentials,

@@ -72,12 +72,13 @@ public:
     // Package downloads: the archive of the package `id` into `destination`, on a thread of its
     // own. With an offset above 0 the destination must hold exactly that many bytes already, and
     // the download continues it with the rest of the file its validator names, or starts it anew
-    // with the whole of a file changed since. `bound` is the most the archive may be (the size its
-    // catalogue record declares, or the bound its install set for a record that declares none):
-    // the file never grows past it, and a download that would ends with FormatError, its handle
-    // telling isPastDeclaredSize(); negative for no bound. A declared size is also the size of
-    // the whole file: a download that ends short of it ends with NetworkError, to go on later.
-    // The handle is the caller's alone; releasing it cancels the download.
+    // with the whole of a file changed since, or of one that no validator names. `bound` is the
+    // most the archive may be (the size its catalogue record declares, or the bound its install
+    // set for a record that declares none): the file never grows past it, and a download that
+    // would ends with FormatError, its handle telling isPastDeclaredSize(); negative for no bound.
+    // A declared size is also the size of the whole file: a download that ends short of it ends
+    // with NetworkError, to go on later. The handle is the caller's alone; releasing it cancels
+    // the download.
     virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
                                                   const ResumeFrom &from, const ArchiveBound &bound) = 0;
     virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,

@@ -101,7 +101,8 @@ public:
     void setRequestContentTypeJson(Net::Request &request) const;
     // "Range" from the offset on, for a download that continues a file, and "If-Range" with the
     // validator of that file, so that a file changed since comes whole; nothing for an offset of 0
-    // or less. A validator that may not go into a request sets neither: the file comes whole.
+    // or less. A file without a validator, or with one that may not go into a request, sets
+    // neither: the file comes whole.
     void setRange(Net::Request &request, const ResumeFrom &from) const;
     // The first alive host; empty when none is alive.
     QUrl activeUrl() const;

@@ -94,13 +94,16 @@ void RestService::setRange(Net::Request &request, const ResumeFrom &from) const
 {
     if (from.offset <= 0)
         return;
-    if (!from.validator.isEmpty() && !isSendableValidator(from.validator)) {
-        qCWarning(log_cat, "The file of %s is asked for whole: its validator may not go into a request",
-                  qUtf8Printable(Net::loggedUrl(request.url)));
+    // The rest of a file that its answer named by nothing is the rest of any file of its length
+    // that took its place since: only the whole is known to be one file.
+    if (!isSendableValidator(from.validator)) {
+        qCWarning(log_cat, "The file of %s is asked for whole: %s", qUtf8Printable(Net::loggedUrl(request.url)),
+                  from.validator.isEmpty() ? "nothing named the file its start is of"
+                                           : "its validator may not go into a request");
         return;
     }
     request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(from.offset) + "-");
-    if (!from.validator.isEmpty() && !isWeakValidator(from.validator))
+    if (!isWeakValidator(from.validator))
         request.headers.setHeader("If-Range", from.validator);
 }
 

@@ -14,7 +14,8 @@ namespace Rest {
 // only of that same file.
 struct ResumeFrom
 {
-    // Implicit: a download from the first byte, or from a part file whose file has no validator.
+    // Implicit: a download from the first byte, or from a part file whose file has no validator,
+    // which then comes whole.
     ResumeFrom(qint64 offset = 0, QByteArray validator = {}, qint64 length = -1)
         : offset(offset)
         , validator(std::move(validator))

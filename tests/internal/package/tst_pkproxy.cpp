@@ -109,6 +109,7 @@ private Q_SLOTS:
         m_archive = m_folder.addArchive("sdk", "pkg", Fakes::PackageFolder::pseudoRandom(ARCHIVE_SIZE));
         QCOMPARE(m_archive.size(), ARCHIVE_SIZE);
         QCOMPARE(m_folder.addArchive("sdk", "replaced", m_archive), m_archive);
+        QCOMPARE(m_folder.addArchive("sdk", "replaced-unnamed", m_archive), m_archive);
         QDir().mkpath(m_folder.path() + "/static");
         QFile picture(m_folder.path() + "/static/card.png");
         QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write(PICTURE) == PICTURE.size());
@@ -212,18 +213,33 @@ private Q_SLOTS:
         }
     }
 
-    // The service replaces the package between two tries: the second asks for the rest of the
-    // file the first began, gets the whole new one instead, and the download holds that alone.
+    void aPackageReplacedBetweenTwoTriesStartsAgain_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<bool>("named"); // the service names its file by validators
+        QTest::newRow("named by its validators") << QByteArray("replaced") << true;
+        QTest::newRow("named by nothing") << QByteArray("replaced-unnamed") << false;
+    }
+
+    // The service replaces the package between two tries with one of the same length: the second
+    // try gets the whole new file, and the download holds that alone. A file named by its
+    // validators is asked for its rest only as long as it is the file named; one the service named
+    // by nothing is asked for whole, as nothing could tell its rest from the new file's.
     void aPackageReplacedBetweenTwoTriesStartsAgain()
     {
+        QFETCH(QByteArray, id);
+        QFETCH(bool, named);
         Fakes::OfficeProxy proxy;
         QVERIFY(proxy.isListening());
         const ProxyVariables session({{"https_proxy", proxy.address()}});
+        if (!named)
+            m_client->service().addSwitch(Switch::withoutValidators().onPath("/downloadSdk"));
         m_client->service().addSwitch(Switch::closeAfter(1000000).onPath("/downloadSdk").times(1));
-        const auto task = downloadTask(-1, "replaced");
+        const auto task = downloadTask(-1, id);
         runToItsEnd(*task, 1);
         QCOMPARE(task->state(), State::WaitingForRetry);
         QCOMPARE(QFileInfo(partPath()).size(), 1000000);
+        QCOMPARE(task->validator().isEmpty(), !named);
         m_client->service().addSwitch(Switch::replace().onPath("/downloadSdk").times(1));
 
         task->resume();
@@ -233,13 +249,18 @@ private Q_SLOTS:
         QVERIFY(contentsOf(archivePath()) == LocalService::replacedContents(m_archive, 1));
         const auto requests = m_client->service().requests();
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=1000000-"));
         QVERIFY(!requests.at(0).hasHeader("If-Range"));
-        const QByteArray named = requests.at(1).header("If-Range");
-        QVERIFY2(named.startsWith('"'), named.constData());
+        if (!named) {
+            QVERIFY(!requests.at(1).hasHeader("Range"));
+            QVERIFY(!requests.at(1).hasHeader("If-Range"));
+            return;
+        }
+        QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=1000000-"));
+        const QByteArray asked = requests.at(1).header("If-Range");
+        QVERIFY2(asked.startsWith('"'), asked.constData());
         // The file the download holds now is another.
         QVERIFY(!task->validator().isEmpty());
-        QVERIFY(task->validator() != named);
+        QVERIFY(task->validator() != asked);
     }
 
     void requestsAndPicturesThroughTheTunnel()
@@ -316,6 +337,37 @@ private Q_SLOTS:
         QVERIFY2(said.contains("proxy"), qPrintable(said));
         QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{origin});
         QCOMPARE(m_client->service().requests().size(), 0);
+    }
+
+    // Once the proxy's tunnel stands, every answer is the host's: one that asks for credentials
+    // itself is the host's refusal of the download, and its failure for a request, which takes it
+    // out of service. Nothing of it is laid on the proxy.
+    void aHostsOwnDemandForCredentialsBehindTheTunnelIsTheHosts()
+    {
+        Fakes::OfficeProxy proxy;
+        QVERIFY(proxy.isListening());
+        const ProxyVariables session({{"https_proxy", proxy.address()}});
+        m_client->service().addSwitch(Switch::status(407));
+        QStringList said;
+        const QObject listening;
+        connect(&m_client->rest(), &Rest::IRestService::error, &listening,
+                [&said](const Rest::Error &error) { said << error.message; });
+        const auto task = downloadTask(-1);
+
+        runToItsEnd(*task, 1);
+
+        QCOMPARE(task->state(), State::WaitingForRetry);
+        QVERIFY(task->answeredWithError());
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>{m_origin->url()});
+
+        const Rest::Result<Rest::SdkDict> sdks = Base::waitResult(m_client->rest().fetchSdks());
+
+        QVERIFY(!sdks);
+        QCOMPARE(m_client->hosts().getAliveHosts(), QVector<QUrl>());
+        for (const QString &text : std::as_const(said))
+            QVERIFY2(!text.contains("proxy"), qPrintable(text));
+        QCOMPARE(m_client->service().requests().size(), 2);
+        QCOMPARE(proxy.requestLines().size(), 2);
     }
 
     void theFailingPeerIsBlamed_data()

@@ -145,7 +145,16 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(qint64, offset);
         const QString destination = workPath("pkg.zip.part");
+        Rest::ResumeFrom from(offset);
         if (offset > 0) {
+            // The part file began the file the service names so.
+            Ending first;
+            const auto fresh = (m_rest.get()->*operation)("pkg", workPath("fresh.part"), 0, m_archive.size());
+            first.watch(*fresh, this);
+            QTRY_COMPARE(first.ends, 1);
+            from.validator = fresh->validator();
+            QVERIFY(!from.validator.isEmpty());
+            m_service->server().log().clear();
             QFile part(destination);
             QVERIFY(part.open(QIODevice::WriteOnly));
             part.write(m_archive.left(int(offset)));
@@ -160,7 +169,7 @@ private Q_SLOTS:
         Ending ending;
 
         const std::shared_ptr<Resource> resource =
-            (m_rest.get()->*operation)("pkg", destination, offset, m_archive.size());
+            (m_rest.get()->*operation)("pkg", destination, from, m_archive.size());
 
         QVERIFY(resource);
         QCOMPARE(startedHandles, QList<const Resource *>{resource.get()});
@@ -193,14 +202,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rangeSent");
         QTest::addColumn<bool>("validatorSent");
         QTest::newRow("the one the service named") << QByteArray("named") << true << true;
-        QTest::newRow("none known") << QByteArray() << true << false;
+        QTest::newRow("none known") << QByteArray() << false << false;
         QTest::newRow("one that may not go into a request") << QByteArray("\"a\"\r\nX-Injected: 1") << false
                                                             << false;
         QTest::newRow("a weak tag of the file") << QByteArray("weak") << true << false;
     }
 
-    // A resumed download asks for the rest of the file it names; a validator outside what a
-    // request carries asks for no rest at all, and the whole file comes. A weak tag asks for no
+    // A resumed download asks for the rest of the file it names; without a validator, or with one
+    // outside what a request carries, it asks for no rest at all, and the whole file comes. A weak tag asks for no
     // range ("If-Range"), and takes the rest of the file it names, weak or strong.
     void aResumeNamesItsFile()
     {

@@ -15,6 +15,7 @@
 #include <fakes/network/ThreadedHeadServer.h>
 #include <fakes/network/TlsOrigin.h>
 #include <fakes/rest/HeldWrites.h>
+#include <fakes/rest/SlowDisk.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -881,6 +883,34 @@ private Q_SLOTS:
         const QString mismatch = fixture.mismatch(path, Initial::Missing, After::Archive);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QTRY_COMPARE(Fakes::threadsNamed("WorkerDownloader"), 0);
+    }
+
+    // A disk slower for each byte than the network: the transfer waits while HAND_OFF_SIZE of
+    // it waits for the disk, so that what the download holds at once stays within twice that
+    // (what waits, and what the network read meanwhile), however long the file. A disk slow for
+    // each write alone would not tell: each write would take whatever came meanwhile, in as
+    // little time as the last.
+    void aSlowDiskHoldsTheTransferBack()
+    {
+        const qint64 fileSize = 16 << 20;
+        Fakes::SlowDisk disk(32 << 20);
+        Fakes::TalkingServer server("Content-Type: application/zip\r\nContent-Length: " + QByteArray::number(fileSize)
+                                        + "\r\n",
+                                    {}, QByteArray(64 * 1024, 'z'), fileSize);
+        QVERIFY(server.isListening());
+        QTemporaryDir work;
+        const QString path = work.filePath("pkg.zip.part");
+        Outcome outcome;
+
+        WorkerResourceImpl resource(Net::Request(server.url()), path, 0, -1);
+        outcome.watch(resource, this);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 60000);
+
+        QCOMPARE(outcome.end, End::Ok);
+        QCOMPARE(QFileInfo(path).size(), fileSize);
+        const qint64 bound = 2 * Rest::Private::WorkerDownloader::HAND_OFF_SIZE;
+        QVERIFY2(disk.largestWrite() <= bound,
+                 qPrintable(QString("%1 bytes held at once, past %2").arg(disk.largestWrite()).arg(bound)));
     }
 
     // A download that the network library cannot be given its settings for (here an address

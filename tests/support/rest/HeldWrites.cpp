@@ -10,7 +10,7 @@ namespace Fakes {
 HeldWrites::HeldWrites()
     : m_gate(std::make_shared<Gate>())
 {
-    Rest::Private::DownloadFile::setWriteGate([gate = m_gate](const QString &) {
+    Rest::Private::DownloadFile::setWriteGate([gate = m_gate](const QString &, qint64) {
         std::unique_lock<std::mutex> held(gate->lock);
         if (!std::exchange(gate->armed, false))
             return;

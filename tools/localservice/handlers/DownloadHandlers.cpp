@@ -30,6 +30,7 @@ struct TransferShape
 {
     bool ignoreRange = false;
     bool replace = false;
+    bool withoutValidators = false;
     qint64 piece = DEFAULT_PIECE;
     std::chrono::milliseconds pause{0};
     qint64 closeAfter = -1; // -1: never
@@ -54,6 +55,9 @@ TransferShape shapeOf(const Call &call)
             break;
         case Switch::Kind::Replace:
             shape.replace = true;
+            break;
+        case Switch::Kind::WithoutValidators:
+            shape.withoutValidators = true;
             break;
         default:
             break;
@@ -187,8 +191,10 @@ void download(Call &call, const QString &kind)
     // A range of another file than the one the client names is no rest of that: it gets the whole.
     const QByteArray ifRange = call.header("If-Range");
     const bool sameFile = ifRange.isEmpty() || ifRange == validators.entityTag || ifRange == validators.lastModified;
-    call.response.set_header("ETag", validators.entityTag.toStdString());
-    call.response.set_header("Last-Modified", validators.lastModified.toStdString());
+    if (!shape.withoutValidators) {
+        call.response.set_header("ETag", validators.entityTag.toStdString());
+        call.response.set_header("Last-Modified", validators.lastModified.toStdString());
+    }
     ByteRange range;
     if (shape.ignoreRange || !sameFile || !parseRange(call.header("Range"), &range)) {
         call.response.status = 200;

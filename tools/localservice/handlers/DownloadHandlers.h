@@ -13,7 +13,8 @@ class Router;
 // a range that starts at or past the end 416. Each file goes with its validators ("ETag",
 // "Last-Modified"), and a range goes only with the file that "If-Range" names, when it names one:
 // another gets the whole file (200). Unknown packages and missing ids are error envelopes. The
-// switches IgnoreRange, Throttle and CloseAfter shape the transfer, and Replace replaces the file.
+// switches IgnoreRange, Throttle and CloseAfter shape the transfer, Replace replaces the file, and
+// WithoutValidators sends it without its validators.
 void registerDownloadRoutes(Router &router);
 
 // What a byte of a package is served as after `replacements` replacements of its file: each

@@ -108,7 +108,7 @@ DownloadFile::Result DownloadFile::restart()
 DownloadFile::Result DownloadFile::write(const QByteArray &data)
 {
     if (m_gate)
-        (*m_gate)(m_path);
+        (*m_gate)(m_path, data.size());
     for (qint64 at = 0; at < data.size(); at += WRITE_PIECE) {
         const qint64 piece = std::min(WRITE_PIECE, data.size() - at);
         if (m_file.write(data.constData() + at, piece) != piece)

@@ -24,11 +24,11 @@ public:
     // the processor time of the same written in these pieces.
     static constexpr qint64 WRITE_PIECE = 64 * 1024;
     using Result = tl::expected<void, IOError>;
-    using WriteGate = std::function<void(const QString &path)>;
+    using WriteGate = std::function<void(const QString &path, qint64 bytes)>;
 
-    // Runs `gate` on the writing thread before each write of the files made from now on, for
-    // tests that need a disk slower than the network; an empty one writes at once again. Any
-    // thread.
+    // Runs `gate` on the writing thread before each write of the files made from now on, with the
+    // bytes it writes, for tests that need a disk slower than the network; an empty one writes at
+    // once again. Any thread.
     static void setWriteGate(WriteGate gate);
 
     explicit DownloadFile(QString path);

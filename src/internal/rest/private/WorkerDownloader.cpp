@@ -78,7 +78,7 @@ void WorkerDownloader::send(const Net::Request &request)
     dropHop();
     httpCode = 0;
     received = 0;
-    events = std::make_shared<HopEvents>(this, [this](const HopEvents *asking) { take(asking); }, READ_BUFFER_SIZE);
+    events = std::make_shared<HopEvents>(this, [this](const HopEvents *asking) { take(asking); }, HAND_OFF_SIZE);
     // Redirects are followed here, hop by hop, so that credentials never leave the origin. The
     // library asks for the answer as it is: offsets count bytes of the file, which a compressed
     // transfer would not. A download has no time limit as a whole; its headers and its pauses do.
@@ -104,20 +104,32 @@ void WorkerDownloader::take(const HopEvents *asking)
         return;
     // Held, so that a transfer sent meanwhile (a redirect) cannot take its place at its address.
     const std::shared_ptr<HopEvents> taking = events;
-    HopEvents::Taken taken = taking->take(std::move(spare));
-    // The network reads the next piece while the disk takes this one.
-    if (taken.resume)
-        loop->resume(hop);
-    if (taken.head) {
-        on_head(*taken.head);
-        if (events != taking)
-            return;
-        if (heldForName) {
-            heldForName = std::move(taken);
+    // What came while the disk took the last piece is taken at once, without waiting for a turn of
+    // the event loop, for as long as more waits.
+    for (;;) {
+        HopEvents::Taken taken = taking->take(std::move(spare));
+        if (!taken.head && taken.body.isEmpty() && !taken.end) {
+            spare = std::move(taken.body);
             return;
         }
+        // The network reads the next piece while the disk takes this one.
+        if (taken.resume)
+            loop->resume(hop);
+        if (taken.head) {
+            on_head(*taken.head);
+            if (events != taking)
+                return;
+            if (heldForName) {
+                heldForName = std::move(taken);
+                return;
+            }
+        }
+        goOn(taken);
+        if (events != taking || shared->cancelled)
+            return;
+        // A write came back: the thread is not held by its file, though its event loop waits a turn.
+        shared->lastBeat = steadyMilliseconds();
     }
-    goOn(taken);
 }
 
 void WorkerDownloader::fileNameKept()
@@ -184,8 +196,9 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
     httpCode = head.httpCode;
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
-    // Only a proxy asks for its own credentials: through one, the service was never asked.
-    if (httpCode == 407 && !Net::proxyFor(current.url).isEmpty()) {
+    // Only a proxy asks for its own credentials, and only before the service is reached through
+    // it: once the tunnel to the service stands, every answer is the service's.
+    if (httpCode == 407 && !Net::blamedProxy(current.url, events && events->hostReached()).isEmpty()) {
         endUnanswered(QNetworkReply::ProxyAuthenticationRequiredError,
                       Net::Private::proxyRefusedMessage(current.url, httpCode, false));
         return;

@@ -72,7 +72,7 @@ private:
 };
 
 // Writes one reply into its file on a thread of its own; the transfer runs on the network thread of
-// downloads, which ends it at any byte once it is let go, and waits while it holds READ_BUFFER_SIZE
+// downloads, which ends it at any byte once it is let go, and waits while it holds HAND_OFF_SIZE
 // of it that this thread has not taken: it reads on while this thread writes what it took, so that
 // at most twice that is unwritten. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
 // its bound (negative: no bound); a reply that would ends the download with FormatError, and one
@@ -85,11 +85,14 @@ class WorkerDownloader : public QObject
     Q_OBJECT
 
 public:
-    // The most the transfer holds that this thread has not taken.
+    // The most the transfer holds that this thread has not taken: what the network thread fills
+    // and what this thread writes meanwhile stay in the processor's cache.
+    static constexpr qint64 HAND_OFF_SIZE = 256 * 1024;
+    // What the network thread reads at once: a quarter of what it may hold.
+    static constexpr long READ_SIZE = HAND_OFF_SIZE / 4;
+    // The most of an error answer that is read.
     static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
     static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
-    // What the network thread reads at once: a quarter of what it may hold.
-    static constexpr long READ_SIZE = READ_BUFFER_SIZE / 4;
     // What the system may hold of the answer while the transfer waits for its file: enough for a
     // fast and distant host, far less than it would grow to on its own.
     static constexpr int RECEIVE_WINDOW = 4 * 1024 * 1024;
