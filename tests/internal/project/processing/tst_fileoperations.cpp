@@ -1096,7 +1096,7 @@ private Q_SLOTS:
         list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
-            for (const auto &[relative, temporary, identity, folder] : placements) {
+            for (const auto &[relative, temporary, identity, folder, source] : placements) {
                 if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
                 else if (stage == FileList::PlacementStage::Written
