@@ -855,6 +855,30 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root).filter(header), before);
     }
 
+    // A journal that came with a copy of a folder of this project, claiming the user's change of a
+    // file the project file records, where the SDK's file it names as the copy's source holds other
+    // content: not believed, so the change stays the user's, the program's version goes beside it,
+    // and Keep Data keeps it.
+    void aCopiedJournalTakesNoRecordedFileOfTheUsersOverItsSource()
+    {
+        const QString root = path("projects/demo");
+        QVERIFY(run("create", root) == 0 && run("configure", root) == 0);
+        const QString header = QStringLiteral("include/Brakmor.h");
+        const QByteArray users = "// the user's change of the engine's header\n";
+        QVERIFY(Fakes::writeFile(root + '/' + header, users));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
+                                 "quillory-journal 3\nproject " + ID.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
+                                     + QByteArray::number(users.size()) + " 1 0 " + Fs::contentDigest(users) + ' '
+                                     + header.toUtf8() + "\nsource " + header.toUtf8() + ' '
+                                     + m_sdk->filePath(header).toUtf8() + '\n'));
+
+        QCOMPARE(run("configure", root), 0);
+        QCOMPARE(Fakes::readFile(root + '/' + header), users);
+        QCOMPARE(Fakes::readFile(root + '/' + header + ".new"), Fakes::readFile(m_sdk->filePath(header)));
+        QCOMPARE(run("keepdata", root), 0);
+        QCOMPARE(Fakes::readFile(root + '/' + header), users);
+    }
+
     // A run killed while it takes over the journal of an earlier killed one leaves nothing that
     // the next run does not clear: it completes the project as an uninterrupted one does.
     void aKillWhileAJournalIsTakenOverIsCompleted()
