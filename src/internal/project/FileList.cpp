@@ -272,7 +272,7 @@ void FileList::journalPlacements(PlacementStage stage, const QVector<Placement> 
 void FileList::journalPlacement(PlacementStage stage, const QString &path, const QString &temporary,
                                 const QByteArray &digest, int folder) const
 {
-    journalPlacements(stage, {Placement{path, temporary, digest, folder}});
+    journalPlacements(stage, {Placement{path, temporary, digest, folder, QString()}});
 }
 
 void FileList::setPlacedIdentity(PlacedIdentity identity)

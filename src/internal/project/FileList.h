@@ -125,6 +125,10 @@ public:
         // The folder the temporary is written in, as the door opened it (-1: none given): the
         // journal looks at what was written through it, not along the path again.
         int folder = -1;
+        // The file outside the project that it is a copy of, where it is one: a journal that comes
+        // with a copy of the folder is believed only where that file, while it stands, holds what
+        // the journal says was placed.
+        QString source;
     };
     using PlacementJournal = std::function<void(PlacementStage stage, const QString &path, const QString &temporary)>;
     void setPlacementJournal(PlacementJournal journal);

@@ -1,10 +1,13 @@
 #include <fs/Place.h>
 
 #include <fakes/base/MountNamespace.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +94,27 @@ private slots:
         QCOMPARE(Fs::nesting(tmp.path() + "/c/new", tmp.path() + "/data/P"), Fs::Nesting::Inside);
         QCOMPARE(Fs::nesting(tmp.path() + "/c/new", tmp.path() + "/m/P"), Fs::Nesting::Inside);
         QCOMPARE(Fs::nesting(tmp.path() + "/m/P/new", tmp.path() + "/other"), Fs::Nesting::Elsewhere);
+    }
+
+    // A path below a folder this user may not pass through cannot be walked up to the root: where
+    // it lies is not known, though nothing met on the way is the other folder, and it is never
+    // told to lie elsewhere. A path that can be walked up is told apart from that folder all the same.
+    void aPathBelowAFolderThatCannotBeLeftLiesNowhereKnown()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QTemporaryDir tmp;
+        QVERIFY(Fakes::makeTree(tmp.path(), {"closed/inner/", "apart/"}));
+        const QString closed = tmp.path() + "/closed";
+        const QFileDevice::Permissions open = QFileInfo(closed).permissions();
+        QVERIFY(QFile::setPermissions(closed, {}));
+        const auto reopened = qScopeGuard([&] { QFile::setPermissions(closed, open); });
+
+        QCOMPARE(Fs::nesting(closed + "/inner/new", tmp.path() + "/apart"), Fs::Nesting::Unknown);
+        QVERIFY(!Fs::PlaceCheck().canBeLookedAt(closed + "/inner"));
+        QCOMPARE(Fs::nesting(tmp.path() + "/apart/new", closed), Fs::Nesting::Elsewhere);
     }
 };
 

@@ -226,7 +226,13 @@ QByteArray claimedIdentity(int folder, const QString &relative, const FileList &
     return placed.digest;
 }
 
-bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileList &list)
+namespace {
+
+// Whether the folder at the relative path below the root holds entries that `counts` takes (given
+// the folder holding each, its relative path and status), and nothing else but folders on the way
+// to such entries. No link is followed, on the way or below.
+template <typename Counts>
+bool leadsOnlyTo(const QString &root, const QString &folder, Counts &&counts)
 {
     const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     int claimed = 0;
@@ -244,7 +250,7 @@ bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileLi
                    && ::fstatat(at, raw.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
             if (only && S_ISDIR(status.st_mode))
                 folders << relative;
-            else if (only && !claimedIdentity(at, relative, list).isEmpty())
+            else if (only && counts(at, relative, status))
                 ++claimed;
             else
                 only = false;
@@ -253,6 +259,22 @@ bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileLi
         only = only && opened;
     }
     return only && claimed > 0;
+}
+
+} // namespace
+
+bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileList &list)
+{
+    return leadsOnlyTo(root, folder, [&list](int at, const QString &relative, const struct stat &) {
+        return !claimedIdentity(at, relative, list).isEmpty();
+    });
+}
+
+bool leadsOnlyToProgramsEntries(const QString &root, const QString &folder, const FileList &list)
+{
+    return leadsOnlyTo(root, folder, [&list](int at, const QString &relative, const struct stat &status) {
+        return ownerOf(at, relative, status, list) == Owner::Program;
+    });
 }
 
 namespace {

@@ -63,6 +63,9 @@ QByteArray claimedIdentity(int folder, const QString &relative, const FileList &
 // entries: the folder a killed run made for what it placed, come with the copy of the project.
 // Such a folder, where a step makes it, is the program's. No link is followed, on the way or below.
 bool leadsOnlyToClaimed(const QString &root, const QString &folder, const FileList &list);
+// Whether the folder at the relative path below the root holds entries that are the program's
+// (ownerOf), and nothing else but folders on the way to such entries. No link is followed.
+bool leadsOnlyToProgramsEntries(const QString &root, const QString &folder, const FileList &list);
 
 // Whether the way to the relative path below the root passes through a link that is the user's
 // (a link the program did not place, or a link where the program had placed a folder): nothing is

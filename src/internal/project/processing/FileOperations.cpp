@@ -177,7 +177,11 @@ std::vector<tl::optional<PlacedFile>> copyFoundSources(const QVector<OpenedSourc
                                                       const QVector<FileToPlace> &to, const QString &root,
                                                       const FileList &list, const Fs::IFileSystem &fs)
 {
-    return placeFiles(root, to, list, [&](int index, int folder, const QByteArray &temporary, QByteArray &digest) {
+    // Each named with its source in the journal.
+    QVector<FileToPlace> copies = to;
+    for (int index = 0; index < copies.size(); ++index)
+        copies[index].source = from[index].path;
+    return placeFiles(root, copies, list, [&](int index, int folder, const QByteArray &temporary, QByteArray &digest) {
         const OpenedSource &source = from[index];
         const auto copied =
             fs.copyFileBelow(source.folder, source.relative, folder, QFile::decodeName(temporary), &digest);
@@ -193,7 +197,8 @@ std::vector<tl::optional<PlacedFile>> copyFoundSources(const QVector<OpenedSourc
 tl::optional<QString> copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
                                       const FileList &list, const Fs::IFileSystem &fs)
 {
-    const tl::optional<PlacedFile> placed = copyFoundSources({from}, {{relative, QString()}}, root, list, fs).front();
+    const tl::optional<PlacedFile> placed =
+        copyFoundSources({from}, {{relative, QString(), QString()}}, root, list, fs).front();
     return placed ? tl::optional<QString>(placed->written) : tl::nullopt;
 }
 
@@ -219,7 +224,7 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
         for (int index = first; index < end; ++index) {
             const FileToCopy &file = files[index];
             from.append({tree, file.source, Fs::join(shownPath, file.source)});
-            to.append({file.relative, file.folder});
+            to.append({file.relative, file.folder, QString()});
         }
         std::vector<tl::optional<PlacedFile>> run = copyFoundSources(from, to, root, list, fs);
         std::move(run.begin(), run.end(), placed.begin() + first);

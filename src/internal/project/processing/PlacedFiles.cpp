@@ -150,6 +150,8 @@ struct Placement
     QByteArray identity;
     // What a copied journal claims the entry at the place holds (claimedIdentity).
     QByteArray claimed;
+    // The file it is a copy of, where it is one.
+    QString source;
 };
 
 // Where the placement goes, decided from the record, and the temporary name it is written under;
@@ -173,7 +175,7 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
     const Occupant seen = written == relative ? atPlace : Occupant::of(folder, lastNameOf(written));
     const QString name = temporaryName();
     return Placement{folder, shownFolder, relative, written, seen, QFile::encodeName(name),
-                     Fs::join(shownFolder, name), {}, claimed};
+                     Fs::join(shownFolder, name), {}, claimed, QString()};
 }
 
 // Renames the written entry into its place, journaled already; false, with it removed, when it
@@ -239,7 +241,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     QVector<FileList::Placement> journaled;
     journaled.reserve(int(decided.size()));
     for (const auto &[index, placement] : decided)
-        journaled.append({placement.written, placement.temporary, {}});
+        journaled.append({placement.written, placement.temporary, {}, -1, QString()});
     // Named before they are written, so that the next run removes what a kill left half-written.
     list.journalPlacements(FileList::PlacementStage::Writing, journaled);
     journaled.clear();
@@ -249,7 +251,8 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
         afterDestinationCheck();
         written[i] = write(index, placement.folder, placement.name, placement.identity);
         if (written[i])
-            journaled.append({placement.written, placement.temporary, placement.identity, placement.folder});
+            journaled.append(
+                {placement.written, placement.temporary, placement.identity, placement.folder, placement.source});
         else
             ::unlinkat(placement.folder, placement.name.constData(), 0);
     }
@@ -332,8 +335,10 @@ std::vector<tl::optional<PlacedFile>> placeFiles(const QString &root, const QVec
                 qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(*place);
                 continue;
             }
-            if (tl::optional<Placement> placement = decidePlacement(folder, shownFolder, file.relative, list))
+            if (tl::optional<Placement> placement = decidePlacement(folder, shownFolder, file.relative, list)) {
+                placement->source = file.source;
                 decided.emplace_back(next, std::move(*placement));
+            }
         }
         placeTogether(decided, list, write, placed);
     }

@@ -41,6 +41,8 @@ struct FileToPlace
 {
     QString relative;
     QString placedFolder;
+    // The file it is a copy of, where it is one, as the journal names it (FileList::Placement::source).
+    QString source;
 };
 
 // Writes the whole content of the batch's file `index` as the new entry `temporary` of the open

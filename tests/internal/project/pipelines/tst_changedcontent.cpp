@@ -153,6 +153,9 @@ enum class AtKeptCopy {
     // The user's file, claimed by such a journal with its very time and size but with the content
     // the copy places.
     UsersFileClaimedByStamp,
+    // The user's file, its content claimed by such a journal, where the SDK's source of the copy
+    // holds other content.
+    UsersFileClaimedOverASource,
 };
 
 // A journal of the project as a copy of another folder brings it: the run it names placed the
@@ -629,6 +632,8 @@ private Q_SLOTS:
                 << AtKeptCopy::ClaimedCopy << task << QString();
             QTest::addRow("user's file claimed by a copied journal with its time and size, %s", name)
                 << AtKeptCopy::UsersFileClaimedByStamp << task << inPlace;
+            QTest::addRow("user's file claimed by a copied journal over a source of other content, %s", name)
+                << AtKeptCopy::UsersFileClaimedOverASource << task << inPlace;
         }
     }
 
@@ -660,6 +665,7 @@ private Q_SLOTS:
             QVERIFY(configure(manager, seen, root));
             QVERIFY(QFileInfo(root + '/' + KEPT_COPY).isFile());
             break;
+        case AtKeptCopy::UsersFileClaimedOverASource:
         case AtKeptCopy::UsersFileClaimed:
         case AtKeptCopy::ClaimedCopy: {
             const QByteArray content = standing == AtKeptCopy::ClaimedCopy ? QByteArray() : "the user's addresses";
@@ -675,6 +681,17 @@ private Q_SLOTS:
             QVERIFY(Fakes::writeFile(root + "/.quillory-written", copiedJournal(id, KEPT_COPY, users, QByteArray())));
             break;
         }
+        }
+        // The other rows' SDKs have no source: the folder it is in goes with it.
+        const QStringList sdks = {m_fixture.sdkTree.path(), m_newSdk.path()};
+        const QString sourceFolder = KEPT_COPY.section('/', 0, 1);
+        const auto noSources = qScopeGuard([&] {
+            for (const QString &sdk : sdks)
+                QDir(sdk + '/' + sourceFolder).removeRecursively();
+        });
+        if (standing == AtKeptCopy::UsersFileClaimedOverASource) {
+            for (const QString &sdk : sdks)
+                QVERIFY(Fakes::writeFile(sdk + '/' + KEPT_COPY, "the SDK's addresses"));
         }
         const QStringList before = Fakes::snapshotTree(root);
         seen.seen.clear();

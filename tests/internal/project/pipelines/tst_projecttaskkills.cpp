@@ -25,6 +25,8 @@
 namespace {
 
 const QString ID = QStringLiteral("p-1");
+// The id a copy of the project gets when it is imported beside the original, whose id is taken.
+const QString COPY_ID = QStringLiteral("p-2");
 const int RUN_WAIT_MS = 120000;
 // Files that a configuration of the test SDK's project writes: one of a folder it copies whole, one
 // it copies among a batch of single files, and the first that it replaces.
@@ -69,7 +71,7 @@ class tst_ProjectTaskKills : public QObject
     }
 
     void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker,
-                     const QProcessEnvironment &extra = {}) const
+                     const QProcessEnvironment &extra = {}, const QString &id = ID) const
     {
         // Each run packs: an archive cached by an earlier one would be copied instead.
         QDir(m_sdk->filePath(".cache")).removeRecursively();
@@ -82,14 +84,14 @@ class tst_ProjectTaskKills : public QObject
         environment.insert(extra);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(PROJECT_TASK_RUNNER, arguments(mode, folder, ID));
+        process.start(PROJECT_TASK_RUNNER, arguments(mode, folder, id));
     }
 
     // Runs the task to its end; its exit code.
-    int run(const QString &mode, const QString &folder) const
+    int run(const QString &mode, const QString &folder, const QString &id = ID) const
     {
         QProcess process;
-        startRunner(process, mode, folder, false);
+        startRunner(process, mode, folder, false, {}, id);
         if (!process.waitForFinished(RUN_WAIT_MS) || process.exitStatus() != QProcess::NormalExit)
             return -1;
         return process.exitCode();
@@ -662,6 +664,67 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(root + '/' + keptCopy));
     }
 
+    // An upgrade onto the generation of other libraries killed once it placed the next SDK's files,
+    // its folder then copied with cp and imported beside the original, which gives the copy a new
+    // id: the journal that came with it still tells what the killed run placed by its content, where
+    // the file it copied still holds that content too. The upgrade of the copy, or its configuration
+    // back onto the project's SDK, leaves it as the uninterrupted run leaves the project, none of the
+    // files of either SDK named as the user's nor the folders the killed run made, and Keep Data
+    // then keeps only the user's.
+    void aCopyOfAKilledUpgradeImportedUnderANewIdIsCompleted_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("option");
+        for (const char *mode : {"upgrade", "configure"}) {
+            QTest::newRow(QByteArray(mode) + ", copied with cp -r") << QString(mode) << "-r";
+            QTest::newRow(QByteArray(mode) + ", copied with cp -a") << QString(mode) << "-a";
+        }
+    }
+
+    void aCopyOfAKilledUpgradeImportedUnderANewIdIsCompleted()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, option);
+        Fakes::SdkTree::Description next;
+        next.internalVersion = 58;
+        next.version = QStringLiteral("2.21.0");
+        m_nextSdk = std::make_unique<Fakes::SdkTree>(next);
+        const QStringList changed = {"bin/" + FIRST_REPLACED, QStringLiteral("bin/gdal3data/header.dxf")};
+        for (const QString &file : changed)
+            QVERIFY(Fakes::writeFile(m_nextSdk->filePath(file), largeContent("the next SDK's " + file.toUtf8())));
+        const QString root = path("projects/demo");
+        const QString copy = path("copies/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference}) {
+            QVERIFY(run("create", folder) == 0 && run("configure", folder) == 0);
+            QVERIFY(Fakes::writeFile(folder + "/notes.txt", "the user's notes"));
+        }
+        QCOMPARE(run(mode, reference), 0);
+
+        QVERIFY(runKilledAt("upgrade", root, "QUILLORY_STOP_AFTER_RENAME", QStringLiteral("core.brk")));
+        QVERIFY(QFileInfo(root + "/bin/tls").isDir());
+        QVERIFY(QDir().mkpath(path("copies")) && QProcess::execute("cp", {option, root, copy}) == 0);
+        const QString file = QStringLiteral("demo.project");
+        QByteArray imported = Fakes::readFile(copy + '/' + file);
+        QCOMPARE(imported.count(ID.toUtf8()), 1);
+        QVERIFY(Fakes::writeFile(copy + '/' + file, imported.replace(ID.toUtf8(), COPY_ID.toUtf8())));
+        QCOMPARE(run(mode, copy, COPY_ID), 0);
+
+        QCOMPARE(Fakes::snapshotTree(copy).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QVERIFY(!Fakes::readFile(copy + '/' + file).contains("\"user\""));
+        for (const QString &changedFile : changed)
+            QCOMPARE(Fakes::readFile(copy + '/' + changedFile), Fakes::readFile(reference + '/' + changedFile));
+        // The logs the killed upgrade's migration wrote stay, as an uninterrupted upgrade's do.
+        const auto state = [&file](const QString &folder, const QString &id) {
+            return Fakes::projectState(folder, file, {id}).filter(QRegularExpression("^(?![a-z]+_migration\\.log )"));
+        };
+        QCOMPARE(state(copy, COPY_ID), state(reference, ID));
+        QCOMPARE(run("keepdata", copy, COPY_ID), 0);
+        QCOMPARE(run("keepdata", reference), 0);
+        QCOMPARE(state(copy, COPY_ID), state(reference, ID));
+        QCOMPARE(Fakes::readFile(copy + "/notes.txt"), "the user's notes");
+    }
+
     // Keep Data after a killed configuration takes that run's journal over: what it placed is the
     // program's and goes, as after an uninterrupted one.
     void keepDataAfterAKillRemovesWhatTheKilledRunPlaced_data()
@@ -736,22 +799,27 @@ private Q_SLOTS:
     }
 
     // A journal that came with a copy of a folder of this project, naming a path the project file
-    // does not record: only a placement that writes there what already stands there takes it.
+    // does not record: only a placement that writes there what already stands there takes it, or a
+    // source the journal names that holds it too.
     void aCopiedJournalTakesNoUnrecordedFileOfTheUsers_data()
     {
         QTest::addColumn<QByteArray>("users");
         QTest::addColumn<QByteArray>("named");
+        // What the file the journal names as the copy's source holds; none named where empty.
+        QTest::addColumn<QByteArray>("source");
         const QByteArray sdks = "// new in the next SDK\n";
         const QByteArray own = "// the user's own header, years of work\n";
-        QTest::newRow("naming the user's content") << own << own;
-        QTest::newRow("naming the SDK's content") << own << sdks;
-        QTest::newRow("the user's content is the SDK's") << sdks << sdks;
+        QTest::newRow("naming the user's content") << own << own << QByteArray();
+        QTest::newRow("naming the user's content and a source of other content") << own << own << sdks;
+        QTest::newRow("naming the SDK's content") << own << sdks << QByteArray();
+        QTest::newRow("the user's content is the SDK's") << sdks << sdks << QByteArray();
     }
 
     void aCopiedJournalTakesNoUnrecordedFileOfTheUsers()
     {
         QFETCH(QByteArray, users);
         QFETCH(QByteArray, named);
+        QFETCH(QByteArray, source);
         const QByteArray sdks = "// new in the next SDK\n";
         Fakes::SdkTree::Description earlier;
         earlier.internalVersion = 55;
@@ -765,7 +833,10 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(root + "/.quillory-written",
                                  "quillory-journal 3\nproject " + ID.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
                                      + QByteArray::number(named.size()) + " 1 0 " + Fs::contentDigest(named)
-                                     + " include/zz_new.h\n"));
+                                     + " include/zz_new.h\n"
+                                     + (source.isEmpty() ? QByteArray()
+                                                         : "source include/zz_new.h " + path("zz_new.h").toUtf8() + '\n')));
+        QVERIFY(source.isEmpty() || Fakes::writeFile(path("zz_new.h"), source));
         const QRegularExpression header(QStringLiteral("^include/zz_new\\.h "));
         const QStringList before = Fakes::snapshotTree(root).filter(header);
 
@@ -782,6 +853,30 @@ private Q_SLOTS:
         QVERIFY(record.match(QString::fromUtf8(Fakes::readFile(root + "/demo.project"))).hasMatch());
         QCOMPARE(run("keepdata", root), 0);
         QCOMPARE(Fakes::snapshotTree(root).filter(header), before);
+    }
+
+    // A journal that came with a copy of a folder of this project, claiming the user's change of a
+    // file the project file records, where the SDK's file it names as the copy's source holds other
+    // content: not believed, so the change stays the user's, the program's version goes beside it,
+    // and Keep Data keeps it.
+    void aCopiedJournalTakesNoRecordedFileOfTheUsersOverItsSource()
+    {
+        const QString root = path("projects/demo");
+        QVERIFY(run("create", root) == 0 && run("configure", root) == 0);
+        const QString header = QStringLiteral("include/Brakmor.h");
+        const QByteArray users = "// the user's change of the engine's header\n";
+        QVERIFY(Fakes::writeFile(root + '/' + header, users));
+        QVERIFY(Fakes::writeFile(root + "/.quillory-written",
+                                 "quillory-journal 3\nproject " + ID.toUtf8() + "\nfolder 0:0\nplaced 1 2 "
+                                     + QByteArray::number(users.size()) + " 1 0 " + Fs::contentDigest(users) + ' '
+                                     + header.toUtf8() + "\nsource " + header.toUtf8() + ' '
+                                     + m_sdk->filePath(header).toUtf8() + '\n'));
+
+        QCOMPARE(run("configure", root), 0);
+        QCOMPARE(Fakes::readFile(root + '/' + header), users);
+        QCOMPARE(Fakes::readFile(root + '/' + header + ".new"), Fakes::readFile(m_sdk->filePath(header)));
+        QCOMPARE(run("keepdata", root), 0);
+        QCOMPARE(Fakes::readFile(root + '/' + header), users);
     }
 
     // A run killed while it takes over the journal of an earlier killed one leaves nothing that

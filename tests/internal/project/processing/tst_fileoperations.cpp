@@ -159,6 +159,14 @@ private:
     std::function<void(const QString &path)> m_beforeRemoval;
 };
 
+// A step whose programs (the SDK's scripts) may rewrite every file of the project.
+class RewritingStep : public Pr::Task
+{
+public:
+    void run() override {}
+    bool letsProgramsWrite() const override { return true; }
+};
+
 } // namespace
 
 class tst_FileOperations : public QObject
@@ -181,6 +189,27 @@ class tst_FileOperations : public QObject
         const bool ended = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         Fakes::releasePipes(m_tmp->path());
         return result.get() && ended;
+    }
+
+    // A run of the project killed once it placed "abc" at the name as the door places it (written
+    // under a temporary name, journaled with the digest, renamed) and `then` ran with its journal:
+    // the journal stays. False where that could not be done.
+    bool placedBeforeAKill(const QString &id, const QString &name, const QByteArray &digest,
+                           const std::function<void(Pr::Private::RunJournal &)> &then = {}) const
+    {
+        FileList list;
+        Pr::Private::RunJournal killed(root(), id);
+        const QString temporary = path("project/.quillory-0123456789abcdef");
+        if (!killed.takeOver(list) || !Fakes::writeFile(temporary, "abc"))
+            return false;
+        killed.notePlacements(FileList::PlacementStage::Written,
+                              {FileList::Placement{name, temporary, digest, -1, QString()}});
+        const QByteArray placed = QFile::encodeName(path("project/" + name));
+        if (::rename(QFile::encodeName(temporary).constData(), placed.constData()) != 0)
+            return false;
+        if (then)
+            then(killed);
+        return true;
     }
 
 private Q_SLOTS:
@@ -310,18 +339,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x"}));
         const QString name = journal.endsWith("backslash") ? QStringLiteral("e\\f") : QStringLiteral("e");
         const QString entry = path("project/" + name);
-        {
-            FileList list;
-            Pr::Private::RunJournal killed(root(), id);
-            QVERIFY(killed.takeOver(list));
-            // As the door places it: written under a temporary name, journaled, renamed.
-            const QString temporary = path("project/.quillory-0123456789abcdef");
-            QVERIFY(Fakes::writeFile(temporary, "abc"));
-            const QByteArray digest = journal == "without digest" ? QByteArray() : Fs::contentDigest(QByteArray("abc"));
-            killed.notePlacements(FileList::PlacementStage::Written, {FileList::Placement{name, temporary, digest, -1}});
-            QCOMPARE(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(entry).constData()), 0);
-            // Killed here: the journal stays.
-        }
+        QVERIFY(placedBeforeAKill(id, name,
+                                  journal == "without digest" ? QByteArray() : Fs::contentDigest(QByteArray("abc"))));
         if (!now.isEmpty()) {
             struct stat placed {};
             QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &placed), 0);
@@ -351,6 +370,46 @@ private Q_SLOTS:
                 kept << line;
         }
         QCOMPARE(Fakes::snapshotTree(folder), kept);
+    }
+
+    // A run killed after the programs of one of its steps rewrote a file it placed, the file then
+    // touched (a copy, a restore): Keep Data, which takes the killed run's journal over, removes
+    // the rewritten file as the program's by the content the run took again after the programs,
+    // at the project's top and under a name holding a backslash, which the door writes as one.
+    void aFileTheProgramsRewroteBeforeAKillIsTheProgramsByItsContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("in a folder") << "d/e";
+        QTest::newRow("at the project's top") << "e";
+        QTest::newRow("a name with a backslash") << "d/e\\f";
+    }
+
+    void aFileTheProgramsRewroteBeforeAKillIsTheProgramsByItsContent()
+    {
+        QFETCH(QString, name);
+        const QString id = QStringLiteral("p-1");
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/x", "project/d/"}));
+        const QString entry = path("project/" + name);
+        const auto rewrittenByTheStepsPrograms = [&entry](Pr::Private::RunJournal &killed) {
+            const RewritingStep step;
+            const QSet<QString> changedBefore = killed.changedSincePlaced(step);
+            Fakes::writeFile(entry, "the programs' rewrite");
+            killed.retakePlaced(changedBefore, step);
+        };
+        QVERIFY(placedBeforeAKill(id, name, Fs::contentDigest(QByteArray("abc")), rewrittenByTheStepsPrograms));
+        QCOMPARE(Fakes::readFile(entry), "the programs' rewrite");
+        const timespec later[2] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() + 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), later, AT_SYMLINK_NOFOLLOW), 0);
+        const QStringList before = Fakes::snapshotTree(root());
+
+        Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
+
+        QStringList kept;
+        for (const QString &line : before) {
+            if (!line.startsWith(QLatin1String(Pr::Private::RUN_JOURNAL) + ' ') && !line.startsWith(name + ' '))
+                kept << line;
+        }
+        QCOMPARE(Fakes::snapshotTree(root()), kept);
     }
 
     void copyFileReplacesAndStampsTheCopyTime()
@@ -1135,7 +1194,7 @@ private Q_SLOTS:
         list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<FileList::Placement> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
-            for (const auto &[relative, temporary, identity, folder] : placements) {
+            for (const auto &[relative, temporary, identity, folder, source] : placements) {
                 if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
                 else if (stage == FileList::PlacementStage::Written

@@ -46,6 +46,9 @@ const QByteArray PLACED = QByteArrayLiteral("placed");
 // the copy's word: judged by its content alone, never taken for what this folder's run placed.
 const QByteArray CLAIMED = QByteArrayLiteral("claimed");
 const QByteArray WRITING = QByteArrayLiteral("writing");
+// The file outside the project that the entry of the line before is a copy of. Earlier versions of
+// the journal have none, and skip it.
+const QByteArray SOURCE = QByteArrayLiteral("source");
 // A folder about to be made, and one made: its device, inode and birth time tell it from one put
 // there since. One that stood where the run went to make it is the user's. Earlier versions of the
 // journal have none of them, and skip them.
@@ -102,6 +105,8 @@ struct JournalEntry
     // The name the file was written under beside the path, before it was renamed there.
     QString temporary;
     QByteArray line;
+    // The file it is a copy of, where the journal names one.
+    QString source;
 };
 
 // A line of the earlier journal has no digest field.
@@ -130,7 +135,7 @@ tl::optional<JournalEntry> parsePlaced(const QByteArray &line, bool withDigest)
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4]))
         return tl::nullopt;
     return JournalEntry{decoded(fields[6]), state, digest, fields.size() == 8 ? decoded(fields[7]) : QString(),
-                        line};
+                        line, QString()};
 }
 
 bool isTemporaryName(const QString &name)
@@ -146,6 +151,13 @@ QByteArray placedLine(const QString &path, const PlacedState &state, const QByte
         + QByteArray::number(state.modifiedNanoseconds) + ' ' + (digest.isEmpty() ? NO_DIGEST : digest) + ' '
         + encoded(path)
         + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n';
+}
+
+// The line naming the file the path's entry is a copy of, after the line of the entry; none where
+// it is no copy.
+QByteArray sourceLine(const QString &path, const QString &source)
+{
+    return source.isEmpty() ? QByteArray() : SOURCE + ' ' + encoded(path) + ' ' + encoded(source) + '\n';
 }
 
 QByteArray writingLine(const QString &path, const QString &temporary)
@@ -280,6 +292,32 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
     return carried;
 }
 
+// Takes the folders that the killed run of a journal come with a copy of its folder made as the
+// program's where they hold entries of the program's and nothing else: the copy kept no identity
+// of a folder, so only what it holds tells, and one that holds nothing stays as it stands. Recorded
+// untagged where the list does not hold them, as takeOverFolders does. The lines that name them in
+// the new journal, as they stand in this folder.
+QByteArray takeOverCopiedFolders(const QString &root, const QHash<QString, MadeFolder> &folders,
+                                 const QStringList &order, FileList &list)
+{
+    QByteArray carried;
+    const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const QString &path : order) {
+        if (folders[path].stage == MadeFolder::Stage::Stood || list.getHash(path)
+            || !leadsOnlyToProgramsEntries(root, path, list)) {
+            continue;
+        }
+        list.add(path);
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const Fs::Descriptor holder =
+            top.get() < 0 ? Fs::Descriptor()
+                          : Fs::openBelow(top.get(), slash < 0 ? QString() : path.left(slash), O_PATH | O_DIRECTORY);
+        if (const tl::optional<MadeFolder> now = madeFolderIn(holder.get(), path.mid(slash + 1)))
+            carried += madeLine(path, *now);
+    }
+    return carried;
+}
+
 // What was placed in the state with the digest, as the judge takes it.
 FileList::Placed asPlaced(const PlacedState &state, const QByteArray &digest, bool claimed = false)
 {
@@ -308,6 +346,30 @@ QByteArray identityAt(const QString &root, const QString &path, const PlacedStat
     return identityOf(folder.get(), name, status);
 }
 
+// What the file a journal names as the source of an entry holds now: nothing to tell where it names
+// none or none stands there, else whether it holds what the journal says was placed.
+enum class SourceHolds { Unknown, Placed, Other };
+
+SourceHolds sourceHolds(const QString &root, const QString &path, const JournalEntry &entry)
+{
+    if (entry.source.isEmpty())
+        return SourceHolds::Unknown;
+    // A file of the project, the entry itself among them, is no source a step copies.
+    if (!QDir::isAbsolutePath(entry.source) || Fs::nestingByPath(entry.source, root) != Fs::Nesting::Elsewhere)
+        return SourceHolds::Other;
+    const Fs::Descriptor file(
+        ::open(QFile::encodeName(entry.source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? SourceHolds::Unknown : SourceHolds::Other;
+    struct stat status {};
+    const tl::optional<PlacedState> atPath = PlacedState::of(Fs::join(root, path));
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || qint64(status.st_size) != entry.placed.size
+        || (atPath && atPath->device == quint64(status.st_dev) && atPath->inode == quint64(status.st_ino))) {
+        return SourceHolds::Other;
+    }
+    return Fs::contentDigest(file.get(), status.st_size) == entry.digest ? SourceHolds::Placed : SourceHolds::Other;
+}
+
 // What a journal that came with a copy of this project's folder tells: the content the killed run
 // placed at each path the project file records as a file or link of the program's, which is the
 // program's whatever the copy's times; no more than the record beside it could claim. At a path
@@ -329,13 +391,25 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
         }
         const JournalEntry &last = entries[path].constLast();
         if (!last.digest.isEmpty() && !list.getHash(path)) {
-            unrecorded << path;
+            // A copy the killed run made of a file that still holds what it copied, and that the
+            // entry holds: the program's whatever the next step places, as the record the killed
+            // run did not save would have had it.
+            if (sourceHolds(root, path, last) == SourceHolds::Placed
+                && holdsWhatARunPlaced(root, path, asPlaced(last.placed, last.digest))) {
+                list.add(path);
+                list.setHash(path, last.placed.stamp());
+                list.setDigest(path, last.digest);
+            } else {
+                unrecorded << path;
+            }
             continue;
         }
         // A stamp of the program's is all digits; a record the user's entry holds is not.
         const QString recorded = list.getHash(path).value_or(QString());
+        // Nor is a copy believed whose source holds other content than it claims.
         if (last.digest.isEmpty() || recorded.isEmpty()
-            || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })) {
+            || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })
+            || sourceHolds(root, path, last) == SourceHolds::Other) {
             continue;
         }
         // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
@@ -469,14 +543,16 @@ bool RunJournal::takeOver(FileList &list)
     // alone, or a first line of another form, name what may be anyone's. Such a one is replaced
     // by this run's, never written into: its name may be a second name of a file elsewhere.
     const bool current = !lines.isEmpty() && lines[0] == FIRST_LINE;
-    const bool thisProjects = found == Found::Read && lines.size() >= 3
-        && (current || lines[0] == EARLIER_FIRST_LINE) && lines[1] == "project " + encoded(m_projectId);
-    const bool ours = thisProjects && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
-    // One that came with a copy of this project's folder tells what the killed run placed by its
+    const bool journal = found == Found::Read && lines.size() >= 3 && (current || lines[0] == EARLIER_FIRST_LINE)
+                         && lines[1].startsWith("project ") && lines[2].startsWith("folder ");
+    const bool ours = journal && lines[1] == "project " + encoded(m_projectId)
+                      && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
+    // One that came with a copy of a project's folder tells what the killed run placed by its
     // content alone, and only at the places the project file beside it records: no state of a
     // file there is this folder's, and the temporaries it names are the copies of the killed
-    // run's, which go.
-    const bool copied = thisProjects && !ours && current;
+    // run's, which go. Whatever project it names: a copy imported beside its original gets a new
+    // id, and the content alone is what makes an entry the program's.
+    const bool copied = journal && !ours && current;
     if (found != Found::Nothing && !ours && !copied)
         warnOnce(QStringLiteral("A record of written files that is not this project's was removed (%1)").arg(m_path));
     // Each path with its entries in the order they were written.
@@ -488,15 +564,25 @@ bool RunJournal::takeOver(FileList &list)
     QByteArray writing;
     // The copy's word that an earlier run of this folder carried, by path.
     QHash<QString, QVector<JournalEntry>> claims;
-    // The folders this folder's killed run made, by path, the last line of each telling.
+    // The folders the killed run made, by path, the last line of each telling.
     QHash<QString, MadeFolder> folders;
     QStringList folderOrder;
+    // The entry of the last placed or claimed line read, which a source line names.
+    QVector<JournalEntry> *lastRead = nullptr;
     for (int i = 3; (ours || copied) && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
+        if (line.startsWith(SOURCE + ' ')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (lastRead && fields.size() == 3 && decoded(fields[1]) == lastRead->constLast().path)
+                lastRead->last().source = decoded(fields[2]);
+            lastRead = nullptr;
+            continue;
+        }
+        lastRead = nullptr;
         if (line.startsWith(MAKING + ' ') || line.startsWith(MADE + ' ') || line.startsWith(STOOD + ' ')) {
             // A folder in a copy of the project is another folder: only what it holds tells.
             if (const tl::optional<QPair<QString, MadeFolder>> folder = parseFolder(line);
-                ours && folder && !folder->first.isEmpty() && FileList::isInsideProject(folder->first)) {
+                folder && !folder->first.isEmpty() && FileList::isInsideProject(folder->first)) {
                 if (!folders.contains(folder->first))
                     folderOrder << folder->first;
                 folders.insert(folder->first, folder->second);
@@ -505,8 +591,10 @@ bool RunJournal::takeOver(FileList &list)
         }
         if (ours && line.startsWith(CLAIMED + ' ')) {
             if (const tl::optional<JournalEntry> claim = parsePlaced(line, true);
-                claim && !claim->digest.isEmpty() && FileList::isInsideProject(claim->path))
+                claim && !claim->digest.isEmpty() && FileList::isInsideProject(claim->path)) {
                 claims[claim->path] = {*claim};
+                lastRead = &claims[claim->path];
+            }
             continue;
         }
         if (line.startsWith(WRITING + ' ')) {
@@ -525,6 +613,7 @@ bool RunJournal::takeOver(FileList &list)
         if (ofPath.isEmpty())
             order << entry->path;
         ofPath.append(*entry);
+        lastRead = &ofPath;
     }
     QByteArray carried;
     // What this folder's killed run placed at a path is newer than the copy's word on it.
@@ -539,14 +628,16 @@ bool RunJournal::takeOver(FileList &list)
         QStringList unrecorded;
         takeOverCopied(m_root, words, wordOrder, list, leftTemporaries, writing, unrecorded);
         for (const QString &path : qAsConst(unrecorded))
-            m_placed.insert(path, {words[path].constLast().placed, words[path].constLast().digest, true});
+            m_placed.insert(path, {words[path].constLast().placed, words[path].constLast().digest, true,
+                                   words[path].constLast().source});
         // Carried in the journal this run starts: a kill of this run before its project file is
         // saved leaves the copy's word standing.
         const QSet<QString> unrecordedPaths(unrecorded.cbegin(), unrecorded.cend());
         for (const QString &path : wordOrder) {
             const JournalEntry &last = words[path].constLast();
             if (unrecordedPaths.contains(path) || list.getHash(path).value_or(QString()) == last.placed.stamp())
-                carried += placedLine(path, last.placed, last.digest, QString(), CLAIMED);
+                carried += placedLine(path, last.placed, last.digest, QString(), CLAIMED)
+                           + sourceLine(path, last.source);
         }
     }
     // The paths where what the killed run placed stands as it left it.
@@ -581,7 +672,7 @@ bool RunJournal::takeOver(FileList &list)
                 list.clearHash(path);
             else
                 list.add(path);
-            m_placed.insert(path, {landed->placed, landed->digest});
+            m_placed.insert(path, {landed->placed, landed->digest, false, landed->source});
             asLeft << path;
         } else if (now || list.getHash(path)) {
             // Only a file or a link there is kept as the user's: an entry added for anything
@@ -605,13 +696,15 @@ bool RunJournal::takeOver(FileList &list)
                 list.setDigest(path, identity);
             }
         }
-        carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
+        carried += placedLine(path, landed->placed, landed->digest, landed->temporary)
+                   + sourceLine(path, landed->source);
     }
     // What the killed run left as it left it, its temporaries too, tells its folders where the
     // file system keeps no birth time.
     for (const QString &left : qAsConst(leftTemporaries))
         asLeft << QDir(m_root).relativeFilePath(left);
-    carried += takeOverFolders(m_root, folders, folderOrder, asLeft, list);
+    carried += ours ? takeOverFolders(m_root, folders, folderOrder, asLeft, list)
+                    : takeOverCopiedFolders(m_root, folders, folderOrder, list);
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
     // leaves them on record too.
@@ -655,9 +748,10 @@ void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<Fi
                         : PlacedState::of(placement.temporary);
         }
         lines += state ? placedLine(placement.path, *state, placement.digest, placement.temporary)
+                             + sourceLine(placement.path, placement.source)
                        : writingLine(placement.path, placement.temporary);
         if (state)
-            placed.append({placement.path, {*state, placement.digest}});
+            placed.append({placement.path, {*state, placement.digest, false, placement.source}});
     }
     if (!lines.isEmpty())
         append(lines, placed);
@@ -685,7 +779,7 @@ void RunJournal::retakePlaced(const QSet<QString> &changedBefore, const Task &st
                 ++it;
             } else if (const tl::optional<PlacedState> now = PlacedState::of(Fs::join(m_root, it.key()))) {
                 if (!(*now == it->state)) {
-                    *it = {*now, identityAt(m_root, it.key(), *now)};
+                    *it = {*now, identityAt(m_root, it.key(), *now), false, QString()};
                     lines += placedLine(it.key(), it->state, it->digest, QString());
                 }
                 ++it;
@@ -743,7 +837,8 @@ void RunJournal::close(Claims claims)
     QByteArray claimed;
     for (auto it = m_placed.cbegin(); claims == Claims::Carried && it != m_placed.cend(); ++it) {
         if (it->claimed && PlacedState::of(Fs::join(m_root, it.key())))
-            claimed += placedLine(it.key(), it->state, it->digest, QString(), CLAIMED);
+            claimed += placedLine(it.key(), it->state, it->digest, QString(), CLAIMED)
+                       + sourceLine(it.key(), it->source);
     }
     // Dropped, they would leave what the killed run placed there for the user's at the next run
     // that writes the same.

@@ -59,11 +59,14 @@ public:
     // it loses its stamp (it is stamped anew at the end), and one the list does not hold, such as a
     // side file, is added to it untagged. One that differs gets the stamp and digest of what the
     // run left: touched or copied, it is the program's while it holds that content, else the user's
-    // change. A journal made for this project in another folder (the folder copied) tells by
-    // content alone: at the places the project file records, and as this run's own placement where
-    // it records none. A journal not made for this project (paths alone and a damaged first line
-    // included), or one that cannot be read as a regular file of a sane size, changes no stamp and
-    // adds no entry, with a warning. The new journal is made under a name of its own (O_EXCL, no
+    // change. A journal made in another folder or for another project id (the folder copied, and
+    // imported beside the original under a new id) tells by content alone: at the places the
+    // project file records, unless the file it names as the copy's source holds other content;
+    // where it records none, as the program's where that source still holds what the entry holds,
+    // else as this run's own placement; and the folders it made as the program's where they hold
+    // only the program's entries. A journal of an earlier form made elsewhere (paths alone and a
+    // damaged first line included), or one that cannot be read as a regular file of a sane size,
+    // changes no stamp and adds no entry, with a warning. The new journal is made under a name of its own (O_EXCL, no
     // link followed) and renamed over whatever file or link held the name, which is never written
     // through. The temporaries that a kill left, the journal's own included, are removed. False,
     // with a message, when this run can keep no journal: something else holds its name, or it
@@ -120,6 +123,8 @@ private:
         QByteArray digest;
         // Only a copied journal's word (FileList::Placed::claimed).
         bool claimed = false;
+        // The file it is a copy of, where it is one.
+        QString source;
     };
     // Writes the lines, and notes what they say was placed at each path for placed().
     bool append(const QByteArray &lines, const QVector<QPair<QString, Identity>> &placed = {});
