@@ -1138,6 +1138,42 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root), before);
         QCOMPARE(Fakes::readFile(file), bytes);
     }
+
+    // A project whose record names every file as changed since it was placed (a record of an
+    // earlier program, without digests, the files touched since), while each holds just what the
+    // run places: no side file goes beside any of them, and they are the program's again.
+    void aFileHoldingWhatTheRunPlacesGetsNoSideFile()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("identical/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        const QStringList configuredTree = withoutProjectFile(root);
+        auto saved = readProject(root);
+        QVERIFY(saved);
+        for (const QString &file : recordedFiles(root)) {
+            QVERIFY(setModified(root + '/' + file, QDateTime::currentDateTimeUtc().addSecs(60)));
+            saved->files.setHash(file, QStringLiteral("1000"));
+            saved->files.setDigest(file, {});
+        }
+        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(saved->project, saved->files)));
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(withoutProjectFile(root).filter(QRegularExpression("\\.new[ .]")), QStringList());
+        // A copy that does not replace keeps what stands, the user's, as it always does.
+        QCOMPARE(keptChanges(seen), QStringList({KEPT_COPY + "=>"}));
+        QCOMPARE(withoutProjectFile(root), configuredTree);
+        // Taken back: the record stamps the file as it stands.
+        const auto written = readProject(root);
+        QVERIFY(written);
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(root + '/' + EDITOR).constData(), &status) == 0);
+        const qint64 ms = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        QCOMPARE(written->files.getHash(EDITOR).value_or(QString()),
+                 QString::number(ms) + QString::number(qint64(status.st_size)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ChangedContent)
