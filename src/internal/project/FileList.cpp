@@ -185,6 +185,11 @@ void FileList::divert(const QString &path, const QString &sideFile)
     diverted_.insert(path, sideFile);
 }
 
+void FileList::undivert(const QString &path)
+{
+    diverted_.remove(path);
+}
+
 QString FileList::writtenPath(const QString &path) const
 {
     return diverted_.value(path, path);

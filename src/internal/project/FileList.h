@@ -88,6 +88,9 @@ public:
     // file itself stays theirs, and the steps after the copy write the side file. Known to this
     // run only; never saved.
     void divert(const QString &path, const QString &sideFile);
+    // The run's version goes to the path itself again: its side file is gone, the file there
+    // holding just that version.
+    void undivert(const QString &path);
     // The path the run writes for the recorded path: its side file once diverted.
     QString writtenPath(const QString &path) const;
     // Each diverted path with its side file, sorted by path.

@@ -28,4 +28,12 @@ tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, co
     return ProjectRecord{std::move(*project), Project::extractFileList(document.object())};
 }
 
+tl::expected<ProjectRecord, Error> readProjectRecordToChange(const QString &filepath, const QString &id)
+{
+    tl::expected<ProjectRecord, Error> record = readProjectRecord(filepath, id);
+    if (record && !record->files)
+        return tl::make_unexpected(record->files.error());
+    return record;
+}
+
 } // namespace Pr

@@ -28,4 +28,9 @@ struct ProjectRecord
 // setting the program does not know).
 tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, const QString &id);
 
+// As readProjectRecord, for what changes the project's folder: every file there is judged by the
+// list of the files the program placed, so a record without a list that reads (InvalidFormat) is
+// refused too, and `files` holds a value wherever a record is returned.
+tl::expected<ProjectRecord, Error> readProjectRecordToChange(const QString &filepath, const QString &id);
+
 } // namespace Pr

@@ -7,6 +7,7 @@
 #include <project/Logging.h>
 #include <project/PackageRef.h>
 #include <project/PluginRules.h>
+#include <project/ProjectRecord.h>
 #include <project/Rules.h>
 #include <project/SdkLayout.h>
 #include <project/content/Addons.h>
@@ -154,12 +155,16 @@ bool isFolderOf(const QString &folder, const QString &file)
 }
 
 // Refuses a request for another project or another folder than the project file's, since the
-// deletions resolve against the request's folder, and a request whose SDK is not installed.
+// deletions resolve against the request's folder; one whose project file does not read as this
+// project's record now, since the run would judge every file of the folder by another's list of
+// placed files, or by one it no longer has; and one whose SDK is not installed.
 tl::expected<Sdk, Error> checkConfigureRequest(const Config &config, const QString &projectFilePath,
                                                const Project &project, const PackageProvider &provider)
 {
     if (config.id != project.id || !isFolderOf(config.path, projectFilePath))
         return tl::make_unexpected(Error::Invalid);
+    if (const auto standing = readProjectRecordToChange(projectFilePath, project.id); !standing)
+        return tl::make_unexpected(standing.error());
     return findRequestedSdk(config, provider);
 }
 

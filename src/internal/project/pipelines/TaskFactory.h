@@ -58,8 +58,9 @@ using Prepared = tl::expected<PreparedTask, Error>;
 Prepared prepareNewProjectTask(Config config, QString projectFilePath, const PackageProvider &provider,
                                const Fs::IFileSystem &fs, const tl::optional<Demo> &demo);
 // Brings the project in line with the request. Invalid when the request is for another project
-// or for another folder than the project file's, SdkNotInstalled. The old project file stays
-// until the new one is written.
+// or for another folder than the project file's; the error of readProjectRecordToChange when the
+// project file does not read as this project's record now, with nothing in the folder changed;
+// SdkNotInstalled. The old project file stays until the new one is written.
 Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
                                      Private::FileList fileList, MigrationFlags flags,
                                      bool dropCrossOs, const PackageProvider &provider,

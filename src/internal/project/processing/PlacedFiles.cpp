@@ -178,6 +178,37 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
                      Fs::join(shownFolder, name), {}, claimed, QString()};
 }
 
+// Whether the entry of the user's that sent the placement beside it holds just what was written:
+// the same kind of entry with the same content, which is all the judge (ownerOf) tells the
+// program's entries by. A side file would only be a copy of it. The identity of what was written
+// is taken where the writer gave none.
+bool standsAsWritten(Placement &placement)
+{
+    if (placement.written == placement.relative)
+        return false;
+    const QByteArray place = lastNameOf(placement.relative);
+    struct stat written {};
+    struct stat standing {};
+    if (::fstatat(placement.folder, placement.name.constData(), &written, AT_SYMLINK_NOFOLLOW) != 0
+        || ::fstatat(placement.folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0
+        || (written.st_mode & S_IFMT) != (standing.st_mode & S_IFMT)) {
+        return false;
+    }
+    if (placement.identity.isEmpty())
+        placement.identity = identityOf(placement.folder, placement.name, written);
+    return !placement.identity.isEmpty() && identityOf(placement.folder, place, standing) == placement.identity;
+}
+
+// Takes the entry standing at the place as what the run placed there, the written one removed:
+// it holds what the program places there (standsAsWritten), so it is the program's again, and the
+// journal reads it where it stands, under its own name, which no kill leaves as a temporary.
+void takeStandingEntry(Placement &placement)
+{
+    ::unlinkat(placement.folder, placement.name.constData(), 0);
+    placement.written = placement.relative;
+    placement.temporary = Fs::join(placement.shownFolder, QFileInfo(placement.relative).fileName());
+}
+
 // Renames the written entry into its place, journaled already; false, with it removed, when it
 // could not land.
 bool landPlacement(Placement &placement, const FileList &list)
@@ -225,10 +256,13 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
         return tl::nullopt;
     }
     markModifiedNowBelow(folder, placement->name);
+    const bool taken = standsAsWritten(*placement);
+    if (taken)
+        takeStandingEntry(*placement);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
     list.journalPlacement(FileList::PlacementStage::Written, placement->written, placement->temporary,
                           placement->identity, folder);
-    if (!landPlacement(*placement, list))
+    if (!taken && !landPlacement(*placement, list))
         return tl::nullopt;
     return placement->written;
 }
@@ -246,21 +280,26 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     list.journalPlacements(FileList::PlacementStage::Writing, journaled);
     journaled.clear();
     std::vector<bool> written(decided.size());
+    std::vector<bool> taken(decided.size());
     for (size_t i = 0; i < decided.size(); ++i) {
         auto &[index, placement] = decided[i];
         afterDestinationCheck();
         written[i] = write(index, placement.folder, placement.name, placement.identity);
-        if (written[i])
-            journaled.append(
-                {placement.written, placement.temporary, placement.identity, placement.folder, placement.source});
-        else
+        if (!written[i]) {
             ::unlinkat(placement.folder, placement.name.constData(), 0);
+            continue;
+        }
+        taken[i] = standsAsWritten(placement);
+        if (taken[i])
+            takeStandingEntry(placement);
+        journaled.append(
+            {placement.written, placement.temporary, placement.identity, placement.folder, placement.source});
     }
     // On record before they land: a kill after a rename leaves a file the next run knows.
     list.journalPlacements(FileList::PlacementStage::Written, journaled);
     for (size_t i = 0; i < decided.size(); ++i) {
         auto &[index, placement] = decided[i];
-        if (written[i] && landPlacement(placement, list))
+        if (written[i] && (taken[i] || landPlacement(placement, list)))
             placed[size_t(index)] = PlacedFile{placement.written, placement.identity};
     }
 }
@@ -280,6 +319,32 @@ tl::optional<QString> placeEntry(const QString &root, const QString &relative, c
         return tl::nullopt;
     }
     return placeIn(folder.get(), shownFolder, relative, list, write, sameLink);
+}
+
+// Whether the user's file that this run's version of the relative path went beside (the side
+// file, `side`) holds just what the rewrite of that version makes of it, `content`: the side file
+// would be a copy of it (a launch script filled in, say). The file is then the program's again:
+// the side file, the run's own, goes, and the file is journaled as this run placed it, read where
+// it stands. Both are in the open folder.
+bool takeBackBesideRewrite(int folder, const QString &shownFolder, const QString &relative, const QString &side,
+                           const QByteArray &content, FileList &list)
+{
+    const QByteArray place = lastNameOf(relative);
+    struct stat standing {};
+    if (::fstatat(folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode))
+        return false;
+    const QByteArray digest = Fs::contentDigest(content);
+    if (identityOf(folder, place, standing) != digest || ownerOf(folder, side, list) != Owner::Program
+        || ::unlinkat(folder, lastNameOf(side).constData(), 0) != 0) {
+        return false;
+    }
+    list.journalPlacement(FileList::PlacementStage::Written, relative,
+                          Fs::join(shownFolder, QFileInfo(relative).fileName()), digest, folder);
+    list.undivert(relative);
+    list.removeTags(side);
+    list.clearHash(relative);
+    list.setDigest(relative, digest);
+    return true;
 }
 
 } // namespace
@@ -404,6 +469,10 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     const QByteArray transformed = transform(*content);
     if (transformed == *content)
         return true;
+    if (written != relative && target == written && QFileInfo(written).path() == QFileInfo(relative).path()
+        && takeBackBesideRewrite(folder.get(), shownFolder, relative, written, transformed, list)) {
+        return true;
+    }
     const tl::optional<QString> placed =
         placeIn(folder.get(), shownFolder, target, list, [&](int at, const QByteArray &name, QByteArray &identity) {
             identity = Fs::contentDigest(transformed);

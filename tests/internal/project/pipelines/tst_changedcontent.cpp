@@ -7,6 +7,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
+#include <fakes/project/UnreadProjectFile.h>
 #include <fakes/sdktree/SdkTree.h>
 
 #include <fs/ContentDigest.h>
@@ -210,6 +211,7 @@ Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Standing)
 Q_DECLARE_METATYPE(Run)
 Q_DECLARE_METATYPE(AtKeptCopy)
+Q_DECLARE_METATYPE(Pr::Error)
 
 // A recorded file is the user's change by its content: a file with new times holding what the
 // program placed is still the program's, whatever copied, restored or touched it; one whose
@@ -1101,6 +1103,93 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(path("backup/second/") + EDITOR), QByteArray("the editor of 2.19.1"));
         QCOMPARE(withoutProjectFile(path("backup/second")).filter(QRegularExpression("\\.new( |$)")),
                  QStringList());
+    }
+
+    // A project file that does not read as the project's record (another project's copied over
+    // it, one cut short, one of a newer program, a text of the user's) would have the run judge
+    // every file by a list that is not the project's: the task is refused, saying why, and the
+    // folder stays as it is, the file too.
+    void aProjectFileThatDoesNotReadAsTheProjectsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<Run>("task");
+        QTest::addColumn<Pr::Error>("error");
+        for (const Run task : {Run::Configure, Run::Upgrade}) {
+            const char *const name = task == Run::Configure ? "configure" : "upgrade";
+            QTest::addRow("%s, another project's", name) << "another" << task << Pr::Error::OtherProject;
+            QTest::addRow("%s, cut in half", name) << "half" << task << Pr::Error::InvalidFormat;
+            QTest::addRow("%s, a newer version", name) << "newer" << task << Pr::Error::UnsupportedVersion;
+            QTest::addRow("%s, not JSON", name) << "text" << task << Pr::Error::InvalidFormat;
+        }
+    }
+
+    void aProjectFileThatDoesNotReadAsTheProjectsChangesNothing()
+    {
+        QFETCH(QString, standing);
+        QFETCH(Run, task);
+        QFETCH(Pr::Error, error);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        const QString root = path("unread/" + tag + "/demo");
+        const QString other = path("unread/" + tag + "/other");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        QVERIFY(!create(manager, seen, other).isEmpty());
+        // As the program last read it.
+        const auto saved = readProject(root);
+        QVERIFY(saved);
+        const QString file = root + '/' + PROJECT_FILE;
+        const QByteArray bytes =
+            Fakes::unreadProjectFile(Fakes::readFile(file), standing, Fakes::readFile(other + '/' + PROJECT_FILE));
+        QVERIFY(Fakes::writeFile(file, bytes));
+        const QStringList before = Fakes::snapshotTree(root);
+        seen.seen.clear();
+
+        const auto started = manager.createConfigureProjectTask(
+            Fakes::projectRequest(root, saved->project.id, task == Run::Configure ? "fake-sdk" : "fake-sdk-56"), file,
+            saved->project, saved->files, Pr::MigrationFlags(), false);
+
+        QVERIFY(!started);
+        QCOMPARE(started.error(), error);
+        QCOMPARE(seen.seen, QStringList());
+        QCOMPARE(Fakes::snapshotTree(root), before);
+        QCOMPARE(Fakes::readFile(file), bytes);
+    }
+
+    // A project whose record names every file as changed since it was placed (a record of an
+    // earlier program, without digests, the files touched since), while each holds just what the
+    // run places: no side file goes beside any of them, and they are the program's again.
+    void aFileHoldingWhatTheRunPlacesGetsNoSideFile()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("identical/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        const QStringList configuredTree = withoutProjectFile(root);
+        auto saved = readProject(root);
+        QVERIFY(saved);
+        for (const QString &file : recordedFiles(root)) {
+            QVERIFY(setModified(root + '/' + file, QDateTime::currentDateTimeUtc().addSecs(60)));
+            saved->files.setHash(file, QStringLiteral("1000"));
+            saved->files.setDigest(file, {});
+        }
+        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(saved->project, saved->files)));
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(withoutProjectFile(root).filter(QRegularExpression("\\.new[ .]")), QStringList());
+        // A copy that does not replace keeps what stands, the user's, as it always does.
+        QCOMPARE(keptChanges(seen), QStringList({KEPT_COPY + "=>"}));
+        QCOMPARE(withoutProjectFile(root), configuredTree);
+        // Taken back: the record stamps the file as it stands.
+        const auto written = readProject(root);
+        QVERIFY(written);
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(root + '/' + EDITOR).constData(), &status) == 0);
+        const qint64 ms = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        QCOMPARE(written->files.getHash(EDITOR).value_or(QString()),
+                 QString::number(ms) + QString::number(qint64(status.st_size)));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <utils/Host.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -430,9 +431,10 @@ private Q_SLOTS:
         QCOMPARE(saved->settings.getApi(OTHER), tl::make_optional(Pr::AppApi::Cs_Dnc));
     }
 
-    // A project file that does not read as this project's when the run saves (an edit half made,
-    // another project, a newer program's file) is the user's text: it is left as it stands, and
-    // the run ends incomplete, saying so; a file removed meanwhile is written anew.
+    // A project file that reads as this project's when the task starts but not when the run saves
+    // (an edit half made, another project, a newer program's file) is the user's text: it is left
+    // as it stands, and the run ends incomplete, saying so; a file removed meanwhile is written
+    // anew.
     void aFileThatDoesNotReadWhenSavedIsLeftAsItStands_data()
     {
         QTest::addColumn<QByteArray>("standing");
@@ -451,14 +453,15 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, standing);
         QVERIFY(Fakes::makeTree(root(), {"data/world.world"}));
-        if (!standing.isEmpty())
-            QVERIFY(Fakes::writeFile(projectFile(), standing));
+        QVERIFY(Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(project({"host"}), m_list)).toJson()));
         Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
         Fakes::ManagerSignals seen(manager);
         Fakes::LogCapture log;
 
         QVERIFY(manager.createConfigureProjectTask(m_fixture->request(root(), ID), projectFile(),
                                                    project({"host"}), m_list, Pr::MigrationFlags::None, false));
+        // The run starts from the event loop, once its queue is built.
+        QVERIFY(standing.isEmpty() ? QFile::remove(projectFile()) : Fakes::writeFile(projectFile(), standing));
         QVERIFY(seen.waitForEnds());
 
         QCOMPARE(seen.count("taskFinished"), 1);

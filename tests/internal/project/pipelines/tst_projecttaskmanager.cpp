@@ -50,10 +50,11 @@ class tst_ProjectTaskManager : public QObject
     QString root() const { return path("projects/demo"); }
     QString projectFile() const { return root() + "/demo.project"; }
 
-    // The tree with the project file there but empty, as a run may write it anew.
+    // The tree with the project's file there, as a run of the project finds it.
     bool makeTreeWithProjectFile(const QStringList &entries) const
     {
-        return Fakes::makeTree(root(), entries) && Fakes::writeFile(projectFile(), QByteArray());
+        return Fakes::makeTree(root(), entries)
+               && Fakes::writeFile(projectFile(), QJsonDocument(Pr::Project::toJson(projectOn(ID, olderSdk()), {})).toJson());
     }
     Pr::Config request() const { return m_fixture->request(root(), ID); }
 

@@ -1,5 +1,7 @@
 #include "CreationFailureText.h"
 
+#include "ProjectErrorText.h"
+
 #include <package/ErrorText.h>
 
 #include <QObject>
@@ -16,6 +18,16 @@ QString taskRefusedText(const tl::optional<Pr::Error> &error)
         return QObject::tr("The project folder is not empty or is in use.");
     case Pr::Error::SdkNotInstalled:
         return QObject::tr("The SDK the project needs is not installed.");
+    // The project file was read again when the task was to start.
+    case Pr::Error::FileNotFound:
+    case Pr::Error::InvalidFormat:
+    case Pr::Error::UnsupportedVersion:
+    case Pr::Error::OtherProject:
+    case Pr::Error::Empty:
+    case Pr::Error::UnsupportedType:
+        return QObject::tr("The project file could not be read as it stands now: %1. Nothing in the project "
+                           "folder was changed.")
+            .arg(projectFileReason(*error));
     default:
         return QObject::tr("The project request is not valid.");
     }

@@ -239,4 +239,28 @@ QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
     return {};
 }
 
+QString projectFileReason(Pr::Error error)
+{
+    switch (error) {
+    // Only a version the program does not know may be one that a newer program reads.
+    case Pr::Error::UnsupportedVersion:
+        return QObject::tr("invalid format, try updating Quillory");
+    case Pr::Error::InvalidFormat:
+        return QObject::tr("the file is damaged or is not a project file");
+    case Pr::Error::OtherProject:
+        return QObject::tr("the file holds another project");
+    case Pr::Error::Empty:
+        return QObject::tr("the file is damaged or is not a project file");
+    case Pr::Error::AlreadyExists:
+        return QObject::tr("this project is already added");
+    case Pr::Error::FileNotFound:
+    case Pr::Error::UnsupportedType:
+        return QObject::tr("the file cannot be read");
+    case Pr::Error::Invalid:
+        return QObject::tr("the project name is not a valid file name");
+    default:
+        return QObject::tr("error code %1").arg(static_cast<int>(error));
+    }
+}
+
 } // namespace App::Private

@@ -1,7 +1,7 @@
 #pragma once
 
-// The texts that the projects page shows for a failed start of a project's program and for a
-// rejected project name or location. Every value taken from a file or typed by the user is
+// The texts that the projects page shows for a failed start of a project's program, for a
+// rejected project name or location and for a project file that is not read. Every value taken from a file or typed by the user is
 // HTML-escaped, since the message popup renders the texts as styled text.
 
 #include <project/Error.h>
@@ -32,5 +32,7 @@ QString protectedFolderRefusal(const QString &folder);
 // Why a new or imported project, or a backup, may not have the folder: a listed project's folder
 // holds it or lies inside it, or which of the two cannot be told. Empty when neither.
 QString nestedFolderRefusal(const Pr::FolderNesting &nesting);
+// Why a project file is not read as the project's record (to import it, or as it stands now).
+QString projectFileReason(Pr::Error error);
 
 } // namespace App::Private

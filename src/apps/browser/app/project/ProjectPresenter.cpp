@@ -79,25 +79,6 @@ QString chosenProjectFile(const QString &filepath)
     return QDir::cleanPath(filepath);
 }
 
-QString importReason(Pr::Error error)
-{
-    switch (error) {
-    // Only a version the program does not know may be one that a newer program reads.
-    case Pr::Error::UnsupportedVersion:
-        return QObject::tr("invalid format, try updating Quillory");
-    case Pr::Error::InvalidFormat:
-        return QObject::tr("the file is damaged or is not a project file");
-    case Pr::Error::AlreadyExists:
-        return QObject::tr("this project is already added");
-    case Pr::Error::FileNotFound:
-        return QObject::tr("the file cannot be read");
-    case Pr::Error::Invalid:
-        return QObject::tr("the project name is not a valid file name");
-    default:
-        return QObject::tr("error code %1").arg(static_cast<int>(error));
-    }
-}
-
 // Projects as the dialogs name them, several of which may have the same name: each a map of its
 // "name" and its "folder".
 QVariantList namedFolders(const QVector<Pr::ListedFolder> &projects)
@@ -727,7 +708,7 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason, Q
     }
     const auto imported = m_projects.import(path);
     if (!imported) {
-        *reason = importReason(imported.error());
+        *reason = Private::projectFileReason(imported.error());
         return false;
     }
     if (id)
@@ -853,7 +834,7 @@ tl::expected<Pr::Project, Pr::Error> ProjectPresenter::project_as_it_stands(cons
                            QObject::tr("The project file of %1<br>could not be read as it stands now: %2. "
                                        "The project's settings as last read are used.")
                                .arg(Private::projectWithFolder(listed->settings.shownName(), folder),
-                                    importReason(taken.error())));
+                                    Private::projectFileReason(taken.error())));
         return listed;
     }
     return m_projects.find(id);
@@ -1026,19 +1007,20 @@ void ProjectPresenter::openProjectFolder(const QString &project_id) const
 
 void ProjectPresenter::renameProject(const QString &project_id, const QString &display_name)
 {
-    auto pr = m_projects.find(project_id);
-    BASE_ASSERT(pr, return );
     const QString name = display_name.trimmed();
     if (const QString refused = Private::typedNameRefusal(name); !refused.isEmpty()) {
         m_notifier.warning(QObject::tr("Rename failed"), refused);
         return;
     }
-    // The name goes into what the file holds now. A file that does not read as this project is
-    // left as it is by the save, and the one message says why.
-    if (!has_task_row(project_id) && m_projects.takeFileChanges(project_id))
-        pr = m_projects.find(project_id);
-    pr->settings.displayName = name;
-    if (const auto saved = m_projects.update(project_id, *pr); !saved)
+    // The name goes into what the file holds now; a file that does not read as this project's
+    // record is left as it is, and the one message says why.
+    auto record = record_to_change(project_id, QObject::tr("Rename failed"),
+                                   QObject::tr("The project was not renamed; its file was left as it is."));
+    if (!record)
+        return;
+    Pr::Project &pr = record->project;
+    pr.settings.displayName = name;
+    if (const auto saved = m_projects.update(project_id, pr); !saved)
         m_notifier.warning(QObject::tr("Rename failed"), not_saved_text(project_id, saved.error()));
 }
 
@@ -1087,25 +1069,24 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_
     const auto folder = m_projects.findPath(project_id);
     const auto project = m_projects.find(project_id);
     BASE_ASSERT(folder && project && !folder->isEmpty(), return );
-    auto files = m_projects.loadFileList(project_id);
-    if (!files) {
-        m_notifier.warning(QObject::tr("Cannot Remove Project"),
-                           QObject::tr("Keep Data is not possible: the project's file list cannot be read."));
+    auto record = record_to_change(project_id, QObject::tr("Cannot Remove Project"),
+                                   QObject::tr("Keep Data is not possible: nothing was removed."));
+    if (!record)
         return;
-    }
+    Pr::Private::FileList &files = *record->files;
     // What the list records inside another project's folder stays as if placed anew later: that
     // project's files are not this one's to delete.
     for (const QString &inside : keep_projects_inside(project_id, *folder)) {
         const QString relative = Fs::placeBelow(inside, *folder).value_or(QStringLiteral("."));
-        for (auto it = files->begin(); it != files->end(); ++it) {
+        for (auto it = files.begin(); it != files.end(); ++it) {
             const QString &recorded = it.key();
             if (relative == QLatin1String(".") || recorded == relative || recorded.startsWith(relative + QLatin1Char('/')))
-                files->keepUntilPlaced(recorded);
+                files.keepUntilPlaced(recorded);
         }
     }
     m_trackedTaskIds.insert(project_id);
     m_keepDataRemovals.insert(project_id);
-    if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(*files))) {
+    if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(files))) {
         m_trackedTaskIds.remove(project_id);
         m_keepDataRemovals.remove(project_id);
         m_keptProjects.remove(project_id);

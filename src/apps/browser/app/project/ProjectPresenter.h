@@ -9,6 +9,7 @@
 #include <project/LaunchSettings.h>
 #include <project/MigrationReport.h>
 #include <project/Project.h>
+#include <project/ProjectRecord.h>
 #include <project/ProjectTaskData.h>
 #include <project/RunError.h>
 #include <project/Sdk.h>
@@ -323,6 +324,12 @@ private:
     void start_program(const QString &id, const Pr::Project &project, bool editor);
     void notify_run_error(const QString &id, const Pr::RunError &error, bool editor);
     bool refuse_unwritable_name(const Pr::Project &project);
+    // The project's file as it stands, read as its record, for an action that changes the project's
+    // folder or its file; the change is taken into the list as project_as_it_stands does. Where
+    // the file does not read so, nothing is returned and the user is told under the title why,
+    // followed by `outcome`, which says that the action was not done.
+    tl::optional<Pr::ProjectRecord> record_to_change(const QString &id, const QString &title,
+                                                     const QString &outcome);
     // A configure request, after a backup into the folder when one is given.
     void queue_configure(const QString &project_id, Pr::Config config, Pr::MigrationFlags flags,
                          bool drop_cross_os, const tl::optional<QString> &backup_path);

@@ -227,6 +227,28 @@ bool ProjectPresenter::refuse_unwritable_name(const Pr::Project &project)
     return true;
 }
 
+tl::optional<Pr::ProjectRecord> ProjectPresenter::record_to_change(const QString &id, const QString &title,
+                                                                  const QString &outcome)
+{
+    const auto listed = m_projects.find(id);
+    const auto file = m_projects.findProjectFilepath(id);
+    BASE_ASSERT(listed && file, return tl::nullopt);
+    // The list of the files the program placed comes from this one read: another project's file,
+    // or one cut short, would have every file of the folder judged by a list that is not this
+    // project's.
+    tl::expected<Pr::ProjectRecord, Pr::Error> record = Pr::readProjectRecordToChange(*file, id);
+    if (!record) {
+        const QString folder = m_projects.findPath(id).value_or(QString());
+        m_notifier.warning(title, QObject::tr("The project file of %1<br>could not be read as it stands now: %2. %3")
+                                      .arg(Private::projectWithFolder(listed->settings.shownName(), folder),
+                                           Private::projectFileReason(record.error()), outcome));
+        return tl::nullopt;
+    }
+    if (!has_task_row(id))
+        m_projects.takeFileChanges(id);
+    return std::move(*record);
+}
+
 void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config config,
                                        Pr::MigrationFlags flags, bool drop_cross_os,
                                        const tl::optional<QString> &backup_path)
@@ -235,15 +257,18 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     config.videoSettings = m_settings.toVideoSettings();
     // The project as the form showed it, which the list held.
     const auto listed = m_projects.find(project_id);
-    const auto project = project_as_it_stands(project_id);
-    BASE_ASSERT(project, return );
-    BASE_ASSERT(check_run_allowed(*project), return );
-    if (refuse_unwritable_name(*project))
+    BASE_ASSERT(listed, return );
+    auto record = record_to_change(project_id, QObject::tr("Project Configuration Failed"),
+                                   QObject::tr("The project was not configured; nothing in its folder was changed."));
+    if (!record)
+        return;
+    const Pr::Project &project = record->project;
+    BASE_ASSERT(check_run_allowed(project), return );
+    if (refuse_unwritable_name(project))
         return;
     // What the form left as it showed it is the file's: the user may have edited the file by hand
     // since the form opened. The form offers no display name: a project without one keeps none.
-    if (listed)
-        config = Pr::withEditsSince(config, *listed, *project);
+    config = Pr::withEditsSince(config, *listed, project);
     normalize_config(config);
     // The backup goes where the path cleaned as text leads, which the check looked at too.
     const tl::optional<QString> backup =
@@ -254,12 +279,10 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
             return;
         }
     }
-    auto files = m_projects.loadFileList(project_id);
-    BASE_ASSERT(files, return );
     const auto proj_filepath = m_projects.findProjectFilepath(project_id);
     BASE_ASSERT(proj_filepath, return );
-    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, *project,
-                                                         std::move(*files), flags, drop_cross_os,
+    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, project,
+                                                         std::move(*record->files), flags, drop_cross_os,
                                                          backup});
 }
 
@@ -413,14 +436,17 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
     const auto listed = m_projects.find(project_id);
-    const auto project = project_as_it_stands(project_id);
-    BASE_ASSERT(project, return );
-    if (refuse_unwritable_name(*project))
+    BASE_ASSERT(listed, return );
+    auto record = record_to_change(project_id, QObject::tr("Cannot Upgrade to Cross-OS"),
+                                   QObject::tr("The project was not upgraded; nothing in its folder was changed."));
+    if (!record)
         return;
-    if (listed)
-        config = Pr::withEditsSince(config, *listed, *project);
+    const Pr::Project &project = record->project;
+    if (refuse_unwritable_name(project))
+        return;
+    config = Pr::withEditsSince(config, *listed, project);
     normalize_config(config);
-    const Pr::Sdk leading = project->getLeadingSdk();
+    const Pr::Sdk leading = project.getLeadingSdk();
     const QByteArray sdk_id = find_cross_os_upgrade_sdk_id(leading);
     if (sdk_id.isEmpty()) {
         m_notifier.warning(QObject::tr("Cannot Upgrade to Cross-OS"),
@@ -430,26 +456,27 @@ void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::C
     }
     const auto proj_path = m_projects.findPath(project_id);
     BASE_ASSERT(proj_path, return );
-    auto files = m_projects.loadFileList(project_id);
-    BASE_ASSERT(files, return );
     config.sdkId = sdk_id;
-    config.name = project->settings.name;
+    config.name = project.settings.name;
     config.path = *proj_path;
     const auto proj_filepath = m_projects.findProjectFilepath(project_id);
     BASE_ASSERT(proj_filepath, return );
     m_creator.crossOsUpgrade(ProjectCreator::CrossOsUpgradeRequest{std::move(config), *proj_filepath,
-                                                                   *project, std::move(*files)});
+                                                                   project, std::move(*record->files)});
 }
 
 void ProjectPresenter::createDropCrossOsTask(const QString &project_id)
 {
-    const auto project = project_as_it_stands(project_id);
-    BASE_ASSERT(project, return );
-    BASE_ASSERT(project->isCrossOs(), return );
-    BASE_ASSERT(check_run_allowed(*project), return );
-    if (refuse_unwritable_name(*project))
+    auto record = record_to_change(project_id, QObject::tr("Cannot Remove Cross-OS Support"),
+                                   QObject::tr("Cross-OS support was not removed; nothing in the project folder was changed."));
+    if (!record)
         return;
-    const Pr::Sdk host = project->getHostSdk();
+    const Pr::Project &project = record->project;
+    BASE_ASSERT(project.isCrossOs(), return );
+    BASE_ASSERT(check_run_allowed(project), return );
+    if (refuse_unwritable_name(project))
+        return;
+    const Pr::Sdk host = project.getHostSdk();
     const auto installed = m_packages.findSdkById(host.id);
     if (!installed) {
         const QString sdk = QStringLiteral("%1 (%2)").arg(host.name, host.version);
@@ -460,21 +487,19 @@ void ProjectPresenter::createDropCrossOsTask(const QString &project_id)
     }
     const auto proj_path = m_projects.findPath(project_id);
     BASE_ASSERT(proj_path, return );
-    auto files = m_projects.loadFileList(project_id);
-    BASE_ASSERT(files, return );
-    Pr::Config config = Pr::makeConfigFromProject(Pr::Config(), *project);
+    Pr::Config config = Pr::makeConfigFromProject(Pr::Config(), project);
     config.id = project_id;
     config.videoSettings = m_settings.toVideoSettings();
     config.sdkId = host.id.toLatin1();
     config.sdkName = host.name;
     config.sdkVersion = host.version;
-    config.name = project->settings.name;
+    config.name = project.settings.name;
     config.path = *proj_path;
     normalize_config(config);
     const auto proj_filepath = m_projects.findProjectFilepath(project_id);
     BASE_ASSERT(proj_filepath, return );
-    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, *project,
-                                                         std::move(*files), Pr::MigrationFlags::None,
+    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, project,
+                                                         std::move(*record->files), Pr::MigrationFlags::None,
                                                          true, tl::nullopt});
 }
 

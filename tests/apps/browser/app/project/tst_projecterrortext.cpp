@@ -194,6 +194,14 @@ private Q_SLOTS:
                                        << true << "The project folder is not empty or is in use.";
         QTest::newRow("no SDK") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::SdkNotInstalled))
                                 << false << "The SDK the project needs is not installed.";
+        QTest::newRow("project file of another project")
+            << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::OtherProject)) << false
+            << "The project file could not be read as it stands now: the file holds another project. Nothing in "
+               "the project folder was changed.";
+        QTest::newRow("project file cut short")
+            << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::InvalidFormat)) << false
+            << "The project file could not be read as it stands now: the file is damaged or is not a project file. "
+               "Nothing in the project folder was changed.";
         QTest::newRow("other refusal") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::Invalid))
                                        << true << "The project request is not valid.";
         QTest::newRow("backup") << of(Reason::BackupIncomplete) << false

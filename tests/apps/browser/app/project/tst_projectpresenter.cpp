@@ -1870,8 +1870,10 @@ private Q_SLOTS:
         QVERIFY(f.tasks.calls.isEmpty());
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].level, QString("warning"));
-        QCOMPARE(f.notes.messages[0].text,
-                 QString("Keep Data is not possible: the project's file list cannot be read."));
+        QVERIFY2(f.notes.messages[0].text.endsWith(
+                     "could not be read as it stands now: the file is damaged or is not a project file. "
+                     "Keep Data is not possible: nothing was removed."),
+                 qPrintable(f.notes.messages[0].text));
     }
 
     void import_data()

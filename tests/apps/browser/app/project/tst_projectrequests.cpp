@@ -10,6 +10,7 @@
 #include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/Devices.h>
 #include <fakes/fs/FileTree.h>
+#include <fakes/project/UnreadProjectFile.h>
 #include <qtextras/LeftToRight.h>
 #include <project/NameRules.h>
 #include <project/Rules.h>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -716,6 +718,70 @@ private Q_SLOTS:
                  QString::fromUtf8("The project file of <b>\u2068%1\u2069</b><br>\u2066%2\u2069<br>could not be read "
                                    "as it stands now: %3. The project's settings as last read are used.")
                      .arg(shown, f().path("projects/Game"), reason));
+    }
+
+    // A project file that does not read as the project's record as it stands (another project's
+    // copied over it, one cut in half, one of a newer program, a text of the user's): an action
+    // that changes the project's folder or its file queues nothing and writes nothing, and says
+    // that it was not done and why.
+    void anActionOnAFileThatDoesNotReadIsNotDone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("reason");
+        const QString configure("Project Configuration Failed");
+        const QString another("the file holds another project");
+        const QString damaged("the file is damaged or is not a project file");
+        QTest::newRow("configure, another project's") << "configure" << "another" << configure << another;
+        QTest::newRow("configure, cut in half") << "configure" << "half" << configure << damaged;
+        QTest::newRow("configure, a newer version")
+            << "configure" << "newer" << configure << "invalid format, try updating Quillory";
+        QTest::newRow("configure, not JSON") << "configure" << "text" << configure << damaged;
+        QTest::newRow("configure with a backup") << "backup" << "another" << configure << another;
+        QTest::newRow("cross-OS upgrade") << "upgrade" << "half" << "Cannot Upgrade to Cross-OS" << damaged;
+        QTest::newRow("rename") << "rename" << "another" << "Rename failed" << another;
+        QTest::newRow("keep data") << "keep data" << "half" << "Cannot Remove Project" << damaged;
+    }
+
+    void anActionOnAFileThatDoesNotReadIsNotDone()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, standing);
+        QFETCH(QString, title);
+        QFETCH(QString, reason);
+        const QString id = addGame();
+        const QString file = f().path("projects/Game/Game.project");
+        const QString other = f().writeProject(f().path("projects/Other"), "Other", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        const QByteArray bytes = Fakes::unreadProjectFile(Fakes::readFile(file), standing, Fakes::readFile(other));
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+        const QStringList before = Fakes::snapshotTree(f().path("projects/Game"));
+        const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+
+        if (action == "configure")
+            f().presenter->createConfigureProjectTask(id, config);
+        else if (action == "backup")
+            f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::None,
+                                                   f().presenter->defaultBackupPath(id));
+        else if (action == "upgrade")
+            f().presenter->createCrossOsUpgradeTask(id, Pr::Config());
+        else if (action == "rename")
+            f().presenter->renameProject(id, "Oil Rig");
+        else
+            f().presenter->createRemoveProjectExceptDataTask(id);
+
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(Fakes::snapshotTree(f().path("projects/Game")), before);
+        QCOMPARE(*f().packages.fs.readFile(file, 1 << 20), bytes);
+        QCOMPARE(f().projects->find(id)->settings.displayName, QString("Game"));
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].level, QString("warning"));
+        QCOMPARE(f().notes.messages[0].title, title);
+        QVERIFY2(f().notes.messages[0].text.contains("could not be read as it stands now: " + reason + ". "),
+                 qPrintable(f().notes.messages[0].text));
+        QVERIFY2(f().notes.messages[0].text.contains(QRegularExpression("(not configured|not upgraded|not renamed|"
+                                                                        "nothing was removed)")),
+                 qPrintable(f().notes.messages[0].text));
     }
 
     // While a task of the project runs, the file is the task's to write: what it holds half way
