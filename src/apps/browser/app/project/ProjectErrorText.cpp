@@ -214,4 +214,22 @@ QString nestedFolderRefusal(const Pr::FolderNesting &nesting)
     return {};
 }
 
+QString backupNestingRefusal(const Pr::FolderNesting &nesting)
+{
+    switch (nesting.kind) {
+    case Pr::FolderNesting::InsideListed:
+        return QObject::tr("The backup folder must be outside the folders of other projects: this one is inside "
+                           "the folder of project %1.")
+            .arg(isolatedName(nesting.listed.name));
+    case Pr::FolderNesting::AroundListed:
+        return QObject::tr("The backup folder must not hold the folders of other projects: this one holds the "
+                           "folder of project %1.")
+            .arg(isolatedName(nesting.listed.name));
+    case Pr::FolderNesting::Unknown:
+    case Pr::FolderNesting::Apart:
+        break;
+    }
+    return {};
+}
+
 } // namespace App::Private

@@ -29,5 +29,8 @@ QString protectedFolderRefusal(const QString &folder);
 // Why a new or imported project, or a backup, may not have the folder: a listed project's folder
 // holds it or lies inside it, or which of the two cannot be told. Empty when neither.
 QString nestedFolderRefusal(const Pr::FolderNesting &nesting);
+// Why a backup may not go to the folder: a listed project's folder holds it or lies inside it,
+// named as the refusals of a new or imported project name it. Empty when neither.
+QString backupNestingRefusal(const Pr::FolderNesting &nesting);
 
 } // namespace App::Private
