@@ -837,7 +837,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+60"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+111"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1274,7 +1274,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+146"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2954,6 +2954,16 @@
         <translation>لا يستطيع Quillory معرفة ما إذا كان هذا الموقع داخل مجلد مشروع آخر أو يحتوي على مجلد مشروع: تعذّر فحص أحد المجلدات في مساره.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
+        <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى: هذا المجلد داخل مجلد المشروع %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</source>
+        <translation>يجب ألا يحتوي مجلد النسخ الاحتياطي على مجلدات المشاريع الأخرى: هذا المجلد يحتوي على مجلد المشروع %1.</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
@@ -2989,12 +2999,7 @@
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
-        <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى وألا يحتوي على أي منها.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Backup location is a link</source>
         <translation>موقع النسخة الاحتياطية رابط</translation>
     </message>
@@ -3034,7 +3039,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>
@@ -3192,7 +3197,7 @@
         <translation>%1 يحذف هذا المجلد:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>تبقى هذه المشاريع الموجودة داخل مجلده، مع المجلدات التي تحتويها:%1</translation>
     </message>

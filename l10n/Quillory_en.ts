@@ -837,7 +837,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+60"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+111"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1274,7 +1274,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+146"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -2938,6 +2938,16 @@
         <translation>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
+        <translation>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</source>
+        <translation>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
@@ -2973,12 +2983,7 @@
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
-        <translation>The backup folder must be outside the folders of other projects and must not hold any.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Backup location is a link</source>
         <translation>Backup location is a link</translation>
     </message>
@@ -3018,7 +3023,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>
@@ -3176,7 +3181,7 @@
         <translation>%1 deletes this folder:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>These projects inside its folder stay, with the folders that hold them:%1</translation>
     </message>

@@ -837,7 +837,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+60"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+111"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1274,7 +1274,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+146"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -2938,6 +2938,16 @@
         <translation>Quillory ne peut pas déterminer si cet emplacement se trouve dans le dossier d’un autre projet ou en contient un : un dossier de son chemin ne peut pas être examiné.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
+        <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets : celui-ci se trouve dans le dossier du projet %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</source>
+        <translation>Le dossier de sauvegarde ne doit contenir aucun dossier d&apos;un autre projet : celui-ci contient le dossier du projet %1.</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
@@ -2973,12 +2983,7 @@
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
-        <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets et ne doit en contenir aucun.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Backup location is a link</source>
         <translation>L’emplacement de la sauvegarde est un lien</translation>
     </message>
@@ -3018,7 +3023,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>
@@ -3176,7 +3181,7 @@
         <translation>%1 supprime ce dossier :</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>Ces projets situés dans son dossier restent, avec les dossiers qui les contiennent :%1</translation>
     </message>

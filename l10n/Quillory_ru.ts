@@ -837,7 +837,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+60"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+111"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1274,7 +1274,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+146"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2942,6 +2942,16 @@
         <translation>Quillory не может определить, находится ли это расположение в папке другого проекта или содержит её: одну из папок на его пути невозможно просмотреть.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
+        <translation>Папка резервной копии должна находиться вне папок других проектов: эта папка находится внутри папки проекта %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</source>
+        <translation>Папка резервной копии не должна содержать папки других проектов: эта папка содержит папку проекта %1.</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
@@ -2977,12 +2987,7 @@
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
-        <translation>Папка резервной копии должна находиться вне папок других проектов и не должна содержать их.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Backup location is a link</source>
         <translation>Расположение резервной копии является ссылкой</translation>
     </message>
@@ -3022,7 +3027,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>
@@ -3180,7 +3185,7 @@
         <translation>%1 удаляет эту папку:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>Эти проекты внутри его папки останутся вместе с папками, в которых они лежат:%1</translation>
     </message>

@@ -837,7 +837,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+60"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -977,7 +977,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+110"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+111"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1274,7 +1274,7 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+144"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+146"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2934,6 +2934,16 @@
         <translation>Quillory 无法判断此位置是否位于另一个项目的文件夹内或包含另一个项目的文件夹：无法查看其路径上的某个文件夹。</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
+        <translation>备份文件夹必须位于其他项目的文件夹之外：此文件夹位于项目 %1 的文件夹内。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup folder must not hold the folders of other projects: this one holds the folder of project %1.</source>
+        <translation>备份文件夹不得包含其他项目的文件夹：此文件夹包含项目 %1 的文件夹。</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-156"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
@@ -2969,12 +2979,7 @@
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The backup folder must be outside the folders of other projects and must not hold any.</source>
-        <translation>备份文件夹必须位于其他项目的文件夹之外，且不得包含其他项目的文件夹。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Backup location is a link</source>
         <translation>备份位置是一个链接</translation>
     </message>
@@ -3014,7 +3019,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-26"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>
@@ -3172,7 +3177,7 @@
         <translation>%1 会删除此文件夹：</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>These projects inside its folder stay, with the folders that hold them:%1</source>
         <translation>其文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
     </message>

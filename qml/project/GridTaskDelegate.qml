@@ -79,7 +79,8 @@ Ui.Card {
         Text {
             objectName: "projectName"
             width: parent.width
-            text: card.row ? card.row.displayName : ""
+            // Set apart, as the project's own card shows it.
+            text: card.row ? Js.Str.isolated(card.row.displayName) : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             maximumLineCount: 2

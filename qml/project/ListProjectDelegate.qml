@@ -23,10 +23,11 @@ BaseDelegate {
     // What the strip's offer stays within, such as the list; the window when none.
     property Item popupArea: null
     // The row under the pointer is lit and shows what to do about the project. A strip that the
-    // keyboard reached shows too, unlit, so that only one row looks pointed at; a button that kept
-    // the focus after a click shows nothing.
+    // keyboard reached shows too, on the row's own white with its focused button ringed, so that
+    // only one row looks pointed at; a button that kept the focus after a click shows nothing.
     readonly property bool rowHovered: hovered || buttons.hovered
     readonly property bool actionsShown: rowHovered || buttons.keyboardInside
+    readonly property color stripColor: rowHovered ? Theme.Palette.lightGreen : Theme.Palette.white
     // The buttons show only their icons when the row cannot hold their texts beside the name's
     // least width.
     readonly property bool iconOnly: width < nameColumn.anchors.leftMargin + 100 + nameColumn.anchors.rightMargin
@@ -295,6 +296,7 @@ BaseDelegate {
         ListButton {
             id: editButton
             objectName: "openEditorButton"
+            color: rowItem.stripColor
             width: rowItem.iconOnly ? 80 : 170
             text: qsTr("Open Editor")
             icon.source: "qrc:/icons/open-editor-icon.svg"
@@ -312,6 +314,7 @@ BaseDelegate {
         ListButton {
             id: ideButton
             objectName: "openIdeButton"
+            color: rowItem.stripColor
             visible: rowItem.hasIde
             width: rowItem.iconOnly ? 80 : 170
             text: qsTr("Open Code IDE")
@@ -330,6 +333,7 @@ BaseDelegate {
         ListButton {
             id: runButton
             objectName: "runButton"
+            color: rowItem.stripColor
             width: rowItem.iconOnly ? 80 : 125
             text: qsTr("Run")
             icon.source: "qrc:/icons/run-icon.svg"

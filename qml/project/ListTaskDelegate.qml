@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "TaskTexts.js" as TaskTexts
 
@@ -63,7 +64,8 @@ Ui.Card {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
-            text: rowItem.row ? rowItem.row.displayName : ""
+            // Set apart, as the project's own row shows it.
+            text: rowItem.row ? Js.Str.isolated(rowItem.row.displayName) : ""
             textFormat: Text.PlainText
             maximumLineCount: 2
             wrapMode: Text.Wrap

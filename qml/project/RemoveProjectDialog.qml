@@ -81,13 +81,14 @@ Ui.Popup {
             visible: dialog.projectsInside.length > 0
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            // Each by its name and its folder on a line of its own, as the message after names it:
-            // several may have the same name.
-            text: qsTr("These projects inside its folder stay, with the folders that hold them:%1")
-                  .arg(dialog.projectsInside.map(function (inside) {
-                      return "<br><b>" + Js.Str.isolated(Js.Str.escapeHtml(inside.name)) + "</b> ("
-                             + dialog.shownPath(inside.folder) + ")"
-                  }).join(""))
+            // Each by its name, and its folder on the line below, as the message after names it:
+            // several may have the same name. Side by side in a right-to-left line, the brackets
+            // around a folder that wraps would stand after its first part.
+            text: Js.Str.filled(qsTr("These projects inside its folder stay, with the folders that hold them:%1"),
+                                [dialog.projectsInside.map(function (inside) {
+                                    return "<br><b>" + Js.Str.isolated(Js.Str.escapeHtml(inside.name)) + "</b><br>"
+                                           + dialog.shownPath(inside.folder)
+                                }).join("")])
         }
     }
     buttons: [

@@ -21,7 +21,8 @@ TestCase {
         return [
             { tag: "hover type, idle", type: Ui.Card.OverlayHover, hover: false, focus: false, shown: false },
             { tag: "hover type, hovered", type: Ui.Card.OverlayHover, hover: true, focus: false, shown: true },
-            { tag: "hover type, focused", type: Ui.Card.OverlayHover, hover: false, focus: true, shown: true },
+            { tag: "hover type, focused", type: Ui.Card.OverlayHover, hover: false, focus: true, shown: false },
+            { tag: "hover type, hovered and focused", type: Ui.Card.OverlayHover, hover: true, focus: true, shown: true },
             { tag: "active type, idle", type: Ui.Card.OverlayActive, hover: false, focus: false, shown: true },
             { tag: "none, hovered", type: Ui.Card.OverlayNone, hover: true, focus: false, shown: false },
         ]
@@ -35,6 +36,8 @@ TestCase {
         if (data.focus)
             card.forceActiveFocus()
         tryCompare(findChild(card, "overlay"), "visible", data.shown)
+        // The keyboard's card is ringed, not lit as the pointed one is.
+        compare(findChild(card, "focusRing").visible, data.focus)
         compare(card.Accessible.name, "Asset")
     }
 

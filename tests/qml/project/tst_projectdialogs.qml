@@ -590,9 +590,10 @@ Item {
             var inside = findChild(dialog.contentItem, "projectsInside")
             verify(inside.visible)
             var named = ["projects/Basics/tools", "projects/Basics/more"].map(function (folder) {
-                return "<br><b>\u2068MyGame\u2069</b> (" + Js.Str.wholePath(Bro.Driver.path(folder)) + ")"
+                return "<br><b>\u2068MyGame\u2069</b><br>" + Js.Str.wholePath(Bro.Driver.path(folder))
             })
-            compare(inside.text.split("<br>").length, 3, inside.text)
+            compare(inside.text.split("<br>").length, 5, inside.text)
+            verify(inside.text.indexOf("(") < 0, inside.text)
             named.forEach(function (line) { verify(inside.text.indexOf(line) > 0, inside.text) })
             verify(inside.text.indexOf(qsTranslate("RemoveProjectDialog",
                                                    "These projects inside its folder stay, with the folders that hold them:%1")

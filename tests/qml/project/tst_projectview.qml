@@ -4,6 +4,7 @@ import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
+import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
 
@@ -119,7 +120,7 @@ Item {
                 tryVerify(function () { return !empty.visible })
                 verify(findChild(page, "projectViewLoader").visible)
                 var row = findDelegate(page, delegateName(listMode, true))
-                compare(findChild(row, "projectName").text, "My Game")
+                compare(findChild(row, "projectName").text, "\u2068My Game\u2069")
                 page.destroy()
             })
         }
@@ -539,8 +540,31 @@ Item {
             ;[false, true].forEach(function (listMode) {
                 var page = makePage(data, listMode)
                 var label = findChild(findDelegate(page, delegateName(listMode, false)), "nameLabel")
-                tryCompare(label, "text", "<b>x</b>")
+                tryCompare(label, "text", "\u2068<b>x</b>\u2069")
                 compare(label.textFormat, Text.PlainText)
+                page.destroy()
+            })
+        }
+
+        // A direction control in a hand-edited display name shows as text in the card and the row,
+        // as the dialogs show it, set apart from the rest: it turns nothing after it around. The
+        // rename starts from the name itself.
+        function test_aDisplayNameIsSetApart(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            verify(Bro.Driver.setDisplayName(id, "\u202eGame 2"))
+            ;[false, true].forEach(function (listMode) {
+                var page = makePage(data, listMode)
+                var item = findDelegate(page, delegateName(listMode, false))
+                var label = findChild(item, "nameLabel")
+                tryCompare(label, "text", "\u2068[U+202E]Game 2\u2069")
+                var name = findChild(item, "projectName")
+                name.startEdit()
+                var field = findChild(item, "editField")
+                verify(field.visible)
+                compare(field.text, "\u202eGame 2")
+                name.cancelEdit()
+                verify(!field.visible)
                 page.destroy()
             })
         }
@@ -600,7 +624,7 @@ Item {
             compare(Bro.Driver.messages()[0], "warning|" + qsTranslate("QObject", "Rename failed") + "|"
                     + qsTranslate("App", "Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen."))
             compare(Bro.Project.getProject(id).settings.displayName, "Game")
-            compare(findChild(card, "nameLabel").text, "Game")
+            compare(findChild(card, "nameLabel").text, "\u2068Game\u2069")
         }
 
         function test_eachContextMenuEntryAsksForItsAction(data) {
@@ -685,6 +709,14 @@ Item {
             verify(pointed.rowHovered)
             compare(findChild(focused, "runButton").parent.opacity, 1)
             verify(findChild(focused, "openEditorButton").visualFocus)
+            // Neither tinted nor framed as the pointed row is, nor its strip lit: the focused
+            // button's ring tells it.
+            verify(!findChild(focused, "overlay").visible)
+            verify(findChild(pointed, "overlay").visible)
+            ;["openEditorButton", "runButton"].forEach(function (button) {
+                verify(Qt.colorEqual(findChild(focused, button).background.color, Theme.Palette.white), button)
+            })
+            verify(Qt.colorEqual(findChild(pointed, "runButton").color, Theme.Palette.lightGreen))
             mouseMove(page, 1, page.height - 1)
         }
 
@@ -785,7 +817,7 @@ Item {
                 var shownFolders = []
                 for (var i = 0; i < 2; ++i) {
                     var shown = page.view.itemAtIndex(i).card
-                    compare(findChild(shown, "nameLabel").text, "oil_rig")
+                    compare(findChild(shown, "nameLabel").text, "\u2068oil_rig\u2069")
                     var folder = findChild(shown, listMode ? "folderLine" : "folderToolTip")
                     shownFolders.push(folder.text)
                     if (!listMode)

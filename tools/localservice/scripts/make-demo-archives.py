@@ -994,6 +994,8 @@ def samples_pack_files(pack):
     files = samples_pack_pictures(pack)
     files[f"{pack['name']}.sample"] = samples_pack_manifest(samples_pack_fields(pack))
     files.update({f"bin/{name}": Program(PROGRAM_STAND_IN) for name in engine_names(pack["custom_app"])})
+    if tuple(int(part) for part in pack["version"].split(".")[:2]) >= (2, 21):
+        files.update({path: placeholder(samples_pack_id(pack), path) for path in anim_script_files()})
     for category in pack["categories"]:
         for sample in category["samples"]:
             folder = f"data/{pack['name']}/{category['id']}/{sample['id']}"
@@ -1059,12 +1061,17 @@ def template_version_files(package_id, version, payload, documents):
     return files
 
 
+def anim_script_files():
+    """The animation scripts that the SDKs of 2.21 and later copy into a project from the template,
+    demo or samples pack it is made of, in both precisions."""
+    return in_folder("bin/anim_scripts", [f"lib{name}.so" for name in engine_names("BrakmorAnimScripts")])
+
+
 def template_binary_files(version):
-    """The animation scripts that the SDKs of 2.21 and later copy from a template into its project."""
     newest = max(tuple(int(part) for part in sdk.split(".")[:2]) for sdk in version["dependency"].split(","))
     if newest < (2, 21) or version["os"] == "windows":
         return []
-    return in_folder("bin/anim_scripts", [f"lib{name}.so" for name in engine_names("BrakmorAnimScripts")])
+    return anim_script_files()
 
 
 def template_id(template, version):

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import com.brakmor.theme 1.0 as Theme
 
 // A white card on the page background. A click or Enter anywhere outside its own buttons emits
-// clicked(). The overlay marks a card under the pointer or with focus (OverlayHover) or a chosen
-// card (OverlayActive).
+// clicked(). The overlay marks the card under the pointer (OverlayHover) or a chosen card
+// (OverlayActive); the keyboard's card has the focus ring alone, so that only one card looks
+// pointed at.
 FocusScope {
     id: card
 
@@ -12,8 +13,7 @@ FocusScope {
     property string title
     readonly property bool hovered: mouseArea.containsMouse
     readonly property bool overlayVisible: overlayType === Card.OverlayActive
-                                           || (overlayType === Card.OverlayHover
-                                               && (hovered || activeFocus))
+                                           || (overlayType === Card.OverlayHover && hovered)
     default property alias content: body.data
 
     signal clicked()
@@ -56,5 +56,8 @@ FocusScope {
         border.color: card.overlayType === Card.OverlayActive ? Theme.Palette.browserGreen
                                                               : Theme.Palette.silverSand
     }
-    FocusRing { visible: card.activeFocus }
+    FocusRing {
+        objectName: "focusRing"
+        visible: card.activeFocus
+    }
 }

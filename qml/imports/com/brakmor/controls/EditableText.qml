@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // A title that the user can rename in place. Enter or leaving the field commits, Escape cancels.
@@ -38,13 +39,15 @@ FocusScope {
     H6Text {
         id: label
         objectName: "nameLabel"
-        // A name is the user's data, never markup.
+        // A name is the user's data, never markup, and set apart in its own direction: a direction
+        // control of its own shows as text, as the dialogs show it, instead of turning the words
+        // after it around.
         textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.editing
-        text: root.text
+        text: Js.Str.isolated(root.text)
     }
     UTextField {
         id: field

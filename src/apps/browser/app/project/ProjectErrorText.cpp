@@ -263,4 +263,22 @@ QString projectFileReason(Pr::Error error)
     }
 }
 
+QString backupNestingRefusal(const Pr::FolderNesting &nesting)
+{
+    switch (nesting.kind) {
+    case Pr::FolderNesting::InsideListed:
+        return QObject::tr("The backup folder must be outside the folders of other projects: this one is inside "
+                           "the folder of project %1.")
+            .arg(isolatedName(nesting.listed.name));
+    case Pr::FolderNesting::AroundListed:
+        return QObject::tr("The backup folder must not hold the folders of other projects: this one holds the "
+                           "folder of project %1.")
+            .arg(isolatedName(nesting.listed.name));
+    case Pr::FolderNesting::Unknown:
+    case Pr::FolderNesting::Apart:
+        break;
+    }
+    return {};
+}
+
 } // namespace App::Private

@@ -34,5 +34,8 @@ QString protectedFolderRefusal(const QString &folder);
 QString nestedFolderRefusal(const Pr::FolderNesting &nesting);
 // Why a project file is not read as the project's record (to import it, or as it stands now).
 QString projectFileReason(Pr::Error error);
+// Why a backup may not go to the folder: a listed project's folder holds it or lies inside it,
+// named as the refusals of a new or imported project name it. Empty when neither.
+QString backupNestingRefusal(const Pr::FolderNesting &nesting);
 
 } // namespace App::Private

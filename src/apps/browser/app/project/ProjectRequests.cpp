@@ -339,8 +339,8 @@ QString ProjectPresenter::checkBackupPath(const QString &project_id, const QStri
     // One project per folder: a removal of either would take the other's files. One that is known
     // to be the cause is the answer even where the destination's own path cannot be looked at.
     const Pr::FolderNesting others = Pr::folderNesting(m_projects, target, project_id);
-    if (others.kind == Pr::FolderNesting::InsideListed || others.kind == Pr::FolderNesting::AroundListed)
-        return QObject::tr("The backup folder must be outside the folders of other projects and must not hold any.");
+    if (const QString refused = Private::backupNestingRefusal(others); !refused.isEmpty())
+        return refused;
     if (own == Fs::Nesting::Unknown || others.kind == Pr::FolderNesting::Unknown)
         return Private::nestedFolderRefusal({Pr::FolderNesting::Unknown, {}});
     return backup_folder_refusal(backup_path);

@@ -2072,27 +2072,36 @@ private Q_SLOTS:
         // The new project's folder, where a backup goes too and an import takes a project file.
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("refusal");
+        // The backup's refusal names the project as the new project's does.
+        QTest::addColumn<QString>("backupRefusal");
         const QString inside("This location is inside the folder of project \u2068%1\u2069.");
         const QString around("This location holds the folder of project \u2068%1\u2069.");
-        QTest::newRow("below a folder that cannot be entered")
-            << "elsewhere/shut/deep/MyGame"
-            << "Quillory cannot tell whether this location is inside the folder of another project or holds one: "
-               "a folder on its path cannot be looked at.";
+        const QString backupInside("The backup folder must be outside the folders of other projects: this one is "
+                                   "inside the folder of project \u2068%1\u2069.");
+        const QString backupAround("The backup folder must not hold the folders of other projects: this one holds "
+                                   "the folder of project \u2068%1\u2069.");
+        const QString unknown("Quillory cannot tell whether this location is inside the folder of another project or "
+                              "holds one: a folder on its path cannot be looked at.");
+        QTest::newRow("below a folder that cannot be entered") << "elsewhere/shut/deep/MyGame" << unknown << unknown;
         QTest::newRow("below a folder that cannot be listed")
-            << "projects/Basics/listless/deep/MyGame" << inside.arg("Basics");
-        QTest::newRow("elsewhere") << "elsewhere/MyGame" << QString();
-        QTest::newRow("beside a project made private") << "mine/MyGame" << QString();
+            << "projects/Basics/listless/deep/MyGame" << inside.arg("Basics") << backupInside.arg("Basics");
+        QTest::newRow("elsewhere") << "elsewhere/MyGame" << QString() << QString();
+        QTest::newRow("beside a project made private") << "mine/MyGame" << QString() << QString();
         QTest::newRow("inside a project below a folder that cannot be entered")
-            << "closed/Shut/MyGame" << inside.arg("Shut");
-        QTest::newRow("inside a project made private") << "mine/Private/MyGame" << inside.arg("Private");
-        QTest::newRow("around a project below a folder that cannot be entered") << "closed" << around.arg("Shut");
-        QTest::newRow("around a project made private") << "mine" << around.arg("Private");
+            << "closed/Shut/MyGame" << inside.arg("Shut") << backupInside.arg("Shut");
+        QTest::newRow("inside a project made private")
+            << "mine/Private/MyGame" << inside.arg("Private") << backupInside.arg("Private");
+        QTest::newRow("around a project below a folder that cannot be entered")
+            << "closed" << around.arg("Shut") << backupAround.arg("Shut");
+        QTest::newRow("around a project made private")
+            << "mine" << around.arg("Private") << backupAround.arg("Private");
     }
 
     void aFolderThatCannotBeLookedAtLeavesUnknownOnlyTheLocationsOwnPath()
     {
         QFETCH(QString, folder);
         QFETCH(QString, refusal);
+        QFETCH(QString, backupRefusal);
         // Root passes where its owner may not.
         if (Fakes::runsAsRoot()) {
             QVERIFY(Fakes::passesAsUnprivilegedChild());
@@ -2122,10 +2131,7 @@ private Q_SLOTS:
         const QString name = QFileInfo(f.path(folder)).fileName();
         QCOMPARE(f.presenter->projectFolderWarning(location, name), refusal);
         QCOMPARE(f.presenter->validateProject(Fakes::projectConfig(name, location, "sdk-1")), refusal);
-        QCOMPARE(f.presenter->checkBackupPath(other, f.path(folder)),
-                 refusal.isEmpty() || refusal.startsWith("Quillory")
-                     ? refusal
-                     : "The backup folder must be outside the folders of other projects and must not hold any.");
+        QCOMPARE(f.presenter->checkBackupPath(other, f.path(folder)), backupRefusal);
         if (refusal.isEmpty()) {
             const QString file = f.writeProject(f.path(folder), name, {{HOST, sdk}});
             QVERIFY(!file.isEmpty());
@@ -2226,32 +2232,49 @@ private Q_SLOTS:
     }
 
     // What Keep Data leaves is imported with a question: its binaries are gone, and Configure
-    // copies them again. The files are looked for away from the GUI thread.
+    // copies them again. The files are looked for away from the GUI thread. The question names
+    // files alone: neither a folder of the binaries nor the program's version that a run wrote
+    // beside a file the user had changed, which the run never needs.
     void anImportLackingItsRunFilesAsksForConfigure_data()
     {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<bool>("otherOs");
+        // More binaries that the file list records.
+        QTest::addColumn<QStringList>("recorded");
         QTest::addColumn<QStringList>("missing");
 
-        QTest::newRow("left by Keep Data") << QStringList{"source/main.cpp"} << false
+        QTest::newRow("left by Keep Data") << QStringList{"source/main.cpp"} << false << QStringList()
                                            << QStringList{"bin/libEngine.so", "bin/Game_x64"};
         QTest::newRow("the application alone") << QStringList{"source/main.cpp", "bin/libEngine.so"} << false
-                                               << QStringList{"bin/Game_x64"};
+                                               << QStringList() << QStringList{"bin/Game_x64"};
         QTest::newRow("whole") << QStringList{"source/main.cpp", "bin/libEngine.so", "bin/Game_x64"} << false
-                               << QStringList();
-        QTest::newRow("of the other OS") << QStringList{"source/main.cpp"} << true << QStringList();
+                               << QStringList() << QStringList();
+        QTest::newRow("of the other OS") << QStringList{"source/main.cpp"} << true << QStringList() << QStringList();
+        QTest::newRow("a folder of binaries gone")
+            << QStringList{"source/main.cpp", "bin/libEngine.so", "bin/Game_x64"} << false
+            << QStringList{"bin/gdal3plugins", "bin/gdal3plugins/readme.txt"}
+            << QStringList{"bin/gdal3plugins/readme.txt"};
+        QTest::newRow("a side file gone")
+            << QStringList{"source/main.cpp", "bin/libEngine.so", "bin/Game_x64", "bin/qt.conf"} << false
+            << QStringList{"bin/qt.conf", "bin/qt.conf.new", "bin/qt.conf.new.2"} << QStringList();
+        QTest::newRow("a file named like a side file of none")
+            << QStringList{"source/main.cpp", "bin/libEngine.so", "bin/Game_x64"} << false
+            << QStringList{"bin/readme.new"} << QStringList{"bin/readme.new"};
     }
 
     void anImportLackingItsRunFilesAsksForConfigure()
     {
         QFETCH(QStringList, present);
         QFETCH(bool, otherOs);
+        QFETCH(QStringList, recorded);
         QFETCH(QStringList, missing);
         PresenterFixture &f = *m_fixture;
         Pr::Private::FileList files;
         files.add("source/main.cpp", "project_sources");
         files.add("bin/libEngine.so", "binaries");
         files.add("bin/Game_x64", "user_binaries");
+        for (const QString &path : recorded)
+            files.add(path, "binaries");
         const QString folder = f.path("projects/Game");
         QVERIFY(Fakes::makeTree(folder, present));
         const QString file =

@@ -449,7 +449,7 @@ private Q_SLOTS:
 
     // One project per folder: a backup is refused in another listed project's folder, however its
     // path is spelled, and around one (whose folder may be gone for now), where a removal of either
-    // would take the other's files.
+    // would take the other's files. The refusal names that project, as a new project's does.
     void aBackupInOrAroundAnotherProjectIsRefused_data()
     {
         QTest::addColumn<QString>("relative");
@@ -458,19 +458,24 @@ private Q_SLOTS:
         // A folder shown at "mounted" through a bind mount.
         QTest::addColumn<QString>("bound");
         QTest::addColumn<Fakes::Devices>("devices");
+        QTest::addColumn<QString>("refusal");
+        const QString inside("The backup folder must be outside the folders of other projects: this one is inside "
+                             "the folder of project \u2068Other\u2069.");
+        const QString around("The backup folder must not hold the folders of other projects: this one holds the "
+                             "folder of project \u2068Other\u2069.");
         const auto row = [](const char *name, const QString &relative, const QStringList &tree, bool otherGone,
-                            const QString &bound = QString()) {
+                            const QString &refusal, const QString &bound = QString()) {
             for (const Fakes::Devices devices : Fakes::devicesMet(!bound.isEmpty()))
                 QTest::newRow(qPrintable(Fakes::devicesRowName(name, devices)))
-                    << relative << tree << otherGone << bound << devices;
+                    << relative << tree << otherGone << bound << devices << refusal;
         };
-        row("inside another project", "projects/Other/backup", {}, false);
-        row("another project's folder", "projects/Other", {}, false);
-        row("through a link into another project", "elsewhere/backup", {"elsewhere -> projects/Other"}, false);
-        row("around another project whose folder is gone", "projects", {}, true);
-        row("where another project's folder is gone", "projects/Other", {}, true);
+        row("inside another project", "projects/Other/backup", {}, false, inside);
+        row("another project's folder", "projects/Other", {}, false, inside);
+        row("through a link into another project", "elsewhere/backup", {"elsewhere -> projects/Other"}, false, inside);
+        row("around another project whose folder is gone", "projects", {}, true, around);
+        row("where another project's folder is gone", "projects/Other", {}, true, inside);
         row("through a bind of a folder inside another project", "mounted/backup", {"projects/Other/source/"}, false,
-            "projects/Other/source");
+            inside, "projects/Other/source");
     }
 
     void aBackupInOrAroundAnotherProjectIsRefused()
@@ -480,6 +485,7 @@ private Q_SLOTS:
         QFETCH(bool, otherGone);
         QFETCH(QString, bound);
         QFETCH(Fakes::Devices, devices);
+        QFETCH(QString, refusal);
         QUILLORY_MEET_DEVICES(devices);
         if (!bound.isEmpty()) {
             QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
@@ -493,7 +499,6 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(f().path("mounted")));
             QVERIFY(Fakes::bindMount(f().path(bound), f().path("mounted")));
         }
-        const QString refusal("The backup folder must be outside the folders of other projects and must not hold any.");
         QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), refusal);
         f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
                                                false, Pr::MigrationFlags::None, f().path(relative));
