@@ -4,11 +4,12 @@
 set(QUILLORY_TEST_WRAPPER "${CMAKE_SOURCE_DIR}/tests/support/isolated-env")
 
 # quillory_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...]
-#                   [FUNCTIONS f ...])
+#                   [FUNCTIONS f ...] [WHOLE_TIMEOUT s])
 # With FUNCTIONS, each named test function runs alone in a process of its own, as test
-# "<name>:<function>": for a subject that can exist only once in a process.
+# "<name>:<function>", so that the functions run in parallel, each within its time-out; the
+# program also runs whole once, as a developer runs it (quillory_add_whole_run).
 function(quillory_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;WHOLE_TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT;FUNCTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
   quillory_moc_own_includes(${name} ${ARG_SOURCES})
@@ -23,7 +24,25 @@ function(quillory_add_test name)
   if(ARG_FUNCTIONS)
     quillory_add_functions_check(${name} FUNCTIONS ${ARG_FUNCTIONS} LABELS ${ARG_LABELS}
                                  ENVIRONMENT ${ARG_ENVIRONMENT})
+    quillory_add_whole_run(${name} COMMAND $<TARGET_FILE:${name}> TIMEOUT ${ARG_WHOLE_TIMEOUT}
+                           LABELS ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
+endfunction()
+
+# quillory_add_whole_run(<name> COMMAND ... [TIMEOUT s] [LABELS ...] [ENVIRONMENT ...])
+# Test "<name>:whole" of a test program that CTest otherwise runs in parts: the whole program in
+# one process, so that a function that leaves something behind for the next one, or that passes
+# only thanks to the one before it, fails here. Label "whole", which ./scripts/test runs where it
+# has four cores or more (see .ci/run). Started first, as it takes the longest.
+function(quillory_add_whole_run name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
+  add_test(NAME ${name}:whole COMMAND "${QUILLORY_TEST_WRAPPER}" ${ARG_COMMAND})
+  _quillory_test_properties(${name}:whole ${ARG_TIMEOUT} "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  set_property(TEST ${name}:whole APPEND PROPERTY LABELS whole)
+  set_tests_properties(${name}:whole PROPERTIES COST 1000)
 endfunction()
 
 # quillory_add_functions_check(<name> FUNCTIONS f ... [LABELS ...] [ENVIRONMENT ...])
@@ -52,6 +71,8 @@ function(quillory_add_quick_test name)
     _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
     return()
   endif()
+  quillory_add_whole_run(${name} COMMAND $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}"
+                         LABELS ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT})
   file(GLOB files CONFIGURE_DEPENDS "${ARG_QML_DIR}/tst_*.qml")
   foreach(file IN LISTS files)
     get_filename_component(base "${file}" NAME_WE)

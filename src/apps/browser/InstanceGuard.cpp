@@ -29,8 +29,6 @@ namespace {
 // Seeds the hash of the block name, so that no other program's block can share it.
 constexpr char BLOCK_NAME_SEED[] = "QuilloryInstanceGuard";
 constexpr char LOCK_NAME[] = "instance.lock";
-// sun_path of a local socket address holds 108 bytes with the terminating zero.
-constexpr int MAX_SOCKET_PATH_BYTES = 108;
 
 // A folder of the user's data, resolved; empty when it cannot be made.
 QString makeFolder(QStandardPaths::StandardLocation location)
@@ -84,13 +82,6 @@ bool isClosedToOthers(const QString &folder)
         if (above == QLatin1String("/"))
             return true;
     }
-}
-
-// The socket's path in the folder, or an empty text where it would not fit a socket address.
-QString socketPathIn(const QString &folder, const QString &name)
-{
-    const QString path = QDir(folder).filePath(name);
-    return QFile::encodeName(path).size() < MAX_SOCKET_PATH_BYTES ? path : QString();
 }
 
 } // namespace
@@ -181,21 +172,21 @@ QString InstanceGuardPrivate::computeBlockName() const
 // The socket lies in the user's runtime folder, which no one else can enter. Without one, it lies
 // beside the lock in the configuration folder, while that is still the folder the name was made
 // for and closed to others: in the shared temporary folder, where Qt would put it, another user
-// could take the name first and keep later starts from this one. Where neither folder will do (or
-// the path would not fit a socket address), Qt's own place with user-only access.
-QString InstanceGuardPrivate::serverName() const
+// could take the name first and keep later starts from this one. Where neither folder will do,
+// Qt's own place with user-only access. However deep a folder lies, the socket stays in it.
+InstanceSocketAddress InstanceGuardPrivate::serverAddress() const
 {
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty() && isPrivateFolder(runtime)) {
-        if (const QString path = socketPathIn(runtime, blockName); !path.isEmpty())
-            return path;
+        if (InstanceSocketAddress address(runtime, blockName); address.isValid())
+            return address;
     }
     if (!configFolder.isEmpty() && folderIdentity(configFolder) == configIdentity
         && isClosedToOthers(configFolder)) {
-        if (const QString path = socketPathIn(configFolder, blockName); !path.isEmpty())
-            return path;
+        if (InstanceSocketAddress address(configFolder, blockName); address.isValid())
+            return address;
     }
-    return blockName;
+    return InstanceSocketAddress(QDir::tempPath(), blockName);
 }
 
 void InstanceGuardPrivate::start(bool allowSecondary)
@@ -245,7 +236,7 @@ void InstanceGuardPrivate::start(bool allowSecondary)
             break;
         if (timer.elapsed() >= timeoutMs) {
             qWarning().noquote() << "InstanceGuard: Another instance holds" << refusingLockPath
-                                 << "and cannot be reached on" << serverName();
+                                 << "and cannot be reached on" << serverAddress().path();
             refuse(InstanceGuard::Refusal::PrimaryOutOfReach);
             return;
         }
@@ -336,25 +327,27 @@ void InstanceGuardPrivate::listen()
 {
     // A socket file that no one answers on is what a killed primary left. One that answers is
     // another process's, which keeps it: later starts will not reach this instance.
-    const QString name = serverName();
-    if (answers(name)) {
-        qWarning().noquote() << "InstanceGuard: Another process listens on" << name
+    InstanceSocketAddress address = serverAddress();
+    if (answers(address.address())) {
+        qWarning().noquote() << "InstanceGuard: Another process listens on" << address.path()
                              << "; later starts cannot reach this instance.";
         return;
     }
-    QLocalServer::removeServer(name);
+    QLocalServer::removeServer(address.address());
     server = new QLocalServer();
     server->setSocketOptions(options.testFlag(InstanceGuard::PerUser) ? QLocalServer::UserAccessOption
                                                                        : QLocalServer::WorldAccessOption);
     connect(server, &QLocalServer::newConnection, this, &InstanceGuardPrivate::acceptConnections);
-    if (!server->listen(name))
-        qWarning().noquote() << "InstanceGuard: Unable to listen on" << name << ":" << server->errorString();
+    if (!server->listen(address.address()))
+        qWarning().noquote() << "InstanceGuard: Unable to listen on" << address.path() << ":" << server->errorString();
+    // The server removes its socket through the address as it closes.
+    m_serverAddress = std::make_unique<InstanceSocketAddress>(std::move(address));
 }
 
-bool InstanceGuardPrivate::answers(const QString &name) const
+bool InstanceGuardPrivate::answers(const QString &address) const
 {
     QLocalSocket probe;
-    probe.connectToServer(name);
+    probe.connectToServer(address);
     const bool answered = probe.state() == QLocalSocket::ConnectedState || probe.waitForConnected(timeoutMs);
     probe.abort();
     return answered;
@@ -392,15 +385,18 @@ bool InstanceGuardPrivate::reachPrimaryOnce(int timeoutMs)
     if (socket->state() == QLocalSocket::ConnectedState)
         return true;
     socket->abort();
-    socket->connectToServer(serverName(), QIODevice::ReadWrite);
+    const InstanceSocketAddress address = serverAddress();
+    socket->connectToServer(address.address(), QIODevice::ReadWrite);
     if (socket->state() == QLocalSocket::ConnectingState)
         socket->waitForConnected(timeoutMs);
-    if (socket->state() != QLocalSocket::ConnectedState)
+    if (socket->state() != QLocalSocket::ConnectedState) {
+        socket->abort();
         return false;
+    }
     if (isOwnUser(socket->socketDescriptor()))
         return true;
     if (!m_toldOfAStranger) {
-        qWarning().noquote() << "InstanceGuard: The process that listens on" << serverName()
+        qWarning().noquote() << "InstanceGuard: The process that listens on" << address.path()
                              << "is another user's; it is not greeted.";
         m_toldOfAStranger = true;
     }

@@ -3,6 +3,7 @@
 #include "InstanceGuard.h"
 #include "InstanceLock.h"
 #include "InstanceMemory.h"
+#include "InstanceSocketAddress.h"
 #include "InstanceWire.h"
 
 #include <QHash>
@@ -37,7 +38,7 @@ public:
     QByteArray primaryUser();
 
     static QString userName();
-    QString serverName() const;
+    InstanceSocketAddress serverAddress() const;
 
     InstanceGuard *const q;
     const InstanceGuard::Modes options;
@@ -68,7 +69,7 @@ private:
     InstanceLock::State takeLocks();
     void refuse(InstanceGuard::Refusal reason);
     void listen();
-    bool answers(const QString &name) const;
+    bool answers(const QString &address) const;
     // Connects the socket to this session's primary, without a word yet: repeated attempts, or one.
     bool reachPrimary(int timeoutMs);
     bool reachPrimaryOnce(int timeoutMs);
@@ -78,6 +79,8 @@ private:
     void dropConnection(QLocalSocket *connection);
 
     InstanceMemory m_memory;
+    // Where the server listens, held while it does.
+    std::unique_ptr<InstanceSocketAddress> m_serverAddress;
     bool m_toldOfAStranger = false;
     QHash<QLocalSocket *, ConnectionReader> m_connections;
 };

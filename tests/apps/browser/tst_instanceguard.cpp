@@ -1,4 +1,5 @@
 #include <browser/InstanceMemory.h>
+#include <browser/InstanceSocketAddress.h>
 #include <browser/InstanceWire.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -288,12 +289,19 @@ private:
             .filePath(program[1] + QLatin1Char('/') + program[0] + QStringLiteral("/instance.lock"));
     }
 
+    // Connects as the program does, however deep the socket's folder lies.
+    static bool connectTo(QLocalSocket &socket, const QString &path)
+    {
+        const App::Private::InstanceSocketAddress address(QFileInfo(path).path(), QFileInfo(path).fileName());
+        socket.connectToServer(address.address());
+        return socket.waitForConnected(2000);
+    }
+
     // A valid connection that sends "ping" and closes; the primary prints it when it ends.
-    static void ping(const QString &blockName, const QString &path = {})
+    static void ping(const QString &blockName)
     {
         QLocalSocket socket;
-        socket.connectToServer(path.isEmpty() ? serverPath(blockName) : path);
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(connectTo(socket, serverPath(blockName)));
         socket.write(initMessage(blockName.toLatin1(), ConnectionType::Reconnect, 9) + "ping");
         QVERIFY(socket.waitForBytesWritten(2000));
         socket.disconnectFromServer();
@@ -419,17 +427,33 @@ private Q_SLOTS:
         QCOMPARE(contentOf(record), QByteArray());
     }
 
-    // A runtime folder whose socket path would not fit a socket address: the socket goes to Qt's
-    // own place, and a second start still reaches the first.
-    void aRuntimeFolderTooLongForASocketStillForwards()
+    // A folder that lies too deep for a socket's path still holds the socket, and a second start
+    // still reaches the first: the runtime folder, or without one the configuration folder, or,
+    // where that is open to others, the temporary folder.
+    void aFolderTooDeepForASocketsPathStillHoldsIt_data()
     {
+        QTest::addColumn<QByteArray>("deepFolder"); // the variable that names it
+        QTest::newRow("the runtime folder") << QByteArray("XDG_RUNTIME_DIR");
+        QTest::newRow("the configuration folder") << QByteArray("XDG_CONFIG_HOME");
+        QTest::newRow("the temporary folder") << QByteArray("TMPDIR");
+    }
+
+    void aFolderTooDeepForASocketsPathStillHoldsIt()
+    {
+        QFETCH(QByteArray, deepFolder);
         QTemporaryDir dir;
-        const QString runtime = dir.filePath(QString(120, QLatin1Char('r')));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        const auto restore = qScopeGuard([&previous] { qputenv("XDG_RUNTIME_DIR", previous); });
+        const QString deep = dir.filePath(QString(120, QLatin1Char('d')));
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(makePrivate(deep));
+        const QString openHome = dir.filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkpath(openHome));
+        QVERIFY(::chmod(QFile::encodeName(openHome).constData(), 0777) == 0);
+        const auto deepFor = [&](const char *name, const QString &otherwise) {
+            return deepFolder == name ? deep : otherwise;
+        };
+        const EnvironmentChange runtime("XDG_RUNTIME_DIR", deepFor("XDG_RUNTIME_DIR", QString()));
+        const EnvironmentChange config("XDG_CONFIG_HOME", deepFor("XDG_CONFIG_HOME", openHome));
+        const EnvironmentChange temp("TMPDIR", deepFor("TMPDIR", qEnvironmentVariable("TMPDIR")));
 
         const QStringList program = names();
         Instance primary(program);
@@ -437,8 +461,14 @@ private Q_SLOTS:
         if (!startPrimary(primary, role))
             QSKIP("System V shared memory is refused here");
         QCOMPARE(role.role, QStringLiteral("primary"));
-        aLaterStartForwards(primary, program, "brakmorsdk://navigate?asset=long");
+        const QString folder = deepFolder == "XDG_CONFIG_HOME" ? QFileInfo(dataLockPath(program)).path() : deep;
+        const QString socket = QDir(folder).filePath(role.blockName);
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(socket).constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        aLaterStartForwards(primary, program, "brakmorsdk://navigate?asset=deep");
         QCOMPARE(primary.stop(), 0);
+        QVERIFY(!QFileInfo::exists(socket));
     }
 
     // Another copy of the program runs on data of its own, and never on the first one's: the
@@ -967,8 +997,7 @@ private Q_SLOTS:
         bytes.replace("<block>", role.blockName.toLatin1());
 
         QLocalSocket socket;
-        socket.connectToServer(serverPath(role.blockName));
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(connectTo(socket, serverPath(role.blockName)));
         socket.write(bytes);
         QVERIFY(socket.waitForBytesWritten(2000));
         if (closedByPrimary) {
@@ -1006,16 +1035,18 @@ private Q_SLOTS:
 
         const QByteArray message = initMessage(role.blockName.toLatin1(), ConnectionType::Reconnect, 4)
                                    + "brakmorsdk://navigate?asset=evil";
-        const QByteArray socketPath = QFile::encodeName(path);
+        const QByteArray socketFolder = QFile::encodeName(QFileInfo(path).path());
+        const QByteArray socketName = QFile::encodeName(QFileInfo(path).fileName());
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            // From the socket's folder, however deep it lies.
+            if (::chdir(socketFolder.constData()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+            std::strncpy(address.sun_path, socketName.constData(), sizeof address.sun_path - 1);
             if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
                 ::_exit(3);
             const bool written = ::write(fd, message.constData(), size_t(message.size()))
@@ -1136,8 +1167,8 @@ private Q_SLOTS:
         QTest::newRow("a configuration folder closed to others") << QString() << 0 << 0 << true;
         QTest::newRow("a configuration folder open to others") << QString() << 0777 << 0 << false;
         QTest::newRow("a folder above it open to others") << QString() << 0 << 0777 << false;
-        QTest::newRow("a configuration folder too long for a socket")
-            << QString(60, QLatin1Char('c')) << 0 << 0 << false;
+        QTest::newRow("a configuration folder too deep for a socket's path")
+            << QString(60, QLatin1Char('c')) << 0 << 0 << true;
     }
 
     void aListenerOfAnotherUserAtTheSocketsNameIsNeitherTakenNorGreeted()

@@ -1,6 +1,6 @@
 // The project creator in the program, run in this process against the local service and its demo
 // data: a request installs what it needs, shows it on the queue page and holds its SDK on the SDK
-// page until it ends. One program a process (each test function runs alone).
+// page until it ends. Each function runs in a process of its own and, run whole, after the others.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -162,6 +162,12 @@ private Q_SLOTS:
         QUILLORY_REQUIRE_ISOLATED_HOME();
         const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // Each function starts signed in with nothing installed, whatever the one before installed.
+    void init()
+    {
+        QVERIFY(Fakes::forgetProgramRuns());
         QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("developer")));
     }
 

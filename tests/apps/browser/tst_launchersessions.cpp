@@ -1,6 +1,6 @@
 // Sessions of the composition root run in this process against the local service of this test:
-// the test drives the running program from inside its event loop. One program a process (each
-// test function runs alone): the QML types and singletons it registers outlive it.
+// the test drives the running program from inside its event loop. Each function runs in a process
+// of its own and, run whole, after the others, whose programs' QML types and singletons outlive them.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -159,18 +159,19 @@ private Q_SLOTS:
         m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
         const QString error = Fakes::prepareProgramRun(m_service, m_mirrors, {"local", "second"});
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // Each function starts with the one SDK installed, whatever the one before added or removed.
+    void init()
+    {
+        m_service.server().log().clear();
+        m_service.server().switches().clear();
+        QVERIFY(Fakes::forgetProgramRuns());
         const QString sdkFolder =
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry");
         QVERIFY(Fakes::writePackageFolder(sdkFolder, Fakes::packageManifest(Fakes::PackageKind::Sdk), {},
                                           SDK_FOLDERS));
         QVERIFY(Fakes::addSdkSamples(sdkFolder));
-    }
-
-    void init()
-    {
-        m_service.server().log().clear();
-        m_service.server().switches().clear();
-        QFile::remove(configFilePath());
     }
 
     void signOutWritesTheLastBatchWithTheProjectsRun()
@@ -731,6 +732,9 @@ private Q_SLOTS:
             };
             QObject *projects = activatePage(QStringLiteral("projects"));
             QVERIFY(projects);
+            // No project or demo is installed here: the dialogs that look theirs up (the removal, the
+            // foreign system, the demo's copy) get no id, as an id of nothing is a caller's fault that
+            // the presenter asserts on.
             const QVariantMap run{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
                                   {"settings", QVariant::fromValue(Pr::RunSettings{})}};
             const QVariantMap edit{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
@@ -742,9 +746,9 @@ private Q_SLOTS:
                 {QStringLiteral("RunProjectDialog.qml"), run},
                 {QStringLiteral("RunEditorDialog.qml"), edit},
                 {QStringLiteral("RunIdeDialog.qml"), ide},
-                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", QString()}}},
                 {QStringLiteral("CreateProjectDialog.qml"), {}},
-                {QStringLiteral("ForeignOsDetectedDialog.qml"), {{"projectId", "none"}, {"foreignOs", "win"}}},
+                {QStringLiteral("ForeignOsDetectedDialog.qml"), {{"projectId", QString()}, {"foreignOs", "win"}}},
                 {QStringLiteral("CrossOsNeedsUpgradeDialog.qml"), {{"projectId", "none"}}},
                 {QStringLiteral("MigrationProblemsDialog.qml"),
                  {{"failed", true}, {"errors", QStringList{"An error"}}, {"omittedErrorCount", 0}}}};
@@ -765,8 +769,7 @@ private Q_SLOTS:
             QVERIFY(demos);
             QVariant copy;
             QVERIFY(QMetaObject::invokeMethod(demos, "copyDemo", Q_RETURN_ARG(QVariant, copy),
-                                              Q_ARG(QVariant, QStringLiteral("none")),
-                                              Q_ARG(QVariant, QStringLiteral("None"))));
+                                              Q_ARG(QVariant, QString()), Q_ARG(QVariant, QStringLiteral("None"))));
             QPointer<QObject> copyDialog = copy.value<QObject *>();
             QVERIFY(copyDialog);
             QTRY_VERIFY(copyDialog->property("opened").toBool());

@@ -1,6 +1,7 @@
 // The projects page end to end: the program against the local service and its demo data, signed
 // in as the demo account, in this process or, where it is killed while it creates a project, as a
-// child (projectflow-child). Each function runs alone, in a home of its own.
+// child (projectflow-child). Each function runs in a home and a process of its own and, run whole,
+// after the others.
 #include <browser/Application.h>
 #include <browser/QuitControl.h>
 #include <browser/app/project/private/ProjectModel.h>
@@ -367,9 +368,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
-        const QString error = Fakes::prepareSignedInProgramRun(m_service, m_mirrors,
-                                                               QStringLiteral("demo"));
+        const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // Each function starts signed in with nothing installed and no project, whatever the one before
+    // left, and the service as it answers by itself.
+    void init()
+    {
+        m_service.server().switches().clear();
+        QFile::remove(m_runs);
+        QVERIFY(Fakes::forgetProgramRuns());
+        QVERIFY(QDir(m_files.filePath(QStringLiteral("projects"))).removeRecursively());
+        QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("demo")));
     }
 
     // The projects page from its empty card to a deleted project: one made in the create dialog

@@ -1,7 +1,7 @@
 // The samples page in the program, run in this process against the local service and its demo
 // data: an SDK installed from the service shows its samples lists, whose samples run and open in
 // their IDE through the stand-ins; killed during a pack's download, the program runs as a child
-// (samplesflow-child). One program a process (each test function runs alone).
+// (samplesflow-child). Each function runs in a process of its own and, run whole, after the others.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 
@@ -236,13 +236,19 @@ public:
         qputenv("PATH", QFile::encodeName(Fakes::xdgOpenFolder()) + ':' + qgetenv("PATH"));
         qputenv("XDG_OPEN_RECORD", QFile::encodeName(openedLog()));
         qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(runLog()));
-        Fakes::refuseNewerOffers(m_service);
         return Fakes::prepareProgramRun(m_service, m_mirrors);
     }
-    // Signed in, without the welcome screen, which would take the clicks meant for the pages.
-    bool signIn()
+    // As at a first start, whatever the function before left: nothing installed, no project and no
+    // run recorded, only the service's newer offers refused; signed in, without the welcome screen,
+    // which would take the clicks meant for the pages.
+    bool startAnew()
     {
-        return Fakes::storeSignedInSession(m_service, QStringLiteral("developer")) && Fakes::hideWelcomeScreen();
+        m_service.server().switches().clear();
+        Fakes::refuseNewerOffers(m_service);
+        QFile::remove(runLog());
+        QFile::remove(openedLog());
+        return Fakes::forgetProgramRuns() && QDir(projectsFolder()).removeRecursively()
+               && Fakes::storeSignedInSession(m_service, QStringLiteral("developer")) && Fakes::hideWelcomeScreen();
     }
 
     CommandLine &commandLine() { return m_commandLine; }
@@ -294,8 +300,9 @@ private Q_SLOTS:
         QUILLORY_REQUIRE_ISOLATED_HOME();
         const QString error = m_program.setUp();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(m_program.signIn());
     }
+
+    void init() { QVERIFY(m_program.startAnew()); }
 
     // Tessel 2.19.0 from the service: its built C++ sample runs from its folder with the SDK's
     // libraries, opens in its IDE by its CMake file; the unbuilt one cannot run; the SDK has no C#

@@ -3,7 +3,7 @@
 // pages through the versions, a version downloaded from it into a chosen folder and deleted again,
 // and projects created from a card, also when the version's download fails, waits across a
 // sign-out, is cancelled (also while its downloads hang) or the program is killed meanwhile (then
-// as projectflow-child). One program a process (each test function runs alone).
+// as projectflow-child). Each function runs in a process of its own and, run whole, after the others.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -323,9 +323,20 @@ private Q_SLOTS:
         QUILLORY_REQUIRE_ISOLATED_HOME();
         QVERIFY(m_files.isValid());
         qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(m_runs));
-        Fakes::refuseNewerOffers(m_service);
         const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // Each function starts signed in with nothing installed and none of the folders it chooses made,
+    // whatever the one before left, and the service with only its newer offers refused.
+    void init()
+    {
+        m_service.server().switches().clear();
+        Fakes::refuseNewerOffers(m_service);
+        QFile::remove(m_runs);
+        QVERIFY(Fakes::forgetProgramRuns());
+        for (const QFileInfo &folder : QDir(m_files.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(QDir(folder.filePath()).removeRecursively());
         QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("developer")));
         QVERIFY(Fakes::hideWelcomeScreen());
     }

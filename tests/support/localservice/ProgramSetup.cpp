@@ -52,6 +52,12 @@ QString programConfigPath()
         .filePath(QStringLiteral("brakmor/browser.json"));
 }
 
+bool forgetProgramRuns()
+{
+    return (QFile::remove(programConfigPath()) || !QFileInfo::exists(programConfigPath()))
+           && QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+}
+
 bool storeSignedInSession(LocalServiceRunner &service, const QString &login)
 {
     const QJsonObject session{{"authid", QString::fromLatin1(service.signIn(login))}, {"username", login}};

@@ -20,6 +20,10 @@ QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirr
                           const QStringList &mirrorIds = {QStringLiteral("local")});
 // The program's configuration file of this test's home.
 QString programConfigPath();
+// The home as before the program's first run, whatever an earlier run in this process left: no
+// configuration file and no data folder (installed packages, saved requests, statistics). Whether
+// both are gone.
+bool forgetProgramRuns();
 // A session of the account stored in that file, so that the program starts signed in.
 bool storeSignedInSession(LocalServiceRunner &service, const QString &login);
 // The welcome screen off in that file, so that it does not take the clicks meant for the pages.

@@ -1,6 +1,7 @@
 // The project requests that a run leaves queued, saved and issued again by the composition root
-// running in this process against the local service of this test, as the demo account. One
-// program a process (each test function runs alone): its QML registrations outlive it.
+// running in this process against the local service of this test, as the demo account. Each
+// function runs in a process of its own and, run whole, after the others, whose programs' QML
+// registrations outlive them.
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 #include <browser/app/project_creator/ProjectCreatorSerializer.h>
@@ -281,15 +282,18 @@ private Q_SLOTS:
         outside.projectFilePath = m_files.filePath(QStringLiteral("outside.project"));
         QVERIFY(writeRequests(
             Data{{upward, option, relative, creation("h-good", INSTALLED_SDK), plugin, noSdk, outside}, {}, {}}));
-        const QStringList before = Fakes::listTree(m_files.path());
+        // All but the good creation's project, and the projects folder that it may be the first to make.
+        const auto othersThanTheGood = [this] {
+            QStringList entries = Fakes::listTree(m_files.path());
+            entries.removeAll(QStringLiteral("projects/"));
+            return entries.filter(QRegularExpression(QStringLiteral("^(?!projects/h-good/)")));
+        };
+        const QStringList before = othersThanTheGood();
         const ProgramRun run = runSignedIn("h-good");
         QCOMPARE(run.record.started, (QMap<QString, int>{{"h-good", 1}}));
         for (const char *id : {"h-upward", "h-option", "h-relative", "h-plugin", "h-nosdk", "h-outside"})
             QVERIFY2(run.warnings.filter(QLatin1String(id)).size() == 1, id);
-        QStringList after = Fakes::listTree(m_files.path());
-        after.removeAll(QStringLiteral("projects/"));
-        after = after.filter(QRegularExpression(QStringLiteral("^(?!projects/h-good/)")));
-        QCOMPARE(after, before);
+        QCOMPARE(othersThanTheGood(), before);
     }
 
     // A creation killed after its last step, before its end was noted, is issued again at the
