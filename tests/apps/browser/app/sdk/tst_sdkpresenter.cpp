@@ -301,8 +301,11 @@ private Q_SLOTS:
     void aFailedInstallKeepsItsCard_data()
     {
         QTest::addColumn<bool>("retry");
-        QTest::newRow("TRY AGAIN") << true;
-        QTest::newRow("CANCEL") << false;
+        // Whether the catalogue fetched again after the failure still lists the SDK.
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("TRY AGAIN") << true << true;
+        QTest::newRow("TRY AGAIN, the SDK no longer listed") << true << false;
+        QTest::newRow("CANCEL") << false << true;
     }
 
     // The service's file is no archive: the card stays, saying that the install failed and why,
@@ -311,6 +314,7 @@ private Q_SLOTS:
     void aFailedInstallKeepsItsCard()
     {
         QFETCH(bool, retry);
+        QFETCH(bool, listed);
         Page page;
         page.start();
         page.catalogue({TESSEL});
@@ -327,6 +331,8 @@ private Q_SLOTS:
         QVERIFY(page.notify.messages.isEmpty());
         const size_t transfers = page.f.rest.transfers.size();
 
+        if (!listed)
+            page.catalogue(QVector<Spec>{});
         page.f.rest.archives[TESSEL.id()] = page.archive(TESSEL);
         if (!retry) {
             page.presenter->cancelInstall(TESSEL.id());
@@ -341,6 +347,50 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(TESSEL.id()), 10000);
         QCOMPARE(page.f.rest.transfers.size(), transfers + 1);
         QVERIFY(page.registry.element(TESSEL.id()).path.startsWith(folder + "/sdks/"));
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+    }
+
+    // The SDK whose install failed is added from its folder: its card is the installed one, the
+    // default, and the only one, so that neither a removal nor TRY AGAIN takes the other.
+    void anSdkAddedAfterItsFailedInstallTakesTheFailedCardsPlace()
+    {
+        Page page;
+        page.start();
+        page.catalogue({TESSEL});
+        page.f.rest.archives[TESSEL.id()] = "no archive at all";
+        page.presenter->install(TESSEL.id(), page.f.path(QStringLiteral("chosen")));
+        QTRY_VERIFY_WITH_TIMEOUT(page.service.tasks().isEmpty(), 10000);
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+
+        page.installed(TESSEL);
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+        QVERIFY(page.model().index(0, 0).data(PkSdkModel::IsDefaultSdkRole).toBool());
+        const size_t transfers = page.f.rest.transfers.size();
+        page.presenter->retryInstall(TESSEL.id());
+        QVERIFY(page.service.tasks().isEmpty());
+        QCOMPARE(page.f.rest.transfers.size(), transfers);
+        page.presenter->uninstall(TESSEL.id());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.registry.contains(TESSEL.id()), 10000);
+        QCOMPARE(page.rows(), QStringList{});
+    }
+
+    // A download restored beside the installed SDK of its id, as one registered by another run of
+    // the program: its cancel takes its own card, never the installed one.
+    void aCancelledDownloadOfAnInstalledSdkTakesItsOwnCard()
+    {
+        Page page;
+        holdInstall(page, TESSEL);
+        page.service.deinit();
+        page.presenter.reset();
+        page.f.config.reopen();
+        page.installed(TESSEL);
+        page.start();
+        page.service.init();
+        page.catalogue({TESSEL});
+        QCOMPARE(page.rows(), (QStringList{"tessel-2.18.1 Normal", "tessel-2.18.1 Install"}));
+
+        page.presenter->cancelInstall(TESSEL.id());
+        QTRY_VERIFY_WITH_TIMEOUT(page.service.tasks().isEmpty(), 10000);
         QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
     }
 
