@@ -656,7 +656,17 @@ void SdkPresenter::onPackageUninstalled(QByteArray reported, QString path)
 
 void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
 {
-    whenRevokedKnown([this, id, target_id] { finishUpgrade(id, target_id); });
+    if (revokedKnown_) {
+        finishUpgrade(id, target_id);
+        return;
+    }
+    // The service has let go of the link: until the list comes, it is kept again, or a session
+    // that ends meanwhile would leave the SDK beside the one that replaces it.
+    service_.keepEndedLink(id, target_id);
+    whenRevokedKnown([this, id, target_id] {
+        service_.forgetEndedLink(id);
+        finishUpgrade(id, target_id);
+    });
 }
 
 void SdkPresenter::finishUpgrade(const QByteArray &id, const QByteArray &target_id)
@@ -797,7 +807,8 @@ void SdkPresenter::dropLinksThatReplaceNothing()
 bool SdkPresenter::mayReplace(const QByteArray &id, const Pk::Sdk &target) const
 {
     const auto it = registry_.find(id);
-    if (it == registry_.end() || Pk::isVirtualPackage(it->value))
+    // An SDK never replaces itself: its upgrade would remove the very SDK it installed.
+    if (it == registry_.end() || Pk::isVirtualPackage(it->value) || target.id == id)
         return false;
     if (revoked_.contains(id) && revoked_.value(id) == target.id)
         return true;

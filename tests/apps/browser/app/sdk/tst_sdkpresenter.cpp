@@ -787,10 +787,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kill");
         // Whether the revoked list comes only after the target is installed.
         QTest::addColumn<bool>("listLast");
-        QTest::newRow("a quit") << false << false;
-        QTest::newRow("a kill") << true << false;
-        QTest::newRow("a quit, the list after the install") << false << true;
-        QTest::newRow("a kill, the list after the install") << true << true;
+        // Whether that session too ends, the same way, before its list comes.
+        QTest::addColumn<bool>("endsAgain");
+        QTest::newRow("a quit") << false << false << false;
+        QTest::newRow("a kill") << true << false << false;
+        QTest::newRow("a quit, the list after the install") << false << true << false;
+        QTest::newRow("a kill, the list after the install") << true << true << false;
+        QTest::newRow("a quit, and a quit before the list") << false << true << true;
+        QTest::newRow("a kill, and a kill before the list") << true << true << true;
     }
 
     // The session ends while the upgrade of a revoked SDK downloads: the next one's catalogue
@@ -800,6 +804,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, kill);
         QFETCH(bool, listLast);
+        QFETCH(bool, endsAgain);
         Page page;
         page.installed(REVOKED);
         page.start();
@@ -810,23 +815,28 @@ private Q_SLOTS:
         page.presenter->upgrade(REVOKED.id(), GANTRY_NEW.id());
         QTRY_VERIFY(!page.service.tasks().isEmpty() && page.service.tasks().first()->current() == 10);
 
-        const QByteArray left = page.f.config.toJson();
-        page.service.deinit();
-        page.presenter.reset();
-        if (kill)
-            page.f.config.setJson(left);
-        page.f.config.reopen();
-        page.start();
         QStringList events;
-        recordRemovals(page, events);
+        const auto nextSession = [&] {
+            const QByteArray left = page.f.config.toJson();
+            page.service.deinit();
+            page.presenter.reset();
+            if (kill)
+                page.f.config.setJson(left);
+            page.f.config.reopen();
+            page.start();
+            recordRemovals(page, events);
+            page.service.init();
+            page.catalogueAlone({REVOKED, GANTRY_NEW});
+        };
         page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
-        page.service.init();
-        page.catalogueAlone({REVOKED, GANTRY_NEW});
+        nextSession();
         QCOMPARE(page.rows(), QStringList{"gantry-2.21.0 Normal"});
         if (listLast) {
             QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(GANTRY_NEW.id()) && page.service.tasks().isEmpty(), 10000);
             QCOMPARE(events, QStringList{});
         }
+        if (endsAgain)
+            nextSession();
         page.revoked({{REVOKED, GANTRY_NEW}});
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
@@ -844,7 +854,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("queued");
         // Whether the catalogue comes before the install ends.
         QTest::addColumn<bool>("catalogueFirst");
-        // The SDK that the revoked list names in place of the first one installed; none when its
+        // The SDK that the revoked list names in place of the first one linked; none when its
         // internal id is empty.
         QTest::addColumn<Spec>("namedInPlace");
         const Spec none{};
@@ -857,6 +867,8 @@ private Q_SLOTS:
         QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true << none;
         QTest::newRow("a revoked SDK, another SDK named in its place")
             << QVector<Spec>{REVOKED} << QVector<Spec>{REVOKED} << true << true << GANTRY_OLD;
+        QTest::newRow("the target itself, named in its own place")
+            << QVector<Spec>{} << QVector<Spec>{GANTRY_NEW} << false << true << GANTRY_NEW;
         QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true << none;
         QTest::newRow("two SDKs, one of them the edition's")
             << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true << none;
@@ -883,7 +895,7 @@ private Q_SLOTS:
         page.f.config.reopen();
         page.start();
         if (!namedInPlace.internalId.isEmpty())
-            page.revoked({{installed.first(), namedInPlace}});
+            page.revoked({{linked.first(), namedInPlace}});
         QStringList events;
         recordRemovals(page, events);
         page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
