@@ -2466,7 +2466,7 @@
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2482,12 +2482,12 @@
         <translation>يجري حاليًا تثبيت SDK أو ترقيته أو إلغاء تثبيته. يرجى الانتظار حتى تكتمل العملية.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>خطأ في تثبيت SDK</translation>
     </message>

@@ -2458,7 +2458,7 @@
         <translation>SDK importieren</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2474,12 +2474,12 @@
         <translation>Das SDK wird gerade installiert, aktualisiert oder deinstalliert. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>SDK installieren</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>Fehler bei der Installation des SDKs</translation>
     </message>

@@ -2458,7 +2458,7 @@
         <translation>Import SDK</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2474,12 +2474,12 @@
         <translation>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>Install SDK</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>SDK install error</translation>
     </message>

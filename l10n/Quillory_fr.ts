@@ -2458,7 +2458,7 @@
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2474,12 +2474,12 @@
         <translation>Le SDK est en cours d’installation, de mise à niveau ou de désinstallation. Veuillez patienter jusqu’à la fin de l’opération.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>Installer un SDK</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>Erreur d’installation du SDK</translation>
     </message>

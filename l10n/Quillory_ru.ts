@@ -2460,7 +2460,7 @@
         <translation>Импорт SDK</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2476,12 +2476,12 @@
         <translation>SDK сейчас устанавливается, обновляется или удаляется. Дождитесь завершения операции.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>Установка SDK</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>Ошибка установки SDK</translation>
     </message>

@@ -2456,7 +2456,7 @@
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+197"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2472,12 +2472,12 @@
         <translation>该 SDK 正在安装、升级或卸载。请等待操作完成。</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Install SDK</source>
         <translation>安装 SDK</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+343"/>
         <source>SDK install error</source>
         <translation>SDK 安装错误</translation>
     </message>

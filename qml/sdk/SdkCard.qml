@@ -125,6 +125,8 @@ Ui.Card {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
+            // The reason may carry the service's own words, which are never markup.
+            textFormat: Text.PlainText
             text: card.failure
         }
         T.ProgressBar {

@@ -334,8 +334,13 @@ Item {
 
         function test_aFailedInstallSaysWhyAndFits_data() {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) {
-                return { tag: code, code: code }
-            })
+                return { tag: code, code: code, failure: longestFailure }
+            }).concat([{
+                // The service's words are shown as they came, markup and all.
+                tag: "en, markup from the service",
+                code: "en",
+                failure: "The service refused the download: <br><br><br>Package not found"
+            }])
         }
         // A failed install says so and why, with TRY AGAIN beside CANCEL and no bar: every text
         // whole and every button inside the card.
@@ -346,7 +351,7 @@ Item {
                 taskState: Bro.TaskAdapter.Failed,
                 currentProgress: 50,
                 phasePercent: 100,
-                failure: longestFailure,
+                failure: data.failure,
             })
             waitForRendering(shown)
             compare(TextFit.problems(shown), [])
@@ -356,7 +361,7 @@ Item {
                 compare(phase.text, "Installation failed")
             var reason = findChild(shown, "failureReason")
             verify(reason.visible && !reason.truncated)
-            compare(reason.text, longestFailure)
+            compare(reason.text, data.failure)
             verify(!findChild(shown, "cardProgress").visible)
             verify(!findChild(shown, "resumeButton").visible)
             ;["retryButton", "cancelButton"].forEach(function (name) {

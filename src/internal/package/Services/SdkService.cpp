@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QPair>
 
+#include <algorithm>
+
 namespace Pk {
 
 namespace {
@@ -138,7 +140,31 @@ Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
 
 void SdkService::keepLink(const Private::UpgradeTask &marker)
 {
-    config().setValue(upgradeLinkKey(marker.id()), marker.targetId());
+    keepLink(marker.id(), marker.targetId());
+}
+
+void SdkService::keepLink(const QByteArray &id, const QByteArray &target_id)
+{
+    config().setValue(upgradeLinkKey(id), target_id);
+    config().sync();
+}
+
+void SdkService::keepEndedLink(const QByteArray &id, const QByteArray &target_id)
+{
+    // The id becomes a configuration key.
+    if (isSafePathComponent(id))
+        keepLink(id, target_id);
+}
+
+void SdkService::forgetEndedLink(const QByteArray &id)
+{
+    const QVector<Task *> queued = tasks();
+    const bool linked = std::any_of(queued.cbegin(), queued.cend(), [&id](const Task *task) {
+        return task->type() == Task::Type::Upgrade && task->id() == id;
+    });
+    if (linked || !isSafePathComponent(id))
+        return;
+    config().remove(upgradeLinkKey(id));
     config().sync();
 }
 

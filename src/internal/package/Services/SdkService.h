@@ -42,6 +42,10 @@ public:
     // link that proves not to be one the program would make.
     void dropUpgrade(const QByteArray &id);
     const Private::UpgradeTask *findUpgradeTaskByTargetId(const QByteArray &target_id) const;
+    // The link of an upgrade reported as upgraded, kept while its receiver cannot judge it yet:
+    // the next session's init reports it again. Forgetting leaves the link of an upgrade queued.
+    void keepEndedLink(const QByteArray &id, const QByteArray &target_id);
+    void forgetEndedLink(const QByteArray &id);
 
     QString configKey() const override;
     QString subdirName() const override;
@@ -58,6 +62,7 @@ private Q_SLOTS:
 private:
     // Writes the upgrade's link to its target into the configuration file at once.
     void keepLink(const Private::UpgradeTask &marker);
+    void keepLink(const QByteArray &id, const QByteArray &target_id);
 };
 
 } // namespace Pk

@@ -415,10 +415,8 @@ void SdkPresenter::cancelInstall(const QVariant &sdk_id)
 {
     const QByteArray id = toId(sdk_id);
     // The card of a failed install goes: nothing of it is left to cancel.
-    if (model_->removeFailed(id)) {
-        failedRoots_.remove(id);
+    if (dropFailedCard(id))
         return;
-    }
     service_.cancel(installingId(id));
 }
 
@@ -611,6 +609,9 @@ void SdkPresenter::showAdded(const QByteArray &id, QByteArray source)
         return;
     const Pk::Sdk sdk = registry_.element(id).value;
     mark_sdk_as_seen(sdk);
+    // An SDK now installed has nothing left to try again: a card of a failed install beside its
+    // card would take what is meant for the installed one.
+    dropFailedCard(id);
     // The service drops the link of an SDK that the new one may not replace; that SDK keeps its card.
     if (!source.isEmpty() && !mayReplace(source, sdk)) {
         service_.dropUpgrade(source);
@@ -636,7 +637,7 @@ void SdkPresenter::onPackageRemoved(QByteArray id)
 
 void SdkPresenter::onPackageInstalled(QByteArray id, QString path)
 {
-    model_->remove(id);
+    model_->removeInstall(id);
     const Pk::Result<QByteArray> imported = registry_.import(path);
     if (!imported)
         notify_.error(QObject::tr("Install SDK"), mapImportSdkError(imported.error()));
@@ -655,7 +656,17 @@ void SdkPresenter::onPackageUninstalled(QByteArray reported, QString path)
 
 void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
 {
-    whenRevokedKnown([this, id, target_id] { finishUpgrade(id, target_id); });
+    if (revokedKnown_) {
+        finishUpgrade(id, target_id);
+        return;
+    }
+    // The service has let go of the link: until the list comes, it is kept again, or a session
+    // that ends meanwhile would leave the SDK beside the one that replaces it.
+    service_.keepEndedLink(id, target_id);
+    whenRevokedKnown([this, id, target_id] {
+        service_.forgetEndedLink(id);
+        finishUpgrade(id, target_id);
+    });
 }
 
 void SdkPresenter::finishUpgrade(const QByteArray &id, const QByteArray &target_id)
@@ -674,10 +685,14 @@ void SdkPresenter::finishUpgrade(const QByteArray &id, const QByteArray &target_
 void SdkPresenter::onPackageEnqueued(const Pk::Task *task)
 {
     const QByteArray &id = task->id();
-    if (task->type() == Pk::Task::Type::Download && model_->removeFailed(id))
-        failedRoots_.remove(id);
-    const Pk::Sdk *available = findAvailSdk(id);
-    if (!available && !registry_.contains(id))
+    // A new download of an SDK whose install failed takes the place of the failed card, with its
+    // record: the catalogue fetched since may no longer list the SDK.
+    const tl::optional<Pk::Sdk> failed =
+        task->type() == Pk::Task::Type::Download ? dropFailedCard(id) : tl::nullopt;
+    const Pk::Sdk *available = failed ? &*failed : findAvailSdk(id);
+    // The card of an install follows it to its unpacking whatever the catalogue lists meanwhile.
+    const bool shown = task->type() == Pk::Task::Type::Unzip && model_->find(id);
+    if (!available && !registry_.contains(id) && !shown)
         return;
     if (upgrades_.contains(id)) {
         model_->updateTask(upgrades_.value(id), task);
@@ -717,7 +732,7 @@ void SdkPresenter::onPackageDequeued(const Pk::Task *task)
             && model_->fail(id, installFailureText(*task)))
             failedRoots_.insert(id, storageRootOf(*task));
         else
-            model_->remove(id);
+            model_->removeInstall(id);
         pendingRemovals_.remove(upgrades_.value(id));
         upgrades_.remove(id);
         break;
@@ -752,6 +767,17 @@ void SdkPresenter::adoptQueuedInstalls()
     }
 }
 
+tl::optional<Pk::Sdk> SdkPresenter::dropFailedCard(const QByteArray &id)
+{
+    const Pk::Sdk *failed = model_->failedSdk(id);
+    if (!failed)
+        return tl::nullopt;
+    const Pk::Sdk record = *failed;
+    model_->removeFailed(id);
+    failedRoots_.remove(id);
+    return record;
+}
+
 // A link from a revoked SDK to the SDK that the service names in its place replaces it, whatever
 // their versions: no link is judged before the revoked list has come, or such a link, saved by the
 // last session, would read as one that replaces nothing.
@@ -781,7 +807,8 @@ void SdkPresenter::dropLinksThatReplaceNothing()
 bool SdkPresenter::mayReplace(const QByteArray &id, const Pk::Sdk &target) const
 {
     const auto it = registry_.find(id);
-    if (it == registry_.end() || Pk::isVirtualPackage(it->value))
+    // An SDK never replaces itself: its upgrade would remove the very SDK it installed.
+    if (it == registry_.end() || Pk::isVirtualPackage(it->value) || target.id == id)
         return false;
     if (revoked_.contains(id) && revoked_.value(id) == target.id)
         return true;
@@ -932,7 +959,7 @@ void SdkPresenter::handleUpgradeTaskEnqueued(const Pk::Task *task)
     });
     BASE_ASSERT(target != queue.cend(), return);
     upgrades_.insert((*target)->id(), task->id());
-    model_->remove((*target)->id());
+    model_->removeInstall((*target)->id());
     model_->updateTask(task->id(), *target);
 }
 

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <tl/optional.hpp>
+
 #include <functional>
 #include <memory>
 
@@ -168,6 +170,8 @@ private:
     void dropLinksThatReplaceNothing();
     // Whether the target may replace the installed SDK `id`.
     bool mayReplace(const QByteArray &id, const Pk::Sdk &target) const;
+    // Removes the card of the SDK's failed install; its record, or none when there was no such card.
+    tl::optional<Pk::Sdk> dropFailedCard(const QByteArray &id);
     // Runs `judge` of a link now, or once the revoked list has come.
     void whenRevokedKnown(std::function<void()> judge);
     // The card of the SDK `id` just installed: the card of the SDK `source` that it replaces, or

@@ -449,11 +449,11 @@ private Q_SLOTS:
         auto task = std::make_unique<SettableTask>(Type::Download);
         model.append(makeSdk("a", "1.0", "tessel-bin"), task.get());
         task.reset();
-        model.remove("a");
+        model.removeInstall("a");
 
         SettableTask survivor(Type::Download);
         model.append(makeSdk("b", "1.0", "tessel-bin"), &survivor);
-        model.remove("b");
+        model.removeInstall("b");
         survivor.setProgress(10, 20);
         QCOMPARE(model.rowCount(), 0);
     }

@@ -301,8 +301,11 @@ private Q_SLOTS:
     void aFailedInstallKeepsItsCard_data()
     {
         QTest::addColumn<bool>("retry");
-        QTest::newRow("TRY AGAIN") << true;
-        QTest::newRow("CANCEL") << false;
+        // Whether the catalogue fetched again after the failure still lists the SDK.
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("TRY AGAIN") << true << true;
+        QTest::newRow("TRY AGAIN, the SDK no longer listed") << true << false;
+        QTest::newRow("CANCEL") << false << true;
     }
 
     // The service's file is no archive: the card stays, saying that the install failed and why,
@@ -311,6 +314,7 @@ private Q_SLOTS:
     void aFailedInstallKeepsItsCard()
     {
         QFETCH(bool, retry);
+        QFETCH(bool, listed);
         Page page;
         page.start();
         page.catalogue({TESSEL});
@@ -327,6 +331,8 @@ private Q_SLOTS:
         QVERIFY(page.notify.messages.isEmpty());
         const size_t transfers = page.f.rest.transfers.size();
 
+        if (!listed)
+            page.catalogue(QVector<Spec>{});
         page.f.rest.archives[TESSEL.id()] = page.archive(TESSEL);
         if (!retry) {
             page.presenter->cancelInstall(TESSEL.id());
@@ -341,6 +347,50 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(TESSEL.id()), 10000);
         QCOMPARE(page.f.rest.transfers.size(), transfers + 1);
         QVERIFY(page.registry.element(TESSEL.id()).path.startsWith(folder + "/sdks/"));
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+    }
+
+    // The SDK whose install failed is added from its folder: its card is the installed one, the
+    // default, and the only one, so that neither a removal nor TRY AGAIN takes the other.
+    void anSdkAddedAfterItsFailedInstallTakesTheFailedCardsPlace()
+    {
+        Page page;
+        page.start();
+        page.catalogue({TESSEL});
+        page.f.rest.archives[TESSEL.id()] = "no archive at all";
+        page.presenter->install(TESSEL.id(), page.f.path(QStringLiteral("chosen")));
+        QTRY_VERIFY_WITH_TIMEOUT(page.service.tasks().isEmpty(), 10000);
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+
+        page.installed(TESSEL);
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+        QVERIFY(page.model().index(0, 0).data(PkSdkModel::IsDefaultSdkRole).toBool());
+        const size_t transfers = page.f.rest.transfers.size();
+        page.presenter->retryInstall(TESSEL.id());
+        QVERIFY(page.service.tasks().isEmpty());
+        QCOMPARE(page.f.rest.transfers.size(), transfers);
+        page.presenter->uninstall(TESSEL.id());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.registry.contains(TESSEL.id()), 10000);
+        QCOMPARE(page.rows(), QStringList{});
+    }
+
+    // A download restored beside the installed SDK of its id, as one registered by another run of
+    // the program: its cancel takes its own card, never the installed one.
+    void aCancelledDownloadOfAnInstalledSdkTakesItsOwnCard()
+    {
+        Page page;
+        holdInstall(page, TESSEL);
+        page.service.deinit();
+        page.presenter.reset();
+        page.f.config.reopen();
+        page.installed(TESSEL);
+        page.start();
+        page.service.init();
+        page.catalogue({TESSEL});
+        QCOMPARE(page.rows(), (QStringList{"tessel-2.18.1 Normal", "tessel-2.18.1 Install"}));
+
+        page.presenter->cancelInstall(TESSEL.id());
+        QTRY_VERIFY_WITH_TIMEOUT(page.service.tasks().isEmpty(), 10000);
         QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
     }
 
@@ -737,10 +787,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kill");
         // Whether the revoked list comes only after the target is installed.
         QTest::addColumn<bool>("listLast");
-        QTest::newRow("a quit") << false << false;
-        QTest::newRow("a kill") << true << false;
-        QTest::newRow("a quit, the list after the install") << false << true;
-        QTest::newRow("a kill, the list after the install") << true << true;
+        // Whether that session too ends, the same way, before its list comes.
+        QTest::addColumn<bool>("endsAgain");
+        QTest::newRow("a quit") << false << false << false;
+        QTest::newRow("a kill") << true << false << false;
+        QTest::newRow("a quit, the list after the install") << false << true << false;
+        QTest::newRow("a kill, the list after the install") << true << true << false;
+        QTest::newRow("a quit, and a quit before the list") << false << true << true;
+        QTest::newRow("a kill, and a kill before the list") << true << true << true;
     }
 
     // The session ends while the upgrade of a revoked SDK downloads: the next one's catalogue
@@ -750,6 +804,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, kill);
         QFETCH(bool, listLast);
+        QFETCH(bool, endsAgain);
         Page page;
         page.installed(REVOKED);
         page.start();
@@ -760,23 +815,28 @@ private Q_SLOTS:
         page.presenter->upgrade(REVOKED.id(), GANTRY_NEW.id());
         QTRY_VERIFY(!page.service.tasks().isEmpty() && page.service.tasks().first()->current() == 10);
 
-        const QByteArray left = page.f.config.toJson();
-        page.service.deinit();
-        page.presenter.reset();
-        if (kill)
-            page.f.config.setJson(left);
-        page.f.config.reopen();
-        page.start();
         QStringList events;
-        recordRemovals(page, events);
+        const auto nextSession = [&] {
+            const QByteArray left = page.f.config.toJson();
+            page.service.deinit();
+            page.presenter.reset();
+            if (kill)
+                page.f.config.setJson(left);
+            page.f.config.reopen();
+            page.start();
+            recordRemovals(page, events);
+            page.service.init();
+            page.catalogueAlone({REVOKED, GANTRY_NEW});
+        };
         page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
-        page.service.init();
-        page.catalogueAlone({REVOKED, GANTRY_NEW});
+        nextSession();
         QCOMPARE(page.rows(), QStringList{"gantry-2.21.0 Normal"});
         if (listLast) {
             QTRY_VERIFY_WITH_TIMEOUT(page.registry.contains(GANTRY_NEW.id()) && page.service.tasks().isEmpty(), 10000);
             QCOMPARE(events, QStringList{});
         }
+        if (endsAgain)
+            nextSession();
         page.revoked({{REVOKED, GANTRY_NEW}});
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.21.0"), 10000);
         QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
@@ -794,7 +854,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("queued");
         // Whether the catalogue comes before the install ends.
         QTest::addColumn<bool>("catalogueFirst");
-        // The SDK that the revoked list names in place of the first one installed; none when its
+        // The SDK that the revoked list names in place of the first one linked; none when its
         // internal id is empty.
         QTest::addColumn<Spec>("namedInPlace");
         const Spec none{};
@@ -807,6 +867,8 @@ private Q_SLOTS:
         QTest::newRow("a newer SDK of the edition") << QVector<Spec>{newer} << QVector<Spec>{newer} << true << true << none;
         QTest::newRow("a revoked SDK, another SDK named in its place")
             << QVector<Spec>{REVOKED} << QVector<Spec>{REVOKED} << true << true << GANTRY_OLD;
+        QTest::newRow("the target itself, named in its own place")
+            << QVector<Spec>{} << QVector<Spec>{GANTRY_NEW} << false << true << GANTRY_NEW;
         QTest::newRow("an SDK not installed") << QVector<Spec>{} << QVector<Spec>{GANTRY_OLD} << true << true << none;
         QTest::newRow("two SDKs, one of them the edition's")
             << QVector<Spec>{GANTRY_OLD, TESSEL} << QVector<Spec>{TESSEL, GANTRY_OLD} << true << true << none;
@@ -833,7 +895,7 @@ private Q_SLOTS:
         page.f.config.reopen();
         page.start();
         if (!namedInPlace.internalId.isEmpty())
-            page.revoked({{installed.first(), namedInPlace}});
+            page.revoked({{linked.first(), namedInPlace}});
         QStringList events;
         recordRemovals(page, events);
         page.f.rest.script = Fakes::ScriptedDownloads::Script::Complete;

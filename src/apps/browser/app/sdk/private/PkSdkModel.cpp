@@ -302,15 +302,21 @@ private:
     bool m_upgradable = false;
 };
 
-// The row being installed of the SDK, never its installed row.
-InstallItem *installRowOf(const QtExtras::TreeItem *root, const QByteArray &id)
+// The SDK's installed row, or its row being installed: an SDK may have both, as when its folder is
+// imported while it downloads.
+InstallItem *rowOf(const QtExtras::TreeItem *root, const QByteArray &id, bool installed)
 {
     for (int row = 0; row < root->childCount(); ++row) {
         QtExtras::TreeItem *item = root->childAt(row);
-        if (!dynamic_cast<Item *>(item) && item->data(0, IdRole).toByteArray() == id)
+        if ((dynamic_cast<Item *>(item) != nullptr) == installed && item->data(0, IdRole).toByteArray() == id)
             return static_cast<InstallItem *>(item);
     }
     return nullptr;
+}
+
+InstallItem *installRowOf(const QtExtras::TreeItem *root, const QByteArray &id)
+{
+    return rowOf(root, id, false);
 }
 
 } // namespace
@@ -369,7 +375,13 @@ void PkSdkModel::replace(const QByteArray &id, Pk::Sdk sdk)
 
 void PkSdkModel::remove(const QByteArray &id)
 {
-    if (QtExtras::TreeItem *row = find(id))
+    if (QtExtras::TreeItem *row = rowOf(rootItem(), id, true))
+        rootItem()->erase(row);
+}
+
+void PkSdkModel::removeInstall(const QByteArray &id)
+{
+    if (QtExtras::TreeItem *row = installRowOf(rootItem(), id))
         rootItem()->erase(row);
 }
 

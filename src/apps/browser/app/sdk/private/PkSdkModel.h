@@ -64,7 +64,9 @@ public:
     void append(Pk::Sdk sdk);
     // The row keeps its task, progress, users and flags.
     void replace(const QByteArray &id, Pk::Sdk sdk);
+    // Removes the installed row of the SDK, never a row being installed, and the reverse.
     void remove(const QByteArray &id);
+    void removeInstall(const QByteArray &id);
     QtExtras::TreeItem *find(const QByteArray &id) const;
     int indexOf(const QByteArray &id) const;
     // Swaps the task whose progress the row shows; the views hear of it when what the row shows
