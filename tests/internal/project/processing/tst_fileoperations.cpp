@@ -22,6 +22,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -193,7 +194,8 @@ private Q_SLOTS:
     // version before, without the folder's birth time, is still read. Where the line has no birth
     // time (that version's, or on a file system that keeps none), only what the run left in the
     // folder makes it the run's: an empty one stays, as the user's folder given the inode again
-    // would look the same. A folder the run was making inside when it was killed is judged with
+    // would look the same; a file the run placed there that still holds what it placed, touched
+    // since, tells as well. A folder the run was making inside when it was killed is judged with
     // the one that holds it: the user's folder holds no folder of the run's.
     void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt_data()
     {
@@ -210,6 +212,7 @@ private Q_SLOTS:
             };
             row("the run's folder", "none", false, !onExt4);
             row("the run's folder holding a file it placed", "none", true, true);
+            row("the run's folder holding a file it placed, touched since", "touched", true, true);
             if (!onExt4) {
                 row("the run's folder, journaled without its birth time", "earlier line", false, false);
                 row("the run's folder holding a file it placed, journaled without its birth time", "earlier line",
@@ -280,6 +283,10 @@ private Q_SLOTS:
             QString journal = QString::fromUtf8(Fakes::readFile(journalPath));
             QVERIFY(made.match(journal).hasMatch());
             QVERIFY(Fakes::writeFile(journalPath, journal.replace(made, "\\1 ").toUtf8()));
+        }
+        if (moment == "touched") {
+            const timespec later[2] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() + 100, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path("project/d/e")).constData(), later, 0), 0);
         }
         if (moment == "reused") {
             struct stat was {}, now {};

@@ -237,13 +237,16 @@ QStringList foldersHolding(const QString &path)
 // takes them once empty and a step that makes them again records them. Where the file system keeps
 // no birth time (or the line none), the device and inode tell the run's folder from the user's only
 // while that inode is not given again: such a folder is the program's only while it holds
-// something the run left as it left it (`runsEntries`, or a folder made and taken here), and an
-// empty one of the run's stays behind rather than one of the user's going. A folder named before it
-// was made tells nothing of the one that holds it, as it stands empty in the user's folder as well;
-// and none inside a folder judged the user's is the run's, which made each of its folders in one of
-// its own. The lines that name them in the new journal.
+// something the run left as it left it (`runsEntries`, or a folder made and taken here) or
+// something of the run's changed since that still holds what it placed (`changedEntries`: touched,
+// or copied over; read only where nothing else tells), and an empty one of the run's stays behind
+// rather than one of the user's going. A folder named before it was made tells nothing of the one
+// that holds it, as it stands empty in the user's folder as well; and none inside a folder judged
+// the user's is the run's, which made each of its folders in one of its own. The lines that name
+// them in the new journal.
 QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder> &folders, const QStringList &order,
-                           const QStringList &runsEntries, FileList &list)
+                           const QStringList &runsEntries, const QHash<QString, FileList::Placed> &changedEntries,
+                           FileList &list)
 {
     // The folders that hold something of the run's, at any depth.
     QSet<QString> holdingTheRuns;
@@ -253,6 +256,24 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
     };
     for (const QString &entry : runsEntries)
         holdsTheRuns(entry);
+    QHash<QString, QStringList> changedBelow;
+    for (auto entry = changedEntries.cbegin(); entry != changedEntries.cend(); ++entry) {
+        for (const QString &folder : foldersHolding(entry.key()))
+            changedBelow[folder] << entry.key();
+    }
+    QSet<QString> read;
+    const auto holdsWhatTheRunPlaced = [&](const QString &folder) {
+        for (const QString &entry : changedBelow.value(folder)) {
+            if (read.contains(entry))
+                continue;
+            read.insert(entry);
+            if (holdsWhatARunPlaced(root, entry, changedEntries[entry])) {
+                holdsTheRuns(entry);
+                return true;
+            }
+        }
+        return false;
+    };
     // The deepest first, so that a folder taken tells of the one that holds it.
     QStringList deepestFirst = order;
     std::stable_sort(deepestFirst.begin(), deepestFirst.end(), [](const QString &lhs, const QString &rhs) {
@@ -277,7 +298,9 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
         if (made && folder.birth.isEmpty())
             now->birth.clear();
         // Killed between the two lines, the run had placed nothing in it yet.
-        const bool runs = made ? *now == folder && (!now->birth.isEmpty() || holdingTheRuns.contains(path))
+        const bool runs = made ? *now == folder
+                                     && (!now->birth.isEmpty() || holdingTheRuns.contains(path)
+                                         || holdsWhatTheRunPlaced(path))
                                : !holdsEntries(holder.get(), name);
         if (!runs) {
             notTheRuns.insert(path);
@@ -576,8 +599,9 @@ bool RunJournal::takeOver(FileList &list)
                 carried += placedLine(path, last.placed, last.digest, QString(), CLAIMED);
         }
     }
-    // The paths where what the killed run placed stands as it left it.
+    // The paths where what the killed run placed stands as it left it, and where it stands changed.
     QStringList asLeft;
+    QHash<QString, FileList::Placed> changed;
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
@@ -630,15 +654,17 @@ bool RunJournal::takeOver(FileList &list)
             } else {
                 list.setHash(path, landed->placed.stamp());
                 list.setDigest(path, identity);
+                if (now && !identity.isEmpty())
+                    changed.insert(path, asPlaced(landed->placed, identity));
             }
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary);
     }
-    // What the killed run left as it left it, its temporaries too, tells its folders where the
-    // file system keeps no birth time.
+    // What the killed run left as it left it, its temporaries too, or changed with what it placed
+    // still in it, tells its folders where the file system keeps no birth time.
     for (const QString &left : qAsConst(leftTemporaries))
         asLeft << QDir(m_root).relativeFilePath(left);
-    carried += takeOverFolders(m_root, folders, folderOrder, asLeft, list);
+    carried += takeOverFolders(m_root, folders, folderOrder, asLeft, changed, list);
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run
     // leaves them on record too.
