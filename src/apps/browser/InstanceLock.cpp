@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 
+#include <tl/optional.hpp>
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,6 +25,8 @@ namespace {
 
 // Longer than any process id the first line of a lock holds.
 constexpr int MAX_PID_LINE_BYTES = 32;
+// Room for the lines that the system lists first with every open descriptor.
+constexpr int MAX_FDINFO_HEAD_BYTES = 256;
 
 // What stands at the lock's path when this start cannot make the lock there.
 enum class Found {
@@ -108,19 +112,48 @@ Holder holderOf(int fd)
     return probe.l_type == F_UNLCK ? Holder::None : Holder::AProcess;
 }
 
+// The inode number that the system lists with a process's descriptor ("ino:\t5678" in its line of
+// /proc/<pid>/fdinfo), which it gives without asking the descriptor's file system; none where it
+// lists none.
+tl::optional<quint64> listedInodeAt(int fdinfo, const char *descriptor)
+{
+    const int fd = ::openat(fdinfo, descriptor, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return tl::nullopt;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    // The inode is among the first lines, before any that the kind of file adds.
+    char text[MAX_FDINFO_HEAD_BYTES];
+    const ssize_t size = ::read(fd, text, sizeof text);
+    for (const QByteArray &line : QByteArray(text, int(qMax<ssize_t>(size, 0))).split('\n')) {
+        bool ok = false;
+        const quint64 inode = line.startsWith("ino:") ? line.mid(4).trimmed().toULongLong(&ok) : 0;
+        if (ok)
+            return inode;
+    }
+    return tl::nullopt;
+}
+
 // Whether one of the process's descriptors is open on the file: each names the file's true device
-// and inode, which the table of locks does not give on every file system. False where this user
-// may not read them.
+// and inode, which the table of locks does not give on every file system. Only one that the system
+// lists with the file's inode number is looked at, and that one without its file system asked for
+// news: a look at a file of a network folder or a FUSE file system whose server does not answer
+// would never end. False where this user may not read them, or the system lists no inode numbers.
 bool holdsOpen(qint64 pid, const struct stat &file)
 {
-    DIR *const descriptors = ::opendir(QByteArray("/proc/" + QByteArray::number(pid) + "/fd").constData());
-    if (!descriptors)
+    const QByteArray process = "/proc/" + QByteArray::number(pid);
+    DIR *const listed = ::opendir((process + "/fdinfo").constData());
+    if (!listed)
         return false;
-    const auto close = qScopeGuard([descriptors] { ::closedir(descriptors); });
-    while (const dirent *entry = ::readdir(descriptors)) {
-        struct stat open {};
-        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(descriptors), entry->d_name, &open, 0) == 0
-            && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+    const auto closeListed = qScopeGuard([listed] { ::closedir(listed); });
+    const int descriptors = ::open((process + "/fd").constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptors < 0)
+        return false;
+    const auto closeDescriptors = qScopeGuard([descriptors] { ::close(descriptors); });
+    while (const dirent *entry = ::readdir(listed)) {
+        struct statx open {};
+        if (entry->d_name[0] != '.' && listedInodeAt(::dirfd(listed), entry->d_name) == quint64(file.st_ino)
+            && ::statx(descriptors, entry->d_name, AT_STATX_DONT_SYNC, STATX_INO, &open) == 0
+            && makedev(open.stx_dev_major, open.stx_dev_minor) == file.st_dev && open.stx_ino == file.st_ino)
             return true;
     }
     return false;

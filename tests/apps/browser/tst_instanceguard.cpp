@@ -22,6 +22,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
@@ -181,6 +182,37 @@ private:
     int m_release[2] = {-1, -1};
     pid_t m_child = -1;
     bool m_locked = false;
+};
+
+// A FUSE file system whose server never answers, mounted at the folder while this lives: a look at
+// a file of it waits for good, as one at a file of a network folder whose server is gone. Mounted
+// only by root, in a mount namespace of the test's own.
+class SilentFileSystem
+{
+public:
+    explicit SilentFileSystem(const QString &point)
+        : m_point(QFile::encodeName(point))
+    {
+        m_server = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        const QByteArray options = "fd=" + QByteArray::number(m_server) + ",rootmode=40000,user_id=0,group_id=0";
+        m_mounted = m_server >= 0 && QDir().mkpath(point)
+                    && ::mount("silent", m_point.constData(), "fuse", 0, options.constData()) == 0;
+    }
+
+    ~SilentFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_point.constData(), MNT_DETACH);
+        if (m_server >= 0)
+            ::close(m_server);
+    }
+
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QByteArray m_point;
+    int m_server = -1;
+    bool m_mounted = false;
 };
 
 // Makes a subvolume beside the test's folders on btrfs and in it a file that bears the inode number
@@ -520,11 +552,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("home");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("held");
-        QTest::newRow("an empty lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << false;
-        QTest::newRow("a damaged lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray("x\0\xff", 3) << false;
-        QTest::newRow("an empty lock in the data folder") << QStringLiteral("XDG_DATA_HOME") << QByteArray() << false;
+        QTest::addColumn<bool>("silentFileOpen");
+        QTest::newRow("an empty lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << false << false;
+        QTest::newRow("a damaged lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray("x\0\xff", 3) << false
+                                        << false;
+        QTest::newRow("an empty lock in the data folder")
+            << QStringLiteral("XDG_DATA_HOME") << QByteArray() << false << false;
         QTest::newRow("an empty lock that a process holds")
-            << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << true;
+            << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << true << false;
+        // The start looks at what the holder has open: a file whose look never ends holds it not.
+        QTest::newRow("an empty lock that a process holds, with a file of a server that never answers open")
+            << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << true << true;
     }
 
     void aLockWithoutAReadableOwnerIsTakenOverOnlyWhenNoOneHoldsIt()
@@ -532,10 +570,30 @@ private Q_SLOTS:
         QFETCH(QString, home);
         QFETCH(QByteArray, content);
         QFETCH(bool, held);
+        QFETCH(bool, silentFileOpen);
+        if (silentFileOpen) {
+            QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        }
         const QStringList program = names();
         const QString path = QDir(qEnvironmentVariable(qPrintable(home)))
                                  .filePath(program[1] + QLatin1Char('/') + program[0] + QStringLiteral("/instance.lock"));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        // Open before the lock, so that it comes first among the holder's descriptors.
+        std::unique_ptr<SilentFileSystem> silent;
+        int silentFile = -1;
+        const auto closeSilentFile = qScopeGuard([&silentFile] {
+            if (silentFile >= 0)
+                ::close(silentFile);
+        });
+        if (silentFileOpen) {
+            const QString point = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("silent"));
+            silent = std::make_unique<SilentFileSystem>(point);
+            if (!silent->isMounted())
+                QSKIP("No FUSE file system can be mounted here.");
+            // Opened as a place only: that asks its server nothing.
+            silentFile = ::open(QFile::encodeName(point).constData(), O_PATH | O_CLOEXEC);
+            QVERIFY(silentFile >= 0);
+        }
         QFile lock(path);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         QCOMPARE(lock.write(content), qint64(content.size()));

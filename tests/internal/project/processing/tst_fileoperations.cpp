@@ -22,6 +22,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -222,20 +223,25 @@ private Q_SLOTS:
     // version before, without the folder's birth time, is still read. Where the line has no birth
     // time (that version's, or on a file system that keeps none), only what the run left in the
     // folder makes it the run's: an empty one stays, as the user's folder given the inode again
-    // would look the same.
+    // would look the same; a file the run placed there that still holds what it placed, touched
+    // since, tells as well. A folder the run was making inside when it was killed is judged with
+    // the one that holds it: the user's folder holds no folder of the run's.
     void aFolderAtAJournaledPlaceIsTheProgramsOnlyAsTheRunMadeIt_data()
     {
         QTest::addColumn<QString>("moment");
         QTest::addColumn<bool>("holdsAFile");
+        QTest::addColumn<bool>("makingInside");
         QTest::addColumn<bool>("onExt4");
         QTest::addColumn<bool>("taken");
         for (const bool onExt4 : {false, true}) {
-            const auto row = [onExt4](const QString &name, const QString &moment, bool holdsAFile, bool taken) {
+            const auto row = [onExt4](const QString &name, const QString &moment, bool holdsAFile, bool taken,
+                                      bool makingInside = false) {
                 QTest::newRow(qPrintable(onExt4 ? name + QStringLiteral("; on ext4 without birth times") : name))
-                    << moment << holdsAFile << onExt4 << taken;
+                    << moment << holdsAFile << makingInside << onExt4 << taken;
             };
             row("the run's folder", "none", false, !onExt4);
             row("the run's folder holding a file it placed", "none", true, true);
+            row("the run's folder holding a file it placed, touched since", "touched", true, true);
             if (!onExt4) {
                 row("the run's folder, journaled without its birth time", "earlier line", false, false);
                 row("the run's folder holding a file it placed, journaled without its birth time", "earlier line",
@@ -243,6 +249,10 @@ private Q_SLOTS:
             }
             row("the user's, made between the look and the making", "between", false, false);
             row("the user's, made after the kill where the run's went", "reused", false, false);
+            row("the run's folder, killed while making one inside", "none", false, !onExt4, true);
+            row("the user's, made after the kill where the run's went, with one of the user's where the run was "
+                "making one inside",
+                "reused", false, false, true);
         }
     }
 
@@ -250,6 +260,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, moment);
         QFETCH(bool, holdsAFile);
+        QFETCH(bool, makingInside);
         QFETCH(bool, onExt4);
         QFETCH(bool, taken);
         if (onExt4) {
@@ -288,6 +299,10 @@ private Q_SLOTS:
                                   QFile::encodeName(path("project/d/e")).constData()),
                          0);
             }
+            if (makingInside) {
+                journal.noteFolder(FileList::PlacementStage::Writing, "d/f", -1);
+                QVERIFY(QDir().mkdir(path("project/d/f")));
+            }
             // Killed here: the journal stays.
         }
         if (moment == "earlier line") {
@@ -298,18 +313,26 @@ private Q_SLOTS:
             QVERIFY(made.match(journal).hasMatch());
             QVERIFY(Fakes::writeFile(journalPath, journal.replace(made, "\\1 ").toUtf8()));
         }
+        if (moment == "touched") {
+            const timespec later[2] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() + 100, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path("project/d/e")).constData(), later, 0), 0);
+        }
         if (moment == "reused") {
             struct stat was {}, now {};
             QCOMPARE(::stat(QFile::encodeName(path("project/d")).constData(), &was), 0);
-            QVERIFY(QDir().rmdir(path("project/d")));
+            QVERIFY(QDir(path("project/d")).removeRecursively());
             QVERIFY(QDir().mkdir(path("project/d")));
             QCOMPARE(::stat(QFile::encodeName(path("project/d")).constData(), &now), 0);
             if (now.st_ino != was.st_ino)
                 QSKIP("this file system gave the user's folder another inode");
+            if (makingInside)
+                QVERIFY(QDir().mkdir(path("project/d/f")));
         }
         // Keep Data with the project's record, which holds nothing at d.
         Pr::Private::RmUntaggedJob(root(), FileList(), m_fs, id).run({}, nullptr);
         QCOMPARE(QFileInfo(path("project/d")).isDir(), !taken);
+        if (makingInside)
+            QCOMPARE(QFileInfo(path("project/d/f")).isDir(), !taken);
     }
 
     // A run killed after it placed a file, which another file put in its place within the same

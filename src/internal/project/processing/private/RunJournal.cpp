@@ -234,32 +234,65 @@ tl::optional<QPair<QString, MadeFolder>> parseFolder(const QByteArray &line)
     return qMakePair(decoded(fields[3]), folder);
 }
 
+// The folders that hold the relative path, the nearest first.
+QStringList foldersHolding(const QString &path)
+{
+    QStringList holding;
+    const QLatin1Char slash('/');
+    for (int at = path.lastIndexOf(slash); at > 0; at = path.lastIndexOf(slash, at - 1))
+        holding << path.left(at);
+    return holding;
+}
+
 // Takes the folders that this folder's killed run made, and that stand as it made them, as the
 // program's: recorded untagged where the list does not hold them, so that a removal by the record
 // takes them once empty and a step that makes them again records them. Where the file system keeps
 // no birth time (or the line none), the device and inode tell the run's folder from the user's only
 // while that inode is not given again: such a folder is the program's only while it holds
-// something the run left as it left it (`runsEntries`, or a folder taken here), and an empty one of
-// the run's stays behind rather than one of the user's going. The lines that name them in the new
-// journal.
+// something the run left as it left it (`runsEntries`, or a folder made and taken here) or
+// something of the run's changed since that still holds what it placed (`changedEntries`: touched,
+// or copied over; read only where nothing else tells), and an empty one of the run's stays behind
+// rather than one of the user's going. A folder named before it was made tells nothing of the one
+// that holds it, as it stands empty in the user's folder as well; and none inside a folder judged
+// the user's is the run's, which made each of its folders in one of its own. The lines that name
+// them in the new journal.
 QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder> &folders, const QStringList &order,
-                           const QStringList &runsEntries, FileList &list)
+                           const QStringList &runsEntries, const QHash<QString, FileList::Placed> &changedEntries,
+                           FileList &list)
 {
     // The folders that hold something of the run's, at any depth.
     QSet<QString> holdingTheRuns;
     const auto holdsTheRuns = [&holdingTheRuns](const QString &path) {
-        const QLatin1Char slash('/');
-        for (int at = path.lastIndexOf(slash); at > 0; at = path.lastIndexOf(slash, at - 1))
-            holdingTheRuns.insert(path.left(at));
+        for (const QString &folder : foldersHolding(path))
+            holdingTheRuns.insert(folder);
     };
     for (const QString &entry : runsEntries)
         holdsTheRuns(entry);
+    QHash<QString, QStringList> changedBelow;
+    for (auto entry = changedEntries.cbegin(); entry != changedEntries.cend(); ++entry) {
+        for (const QString &folder : foldersHolding(entry.key()))
+            changedBelow[folder] << entry.key();
+    }
+    QSet<QString> read;
+    const auto holdsWhatTheRunPlaced = [&](const QString &folder) {
+        for (const QString &entry : changedBelow.value(folder)) {
+            if (read.contains(entry))
+                continue;
+            read.insert(entry);
+            if (holdsWhatARunPlaced(root, entry, changedEntries[entry])) {
+                holdsTheRuns(entry);
+                return true;
+            }
+        }
+        return false;
+    };
     // The deepest first, so that a folder taken tells of the one that holds it.
     QStringList deepestFirst = order;
     std::stable_sort(deepestFirst.begin(), deepestFirst.end(), [](const QString &lhs, const QString &rhs) {
         return lhs.count(QLatin1Char('/')) > rhs.count(QLatin1Char('/'));
     });
-    QByteArray carried;
+    QHash<QString, MadeFolder> theRuns;
+    QSet<QString> notTheRuns;
     const Fs::Descriptor top(::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (const QString &path : qAsConst(deepestFirst)) {
         const MadeFolder &folder = folders[path];
@@ -272,22 +305,39 @@ QByteArray takeOverFolders(const QString &root, const QHash<QString, MadeFolder>
         tl::optional<MadeFolder> now = madeFolderIn(holder.get(), name);
         if (!now || folder.stage == MadeFolder::Stage::Stood)
             continue;
+        const bool made = folder.stage == MadeFolder::Stage::Made;
         // A line without a birth time is compared as it was written.
-        if (folder.stage == MadeFolder::Stage::Made && folder.birth.isEmpty())
+        if (made && folder.birth.isEmpty())
             now->birth.clear();
         // Killed between the two lines, the run had placed nothing in it yet.
-        const bool runs = folder.stage == MadeFolder::Stage::Made
-                              ? *now == folder && (!now->birth.isEmpty() || holdingTheRuns.contains(path))
-                              : !holdsEntries(holder.get(), name);
-        if (!runs)
+        const bool runs = made ? *now == folder
+                                     && (!now->birth.isEmpty() || holdingTheRuns.contains(path)
+                                         || holdsWhatTheRunPlaced(path))
+                               : !holdsEntries(holder.get(), name);
+        if (!runs) {
+            notTheRuns.insert(path);
             continue;
-        holdsTheRuns(path);
+        }
+        theRuns.insert(path, *now);
+        if (made)
+            holdsTheRuns(path);
+    }
+    const auto insideTheUsers = [&notTheRuns](const QString &path) {
+        const QStringList holding = foldersHolding(path);
+        return std::any_of(holding.cbegin(), holding.cend(),
+                           [&notTheRuns](const QString &folder) { return notTheRuns.contains(folder); });
+    };
+    QByteArray carried;
+    for (const QString &path : order) {
+        const auto taken = theRuns.constFind(path);
+        if (taken == theRuns.cend() || insideTheUsers(path))
+            continue;
         // The program's as a folder, whatever the record held there before.
         if (list.getHash(path))
             list.clearHash(path);
         else
             list.add(path);
-        carried += madeLine(path, *now);
+        carried += madeLine(path, *taken);
     }
     return carried;
 }
@@ -640,8 +690,9 @@ bool RunJournal::takeOver(FileList &list)
                            + sourceLine(path, last.source);
         }
     }
-    // The paths where what the killed run placed stands as it left it.
+    // The paths where what the killed run placed stands as it left it, and where it stands changed.
     QStringList asLeft;
+    QHash<QString, FileList::Placed> changed;
     for (const QString &path : copied ? QStringList() : order) {
         const QString file = Fs::join(m_root, path);
         // A path written twice in the run (a copy, then its fill) is as the last write that
@@ -694,16 +745,18 @@ bool RunJournal::takeOver(FileList &list)
             } else {
                 list.setHash(path, landed->placed.stamp());
                 list.setDigest(path, identity);
+                if (now && !identity.isEmpty())
+                    changed.insert(path, asPlaced(landed->placed, identity));
             }
         }
         carried += placedLine(path, landed->placed, landed->digest, landed->temporary)
                    + sourceLine(path, landed->source);
     }
-    // What the killed run left as it left it, its temporaries too, tells its folders where the
-    // file system keeps no birth time.
+    // What the killed run left as it left it, its temporaries too, or changed with what it placed
+    // still in it, tells its folders where the file system keeps no birth time.
     for (const QString &left : qAsConst(leftTemporaries))
         asLeft << QDir(m_root).relativeFilePath(left);
-    carried += ours ? takeOverFolders(m_root, folders, folderOrder, asLeft, list)
+    carried += ours ? takeOverFolders(m_root, folders, folderOrder, asLeft, changed, list)
                     : takeOverCopiedFolders(m_root, folders, folderOrder, list);
     // Started again with what it carries, under a name of its own and renamed into place, so
     // that nothing standing at the journal's name is ever written through: a kill of this run

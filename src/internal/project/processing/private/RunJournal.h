@@ -84,8 +84,8 @@ public:
     // still stands as it was made (device, inode and birth time), or one named before it was made
     // that stands empty, is what the next run takes over as the program's; where the file system
     // keeps no birth time, one made only while it holds something the run left as it left it (an
-    // inode given again would make the user's folder the run's). Safe on several threads at once.
-    // Only after takeOver.
+    // inode given again would make the user's folder the run's); and none inside a folder so named
+    // that is not the run's. Safe on several threads at once. Only after takeOver.
     void noteFolder(FileList::PlacementStage stage, const QString &path, int holder);
     // The stamp and digest of what this run last placed at the path, the program's files it took
     // over from a killed run included; empty for one it did not place. Safe on several threads at
