@@ -278,6 +278,51 @@
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>is of a version this Quillory does not know; try updating Quillory</source>
+        <translation>من إصدار لا يعرفه Quillory هذا؛ جرّب تحديث Quillory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>now holds another project</source>
+        <translation>يحتوي الآن على مشروع آخر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds a project name that is not a valid file name</source>
+        <translation>يحتوي على اسم مشروع ليس اسم ملف صالحًا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>is damaged, half edited or not a project file</source>
+        <translation>تالف أو معدَّل جزئيًا أو ليس ملف مشروع</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is missing</source>
+        <translation>مفقود</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is not a file Quillory can read: a link, a pipe, or too large</source>
+        <translation>ليس ملفًا يستطيع Quillory قراءته: رابط أو أنبوب أو ملف كبير جدًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be written</source>
+        <translation>لا يمكن الكتابة فيه</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be read (error code %1)</source>
+        <translation>لا يمكن قراءته (رمز الخطأ %1)</translation>
+    </message>
 </context>
 <context>
     <name>App::AssetPresenter</name>
@@ -1204,7 +1249,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+175"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
     </message>
@@ -1249,24 +1294,24 @@
         <translation>متعدد الأنظمة</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+19"/>
         <location line="+18"/>
-        <location line="+17"/>
         <source>%1 Options</source>
         <translation>خيارات %1</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Open Code IDE</source>
         <translation>فتح بيئة التطوير</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
@@ -2519,7 +2564,7 @@
         <translation>مخصص</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+16"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
@@ -2536,7 +2581,7 @@
         <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>The project request is not valid.</source>
         <translation>طلب المشروع غير صالح.</translation>
     </message>
@@ -2557,7 +2602,12 @@
         <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-44"/>
+        <source>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</source>
+        <translation>تعذّرت قراءة ملف المشروع بحالته الحالية: %1. لم يتغير شيء في مجلد المشروع.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The samples pack the project is made from is being removed.</source>
         <translation>تجري إزالة حزمة الأمثلة التي يُنشأ منها المشروع.</translation>
     </message>
@@ -2637,17 +2687,17 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+35"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>this project is already added</source>
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
@@ -2657,7 +2707,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+97"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>تُركت هذه المشاريع الموجودة داخل مجلد المشروع كما هي، مع جميع ملفاتها:%1</translation>
     </message>
@@ -2795,24 +2845,26 @@
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
-        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+17"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location line="-582"/>
-        <location line="+619"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+37"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-52"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="-625"/>
+        <location line="-11"/>
+        <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>الملف تالف أو ليس ملف مشروع</translation>
     </message>
     <message>
-        <location line="+710"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+85"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
@@ -2842,7 +2894,22 @@
         <translation>تعذّرت قراءة ملف المشروع %1&lt;br&gt;كما هو الآن: %2. تُستخدم إعدادات المشروع كما قُرئت آخر مرة.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+21"/>
+        <source>Settings Not Saved</source>
+        <translation>لم تُحفظ الإعدادات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 The settings you chose are used for this start only.</source>
+        <translation>%1 تُستخدم الإعدادات التي اخترتها لهذا التشغيل فقط.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</source>
+        <translation>ملف مشروع %1&lt;br&gt;تُرك كما هو ولم يُحفظ: إنه %2.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Cannot Run Demo</source>
         <translation>تعذّر تشغيل العرض التوضيحي</translation>
     </message>
@@ -2862,28 +2929,24 @@
         <translation>هذا المشروع موجود بالفعل في قائمتك باسم &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+7"/>
         <source>Rename failed</source>
         <translation>فشلت إعادة التسمية</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Failed to rename project</source>
-        <translation>فشلت إعادة تسمية المشروع</translation>
+        <location line="+49"/>
+        <source>Keep Data is not possible: nothing was removed.</source>
+        <translation>لا يمكن الاحتفاظ بالبيانات: لم يُحذف شيء.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-1"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>حُذفت مشاريع الأمثلة هذه مع مجلداتها:%1</translation>
     </message>
@@ -2903,7 +2966,7 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-683"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2928,13 +2991,18 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+548"/>
+        <source>The project was not renamed; its file was left as it is.</source>
+        <translation>لم تُغيَّر تسمية المشروع؛ تُرك ملفه كما هو.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-35"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
@@ -2954,7 +3022,12 @@
         <translation>لا يستطيع Quillory معرفة ما إذا كان هذا الموقع داخل مجلد مشروع آخر أو يحتوي على مجلد مشروع: تعذّر فحص أحد المجلدات في مساره.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
+        <source>the file holds another project</source>
+        <translation>الملف يحتوي على مشروع آخر</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى: هذا المجلد داخل مجلد المشروع %1.</translation>
     </message>
@@ -2989,12 +3062,22 @@
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-261"/>
         <source>the project is being created</source>
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+126"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</source>
+        <translation>ملف مشروع %1&lt;br&gt;تعذّرت قراءته بحالته الحالية: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The project was not configured; nothing in its folder was changed.</source>
+        <translation>لم تتم تهيئة المشروع؛ لم يتغير شيء في مجلده.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -3019,27 +3102,39 @@
         <translation>موقع النسخة الاحتياطية ليس فارغًا</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
+        <location line="+12"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <source>The project was not upgraded; nothing in its folder was changed.</source>
+        <translation>لم تتم ترقية المشروع؛ لم يتغير شيء في مجلده.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>لا تتوفر حزمة BRAKMOR SDK %1 لنظام التشغيل هذا.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>تعذّرت إزالة دعم Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Cross-OS support was not removed; nothing in the project folder was changed.</source>
+        <translation>لم يُحذف دعم Cross-OS؛ لم يتغير شيء في مجلد المشروع.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

@@ -278,6 +278,51 @@
         <source>Project location path is invalid</source>
         <translation>Der Speicherort des Projekts ist ungültig</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>is of a version this Quillory does not know; try updating Quillory</source>
+        <translation>hat eine Version, die dieses Quillory nicht kennt; versuchen Sie, Quillory zu aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>now holds another project</source>
+        <translation>enthält jetzt ein anderes Projekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds a project name that is not a valid file name</source>
+        <translation>enthält einen Projektnamen, der kein gültiger Dateiname ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>is damaged, half edited or not a project file</source>
+        <translation>ist beschädigt, halb bearbeitet oder keine Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is not a file Quillory can read: a link, a pipe, or too large</source>
+        <translation>ist keine Datei, die Quillory lesen kann: ein Link, eine Pipe oder zu groß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be written</source>
+        <translation>konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be read (error code %1)</source>
+        <translation>konnte nicht gelesen werden (Fehlercode %1)</translation>
+    </message>
 </context>
 <context>
     <name>App::AssetPresenter</name>
@@ -1204,7 +1249,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+175"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1249,24 +1294,24 @@
         <translation>BS-ÜBERGREIFEND</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+19"/>
         <location line="+18"/>
-        <location line="+17"/>
         <source>%1 Options</source>
         <translation>%1 – Optionen</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Open Code IDE</source>
         <translation>Code-IDE öffnen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
@@ -2511,7 +2556,7 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+16"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
@@ -2528,7 +2573,7 @@
         <translation>Das vom Projekt benötigte SDK ist nicht installiert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>The project request is not valid.</source>
         <translation>Die Projektanforderung ist ungültig.</translation>
     </message>
@@ -2549,7 +2594,12 @@
         <translation>Der vom Projekt benötigte Download wurde angehalten.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-44"/>
+        <source>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</source>
+        <translation>Die Projektdatei konnte in ihrem jetzigen Zustand nicht gelesen werden: %1. Im Projektordner wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The samples pack the project is made from is being removed.</source>
         <translation>Das Beispielpaket, aus dem das Projekt erstellt wird, wird gerade entfernt.</translation>
     </message>
@@ -2629,17 +2679,17 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+35"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>this project is already added</source>
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -2649,7 +2699,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+97"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
     </message>
@@ -2779,24 +2829,26 @@
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
-        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+17"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-582"/>
-        <location line="+619"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+37"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-52"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="-625"/>
+        <location line="-11"/>
+        <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>die Datei ist beschädigt oder keine Projektdatei</translation>
     </message>
     <message>
-        <location line="+710"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+85"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
@@ -2826,7 +2878,22 @@
         <translation>Die Projektdatei von %1&lt;br&gt;konnte in ihrem jetzigen Stand nicht gelesen werden: %2. Es werden die zuletzt gelesenen Einstellungen des Projekts verwendet.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+21"/>
+        <source>Settings Not Saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 The settings you chose are used for this start only.</source>
+        <translation>%1 Die gewählten Einstellungen gelten nur für diesen Start.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</source>
+        <translation>Die Projektdatei von %1&lt;br&gt;wurde unverändert gelassen und nicht gespeichert: sie %2.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Cannot Run Demo</source>
         <translation>Demo kann nicht gestartet werden</translation>
     </message>
@@ -2846,28 +2913,24 @@
         <translation>Dieses Projekt ist bereits als &lt;b&gt;%1&lt;/b&gt; in Ihrer Liste.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+7"/>
         <source>Rename failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Failed to rename project</source>
-        <translation>Projekt konnte nicht umbenannt werden</translation>
+        <location line="+49"/>
+        <source>Keep Data is not possible: nothing was removed.</source>
+        <translation>Daten behalten ist nicht möglich: Es wurde nichts entfernt.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-1"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Diese Beispielprojekte wurden mit ihren Ordnern gelöscht:%1</translation>
     </message>
@@ -2887,7 +2950,7 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-683"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2912,13 +2975,18 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+548"/>
+        <source>The project was not renamed; its file was left as it is.</source>
+        <translation>Das Projekt wurde nicht umbenannt; seine Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-35"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
@@ -2938,7 +3006,12 @@
         <translation>Quillory kann nicht feststellen, ob dieser Ort im Ordner eines anderen Projekts liegt oder einen solchen enthält: Ein Ordner auf seinem Pfad kann nicht geprüft werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
+        <source>the file holds another project</source>
+        <translation>die Datei enthält ein anderes Projekt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen: Dieser liegt im Ordner des Projekts %1.</translation>
     </message>
@@ -2973,12 +3046,22 @@
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-261"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+126"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</source>
+        <translation>Die Projektdatei von %1&lt;br&gt;konnte in ihrem jetzigen Zustand nicht gelesen werden: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The project was not configured; nothing in its folder was changed.</source>
+        <translation>Das Projekt wurde nicht konfiguriert; in seinem Ordner wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
@@ -3003,27 +3086,39 @@
         <translation>Der Speicherort der Sicherung ist nicht leer</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
+        <location line="+12"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Upgrade auf Cross-OS nicht möglich</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <source>The project was not upgraded; nothing in its folder was changed.</source>
+        <translation>Das Projekt wurde nicht aktualisiert; in seinem Ordner wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK %1 verfügbar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cross-OS-Unterstützung kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Cross-OS support was not removed; nothing in the project folder was changed.</source>
+        <translation>Die Cross-OS-Unterstützung wurde nicht entfernt; im Projektordner wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

@@ -278,6 +278,51 @@
         <source>Project location path is invalid</source>
         <translation>Project location path is invalid</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>is of a version this Quillory does not know; try updating Quillory</source>
+        <translation>is of a version this Quillory does not know; try updating Quillory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>now holds another project</source>
+        <translation>now holds another project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds a project name that is not a valid file name</source>
+        <translation>holds a project name that is not a valid file name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>is damaged, half edited or not a project file</source>
+        <translation>is damaged, half edited or not a project file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is empty</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is missing</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is not a file Quillory can read: a link, a pipe, or too large</source>
+        <translation>is not a file Quillory can read: a link, a pipe, or too large</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be written</source>
+        <translation>could not be written</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be read (error code %1)</source>
+        <translation>could not be read (error code %1)</translation>
+    </message>
 </context>
 <context>
     <name>App::AssetPresenter</name>
@@ -1204,7 +1249,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+175"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
     </message>
@@ -1249,24 +1294,24 @@
         <translation>CROSS-OS</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Open Editor</source>
         <translation>Open Editor</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+19"/>
         <location line="+18"/>
-        <location line="+17"/>
         <source>%1 Options</source>
         <translation>%1 Options</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Open Code IDE</source>
         <translation>Open Code IDE</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -2511,7 +2556,7 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+16"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
@@ -2528,7 +2573,7 @@
         <translation>The SDK the project needs is not installed.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>The project request is not valid.</source>
         <translation>The project request is not valid.</translation>
     </message>
@@ -2549,7 +2594,12 @@
         <translation>The download the project needed was stopped.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-44"/>
+        <source>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</source>
+        <translation>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The samples pack the project is made from is being removed.</source>
         <translation>The samples pack the project is made from is being removed.</translation>
     </message>
@@ -2629,17 +2679,17 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+35"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>this project is already added</source>
         <translation>this project is already added</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -2649,7 +2699,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+97"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>These projects inside the project&apos;s folder were left as they are, with all their files:%1</translation>
     </message>
@@ -2779,24 +2829,26 @@
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
-        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+17"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
-        <location line="-582"/>
-        <location line="+619"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+37"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-52"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="-625"/>
+        <location line="-11"/>
+        <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>the file is damaged or is not a project file</translation>
     </message>
     <message>
-        <location line="+710"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+85"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
@@ -2826,7 +2878,22 @@
         <translation>The project file of %1&lt;br&gt;could not be read as it stands now: %2. The project&apos;s settings as last read are used.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+21"/>
+        <source>Settings Not Saved</source>
+        <translation>Settings Not Saved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 The settings you chose are used for this start only.</source>
+        <translation>%1 The settings you chose are used for this start only.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</source>
+        <translation>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Cannot Run Demo</source>
         <translation>Cannot Run Demo</translation>
     </message>
@@ -2846,28 +2913,24 @@
         <translation>This project is already in your list as &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+7"/>
         <source>Rename failed</source>
         <translation>Rename failed</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Failed to rename project</source>
-        <translation>Failed to rename project</translation>
+        <location line="+49"/>
+        <source>Keep Data is not possible: nothing was removed.</source>
+        <translation>Keep Data is not possible: nothing was removed.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-1"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>These sample projects were deleted with their folders:%1</translation>
     </message>
@@ -2887,7 +2950,7 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-683"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2912,13 +2975,18 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+548"/>
+        <source>The project was not renamed; its file was left as it is.</source>
+        <translation>The project was not renamed; its file was left as it is.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-35"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
@@ -2938,7 +3006,12 @@
         <translation>Quillory cannot tell whether this location is inside the folder of another project or holds one: a folder on its path cannot be looked at.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
+        <source>the file holds another project</source>
+        <translation>the file holds another project</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</translation>
     </message>
@@ -2973,12 +3046,22 @@
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-261"/>
         <source>the project is being created</source>
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+126"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</source>
+        <translation>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The project was not configured; nothing in its folder was changed.</source>
+        <translation>The project was not configured; nothing in its folder was changed.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -3003,27 +3086,39 @@
         <translation>Backup location is not empty</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
+        <location line="+12"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Cannot Upgrade to Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <source>The project was not upgraded; nothing in its folder was changed.</source>
+        <translation>The project was not upgraded; nothing in its folder was changed.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>No BRAKMOR SDK %1 is available for this OS.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cannot Remove Cross-OS Support</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Cross-OS support was not removed; nothing in the project folder was changed.</source>
+        <translation>Cross-OS support was not removed; nothing in the project folder was changed.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

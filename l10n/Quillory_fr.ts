@@ -278,6 +278,51 @@
         <source>Project location path is invalid</source>
         <translation>L’emplacement du projet n’est pas valide</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>is of a version this Quillory does not know; try updating Quillory</source>
+        <translation>est d’une version que ce Quillory ne connaît pas ; essayez de mettre à jour Quillory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>now holds another project</source>
+        <translation>contient maintenant un autre projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds a project name that is not a valid file name</source>
+        <translation>contient un nom de projet qui n’est pas un nom de fichier valide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>is damaged, half edited or not a project file</source>
+        <translation>est endommagé, modifié à moitié ou n’est pas un fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is missing</source>
+        <translation>est manquant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is not a file Quillory can read: a link, a pipe, or too large</source>
+        <translation>n’est pas un fichier que Quillory peut lire : un lien, un tube ou un fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be written</source>
+        <translation>n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be read (error code %1)</source>
+        <translation>n’a pas pu être lu (code d’erreur %1)</translation>
+    </message>
 </context>
 <context>
     <name>App::AssetPresenter</name>
@@ -1204,7 +1249,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+175"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
     </message>
@@ -1249,24 +1294,24 @@
         <translation>MULTI-OS</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Open Editor</source>
         <translation>Ouvrir l’éditeur</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+19"/>
         <location line="+18"/>
-        <location line="+17"/>
         <source>%1 Options</source>
         <translation>Options de %1</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Open Code IDE</source>
         <translation>Ouvrir l’IDE</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Run</source>
         <translation>Exécuter</translation>
     </message>
@@ -2511,7 +2556,7 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+16"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
@@ -2528,7 +2573,7 @@
         <translation>Le SDK nécessaire au projet n’est pas installé.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>The project request is not valid.</source>
         <translation>La demande de projet n’est pas valide.</translation>
     </message>
@@ -2549,7 +2594,12 @@
         <translation>Le téléchargement nécessaire au projet a été arrêté.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-44"/>
+        <source>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</source>
+        <translation>Le fichier de projet n’a pas pu être lu dans son état actuel : %1. Rien n’a été modifié dans le dossier du projet.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The samples pack the project is made from is being removed.</source>
         <translation>Le pack d’exemples à partir duquel le projet est créé est en cours de suppression.</translation>
     </message>
@@ -2629,17 +2679,17 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+35"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>this project is already added</source>
         <translation>ce projet est déjà ajouté</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
@@ -2649,7 +2699,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+97"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Ces projets situés dans le dossier du projet ont été laissés tels quels, avec tous leurs fichiers :%1</translation>
     </message>
@@ -2779,24 +2829,26 @@
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
-        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+17"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location line="-582"/>
-        <location line="+619"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+37"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-52"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="-625"/>
+        <location line="-11"/>
+        <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>le fichier est endommagé ou n’est pas un fichier de projet</translation>
     </message>
     <message>
-        <location line="+710"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+85"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
@@ -2826,7 +2878,22 @@
         <translation>Le fichier du projet %1&lt;br&gt;n&apos;a pas pu être lu tel qu&apos;il est maintenant : %2. Les paramètres du projet lus en dernier sont utilisés.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+21"/>
+        <source>Settings Not Saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 The settings you chose are used for this start only.</source>
+        <translation>%1 Les paramètres choisis ne servent que pour ce lancement.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</source>
+        <translation>Le fichier de projet de %1&lt;br&gt;a été laissé tel quel et n’a pas été enregistré : il %2.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Cannot Run Demo</source>
         <translation>Impossible de lancer la démo</translation>
     </message>
@@ -2846,28 +2913,24 @@
         <translation>Ce projet figure déjà dans votre liste sous le nom &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+7"/>
         <source>Rename failed</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Failed to rename project</source>
-        <translation>Impossible de renommer le projet</translation>
+        <location line="+49"/>
+        <source>Keep Data is not possible: nothing was removed.</source>
+        <translation>Garder les données n’est pas possible : rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-1"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Ces projets d’exemple ont été supprimés avec leurs dossiers :%1</translation>
     </message>
@@ -2887,7 +2950,7 @@
         <translation>Projets d’exemple non supprimés</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-683"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2912,13 +2975,18 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+548"/>
+        <source>The project was not renamed; its file was left as it is.</source>
+        <translation>Le projet n’a pas été renommé ; son fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-35"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
@@ -2938,7 +3006,12 @@
         <translation>Quillory ne peut pas déterminer si cet emplacement se trouve dans le dossier d’un autre projet ou en contient un : un dossier de son chemin ne peut pas être examiné.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
+        <source>the file holds another project</source>
+        <translation>le fichier contient un autre projet</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets : celui-ci se trouve dans le dossier du projet %1.</translation>
     </message>
@@ -2973,12 +3046,22 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-261"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+126"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</source>
+        <translation>Le fichier de projet de %1&lt;br&gt;n’a pas pu être lu dans son état actuel : %2. %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The project was not configured; nothing in its folder was changed.</source>
+        <translation>Le projet n’a pas été configuré ; rien n’a été modifié dans son dossier.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -3003,27 +3086,39 @@
         <translation>L’emplacement de la sauvegarde n’est pas vide</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
+        <location line="+12"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Impossible de passer en Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <source>The project was not upgraded; nothing in its folder was changed.</source>
+        <translation>Le projet n’a pas été mis à niveau ; rien n’a été modifié dans son dossier.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Aucun BRAKMOR SDK %1 n’est disponible pour ce système.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Impossible de retirer la prise en charge Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Cross-OS support was not removed; nothing in the project folder was changed.</source>
+        <translation>La prise en charge Cross-OS n’a pas été retirée ; rien n’a été modifié dans le dossier du projet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>

@@ -278,6 +278,51 @@
         <source>Project location path is invalid</source>
         <translation>Недопустимый путь к расположению проекта</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>is of a version this Quillory does not know; try updating Quillory</source>
+        <translation>имеет версию, неизвестную этому Quillory; попробуйте обновить Quillory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>now holds another project</source>
+        <translation>теперь содержит другой проект</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds a project name that is not a valid file name</source>
+        <translation>содержит имя проекта, которое не является допустимым именем файла</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>is damaged, half edited or not a project file</source>
+        <translation>повреждён, отредактирован наполовину или не является файлом проекта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>is not a file Quillory can read: a link, a pipe, or too large</source>
+        <translation>не является файлом, который Quillory может прочитать: это ссылка, канал или слишком большой файл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be written</source>
+        <translation>не может быть записан</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be read (error code %1)</source>
+        <translation>не может быть прочитан (код ошибки %1)</translation>
+    </message>
 </context>
 <context>
     <name>App::AssetPresenter</name>
@@ -1204,7 +1249,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+174"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+175"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
@@ -1249,24 +1294,24 @@
         <translation>КРОСС-ОС</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+19"/>
         <location line="+18"/>
-        <location line="+17"/>
         <source>%1 Options</source>
         <translation>Параметры: %1</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-27"/>
         <source>Open Code IDE</source>
         <translation>Открыть IDE</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
@@ -2513,7 +2558,7 @@
         <translation>Другая</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+16"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+105"/>
         <location line="+19"/>
         <source>Target project location is unavailable.</source>
@@ -2530,7 +2575,7 @@
         <translation>SDK, необходимый проекту, не установлен.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>The project request is not valid.</source>
         <translation>Запрос проекта недействителен.</translation>
     </message>
@@ -2551,7 +2596,12 @@
         <translation>Загрузка, необходимая проекту, была остановлена.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-44"/>
+        <source>The project file could not be read as it stands now: %1. Nothing in the project folder was changed.</source>
+        <translation>Не удалось прочитать файл проекта в его текущем виде: %1. В папке проекта ничего не изменено.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The samples pack the project is made from is being removed.</source>
         <translation>Пакет примеров, из которого создаётся проект, удаляется.</translation>
     </message>
@@ -2631,17 +2681,17 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+87"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+35"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>this project is already added</source>
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
@@ -2651,7 +2701,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+97"/>
         <source>These projects inside the project&apos;s folder were left as they are, with all their files:%1</source>
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>
@@ -2783,24 +2833,26 @@
     <message>
         <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+57"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+101"/>
-        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+17"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="-582"/>
-        <location line="+619"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+37"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-52"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="-625"/>
+        <location line="-11"/>
+        <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>файл повреждён или не является файлом проекта</translation>
     </message>
     <message>
-        <location line="+710"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+85"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
@@ -2830,7 +2882,22 @@
         <translation>Не удалось прочитать файл проекта %1&lt;br&gt;в его нынешнем виде: %2. Используются настройки проекта, прочитанные в последний раз.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+21"/>
+        <source>Settings Not Saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 The settings you chose are used for this start only.</source>
+        <translation>%1 Выбранные настройки используются только для этого запуска.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project file of %1&lt;br&gt;was left as it is and not saved: it %2.</source>
+        <translation>Файл проекта %1&lt;br&gt;оставлен как есть и не сохранён: он %2.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
@@ -2850,28 +2917,24 @@
         <translation>Этот проект уже есть в вашем списке под именем &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <location line="+5"/>
+        <location line="+7"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Failed to rename project</source>
-        <translation>Не удалось переименовать проект</translation>
+        <location line="+49"/>
+        <source>Keep Data is not possible: nothing was removed.</source>
+        <translation>Сохранить данные невозможно: ничего не удалено.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="-1"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>These sample projects were deleted with their folders:%1</source>
         <translation>Эти проекты из примеров удалены вместе с их папками:%1</translation>
     </message>
@@ -2891,7 +2954,7 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-661"/>
+        <location line="-683"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2916,13 +2979,18 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+548"/>
+        <source>The project was not renamed; its file was left as it is.</source>
+        <translation>Проект не переименован; его файл оставлен как есть.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-187"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-35"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
@@ -2942,7 +3010,12 @@
         <translation>Quillory не может определить, находится ли это расположение в папке другого проекта или содержит её: одну из папок на его пути невозможно просмотреть.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
+        <source>the file holds another project</source>
+        <translation>файл содержит другой проект</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Папка резервной копии должна находиться вне папок других проектов: эта папка находится внутри папки проекта %1.</translation>
     </message>
@@ -2977,12 +3050,22 @@
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-238"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-261"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+199"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+126"/>
+        <source>The project file of %1&lt;br&gt;could not be read as it stands now: %2. %3</source>
+        <translation>Файл проекта %1&lt;br&gt;не удалось прочитать в его текущем виде: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The project was not configured; nothing in its folder was changed.</source>
+        <translation>Проект не настроен; в его папке ничего не изменено.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -3007,27 +3090,39 @@
         <translation>Папка резервной копии не пуста</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+74"/>
+        <location line="+12"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
+        <source>The project was not upgraded; nothing in its folder was changed.</source>
+        <translation>Проект не обновлён; в его папке ничего не изменено.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Для этой ОС нет BRAKMOR SDK %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Не удалось отключить поддержку Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <source>Cross-OS support was not removed; nothing in the project folder was changed.</source>
+        <translation>Поддержка Cross-OS не отключена; в папке проекта ничего не изменено.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>

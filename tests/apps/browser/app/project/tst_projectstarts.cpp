@@ -216,7 +216,11 @@ private Q_SLOTS:
                 QVERIFY(saveFailed);
             } else {
                 QCOMPARE(told.size(), 1);
-                QVERIFY2(told[0].contains("was left as it is and not saved: it " + reason + "."), qPrintable(told[0]));
+                // A rename is refused before it changes anything, as every action on the folder
+                // is; its reasons are those of that refusal.
+                const QString said = action == "rename" ? QString("The project was not renamed; its file was left as it is.")
+                                                        : "was left as it is and not saved: it " + reason + ".";
+                QVERIFY2(told[0].contains(said), qPrintable(told[0]));
             }
             return;
         }
