@@ -1,8 +1,9 @@
 #include "AnswerCache.h"
 
+#include "Utils.h"
+
 #include <QAbstractNetworkCache>
 #include <QDateTime>
-#include <QLocale>
 #include <QNetworkReply>
 #include <QRegularExpression>
 
@@ -11,14 +12,6 @@
 namespace Net {
 
 namespace {
-
-QDateTime httpDate(const QByteArray &value)
-{
-    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()),
-                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
-    date.setTimeSpec(Qt::UTC);
-    return date;
-}
 
 QDateTime expiryOf(const HttpHeaders &headers, const QDateTime &now)
 {

@@ -2,6 +2,7 @@
 
 #include <base/SoftAssert.h>
 
+#include <QLocale>
 #include <QStringList>
 
 #include <arpa/inet.h>
@@ -180,6 +181,14 @@ QString proxyFor(const QUrl &url)
     if (const int end = userInfoEnd(address); end >= 0)
         address.remove(start, end + 1 - start);
     return start > 0 ? address : QLatin1String("http://") + address;
+}
+
+QDateTime httpDate(const QByteArray &value)
+{
+    QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()),
+                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    date.setTimeSpec(Qt::UTC);
+    return date;
 }
 
 QString blamedProxy(const QUrl &url, bool hostReached)

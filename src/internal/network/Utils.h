@@ -5,6 +5,7 @@
 
 #include <tl/optional.hpp>
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -51,6 +52,9 @@ QString withoutUserInfo(const QString &text);
 // ("https_proxy", "http_proxy", "all_proxy", "no_proxy"), said without its user information;
 // empty when none applies.
 QString proxyFor(const QUrl &url);
+
+// The time an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") names; invalid when the value is none.
+QDateTime httpDate(const QByteArray &value);
 
 // The proxy to blame for a request to `url` that failed before its host said a word: the one
 // proxyFor names, unless the request had reached the host itself through it (`hostReached`: the

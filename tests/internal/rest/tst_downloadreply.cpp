@@ -169,29 +169,42 @@ private Q_SLOTS:
     }
 
     // What names the file an answer sends, for a later request to name it back: a weak tag names
-    // it only roughly, and nothing goes back that a request may not carry.
+    // it only roughly, a date only once the second it names is over when the answer is sent, and
+    // nothing goes back that a request may not carry.
     void validators_data()
     {
         QTest::addColumn<QByteArray>("entityTag");
         QTest::addColumn<QByteArray>("lastModified");
+        QTest::addColumn<QByteArray>("sent"); // the answer's "Date"
         QTest::addColumn<QByteArray>("validator");
         const QByteArray date = "Wed, 21 Oct 2015 07:28:00 GMT";
-        QTest::newRow("a strong tag") << QByteArray("\"5f-2a\"") << date << QByteArray("\"5f-2a\"");
-        QTest::newRow("a weak tag") << QByteArray("W/\"5f-2a\"") << date << date;
-        QTest::newRow("a weak tag alone") << QByteArray("W/\"5f-2a\"") << QByteArray() << QByteArray("W/\"5f-2a\"");
-        QTest::newRow("a weak tag with a line break") << QByteArray("W/\"a\"\nX: 1") << QByteArray() << QByteArray();
-        QTest::newRow("a date alone") << QByteArray() << date << date;
-        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray();
-        QTest::newRow("a tag with a line break") << QByteArray("\"a\"\nX: 1") << QByteArray() << QByteArray();
-        QTest::newRow("a tag past the limit") << '"' + QByteArray(Rest::MAX_VALIDATOR_SIZE, 'a') + '"' << date << date;
+        const QByteArray later = "Wed, 21 Oct 2015 07:28:01 GMT";
+        QTest::newRow("a strong tag") << QByteArray("\"5f-2a\"") << date << date << QByteArray("\"5f-2a\"");
+        QTest::newRow("a weak tag") << QByteArray("W/\"5f-2a\"") << date << later << date;
+        QTest::newRow("a weak tag alone") << QByteArray("W/\"5f-2a\"") << QByteArray() << later
+                                          << QByteArray("W/\"5f-2a\"");
+        QTest::newRow("a weak tag and a date of the second it was sent")
+            << QByteArray("W/\"5f-2a\"") << date << date << QByteArray("W/\"5f-2a\"");
+        QTest::newRow("a weak tag with a line break") << QByteArray("W/\"a\"\nX: 1") << QByteArray() << later
+                                                      << QByteArray();
+        QTest::newRow("a date alone") << QByteArray() << date << later << date;
+        QTest::newRow("a date of the second it was sent") << QByteArray() << date << date << QByteArray();
+        QTest::newRow("a date after the answer's") << QByteArray() << later << date << QByteArray();
+        QTest::newRow("a date, the answer's unsaid") << QByteArray() << date << QByteArray() << QByteArray();
+        QTest::newRow("a date, the answer's unreadable") << QByteArray() << date << QByteArray("soon") << QByteArray();
+        QTest::newRow("neither") << QByteArray() << QByteArray() << later << QByteArray();
+        QTest::newRow("a tag with a line break") << QByteArray("\"a\"\nX: 1") << QByteArray() << later << QByteArray();
+        QTest::newRow("a tag past the limit") << '"' + QByteArray(Rest::MAX_VALIDATOR_SIZE, 'a') + '"' << date
+                                              << later << date;
     }
 
     void validators()
     {
         QFETCH(QByteArray, entityTag);
         QFETCH(QByteArray, lastModified);
+        QFETCH(QByteArray, sent);
         QFETCH(QByteArray, validator);
-        QCOMPARE(Rest::Private::validatorOf(entityTag, lastModified), validator);
+        QCOMPARE(Rest::Private::validatorOf(entityTag, lastModified, sent), validator);
     }
 
     void anotherFile_data()

@@ -43,6 +43,21 @@ std::unique_ptr<WorkerResourceImpl> briefDownload(const QUrl &url, const QString
                                                 std::chrono::milliseconds(500));
 }
 
+// Takes the one answer of a host that sends `answer` and closes into `path`, from its first byte,
+// until the download ends: what names the file begun there, as a later try would go on with it.
+Rest::ResumeFrom takeFirstAnswer(const QByteArray &answer, const QString &path, Outcome &outcome)
+{
+    Fakes::OneAnswerServer server(answer);
+    QObject watching;
+    WorkerResourceImpl resource(Net::Request(server.url()), path, 0, -1);
+    outcome.watch(resource, &watching);
+    // Not ended: the caller finds no end in `outcome`.
+    if (!QTest::qWaitFor([&outcome] { return outcome.ends > 0; }, 30000))
+        return {};
+    server.wait();
+    return {QFileInfo(path).size(), resource.validator(), resource.fileLength()};
+}
+
 } // namespace
 
 class tst_WorkerResource : public QObject
@@ -766,23 +781,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, held);
         DownloadFixture fixture;
         const QString path = fixture.workPath("pkg.zip.part");
-        QByteArray named;
-        qint64 length = -1;
-        {
-            Fakes::OneAnswerServer first("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
-                                         "ETag: W/\"one\"\r\nContent-Length: 20\r\n\r\nAAAAAAAAAA");
-            QVERIFY(first.isListening());
-            Outcome outcome;
-            WorkerResourceImpl resource(Net::Request(first.url()), path, 0, -1);
-            outcome.watch(resource, this);
-            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
-            QCOMPARE(outcome.end, End::NetworkError);
-            named = resource.validator();
-            length = resource.fileLength();
-            first.wait();
-        }
-        QCOMPARE(named, QByteArray("W/\"one\""));
-        QCOMPARE(QFileInfo(path).size(), qint64(10));
+        Outcome first;
+        const Rest::ResumeFrom named = takeFirstAnswer("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n"
+                                                       "Connection: close\r\nETag: W/\"one\"\r\n"
+                                                       "Content-Length: 20\r\n\r\nAAAAAAAAAA",
+                                                       path, first);
+        QCOMPARE(first.end, End::NetworkError);
+        QCOMPARE(named.validator, QByteArray("W/\"one\""));
+        QCOMPARE(named.offset, qint64(10));
         Fakes::OneAnswerServer second("HTTP/1.1 206 Partial Content\r\nContent-Type: application/zip\r\n"
                                       "Connection: close\r\nETag: " + tag + "\r\nContent-Range: bytes 10-19/20\r\n"
                                       "Content-Length: 10\r\n\r\nBBBBBBBBBB");
@@ -793,7 +799,7 @@ private Q_SLOTS:
         bool partFileStale = false;
 
         {
-            WorkerResourceImpl resource(request, path, {10, named, length}, -1);
+            WorkerResourceImpl resource(request, path, named, -1);
             outcome.watch(resource, this);
             QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 30000);
             partFileStale = resource.isPartFileStale();
@@ -804,6 +810,40 @@ private Q_SLOTS:
         QCOMPARE(partFileStale, held.isEmpty());
         if (!held.isEmpty())
             QCOMPARE(Fakes::readFile(path), held);
+    }
+
+    void aFileNamedByItsDateAloneOnceThatSecondIsOver_data()
+    {
+        QTest::addColumn<QByteArray>("sent"); // the answer's "Date"; empty: none
+        QTest::addColumn<QByteArray>("named");
+        const QByteArray modified("Thu, 22 Oct 2015 07:28:00 GMT");
+        QTest::newRow("a second later") << QByteArray("Thu, 22 Oct 2015 07:28:01 GMT") << modified;
+        QTest::newRow("in the same second") << modified << QByteArray();
+        QTest::newRow("no date of the answer's") << QByteArray() << QByteArray();
+    }
+
+    // A host that names its files by their modification date alone: another file of the same
+    // length put in place within the second the answer was sent bears the same date, and its rest
+    // would be taken for this one's. Such a date names nothing, so the download starts again
+    // rather than go on.
+    void aFileNamedByItsDateAloneOnceThatSecondIsOver()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, named);
+        DownloadFixture fixture;
+        const QString path = fixture.workPath("pkg.zip.part");
+        Outcome outcome;
+
+        const Rest::ResumeFrom from =
+            takeFirstAnswer("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\nConnection: close\r\n"
+                                + (sent.isEmpty() ? QByteArray() : "Date: " + sent + "\r\n")
+                                + "Last-Modified: Thu, 22 Oct 2015 07:28:00 GMT\r\nContent-Length: 20\r\n\r\n"
+                                  "AAAAAAAAAA",
+                            path, outcome);
+
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(from.offset, qint64(10));
+        QCOMPARE(from.validator, named);
     }
 
     // A body in chunks ends with its last chunk, whatever length a field beside them announces.

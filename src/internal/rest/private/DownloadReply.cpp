@@ -2,6 +2,8 @@
 
 #include <rest/ResumeFrom.h>
 
+#include <network/Utils.h>
+
 #include <tl/optional.hpp>
 
 #include <QJsonDocument>
@@ -102,14 +104,16 @@ qint64 wholeLengthOfRefusedRange(int httpCode, const QByteArray &contentRange)
     return ok && length >= 0 ? length : -1;
 }
 
-QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified)
+QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified, const QByteArray &date)
 {
     const QByteArray tag = entityTag.trimmed();
     if (tag.startsWith('"') && isSendableValidator(tag))
         return tag;
-    const QByteArray date = lastModified.trimmed();
-    if (isSendableValidator(date))
-        return date;
+    const QByteArray modified = lastModified.trimmed();
+    const QDateTime modifiedAt = Net::httpDate(modified);
+    const QDateTime sentAt = Net::httpDate(date);
+    if (isSendableValidator(modified) && modifiedAt.isValid() && sentAt.isValid() && modifiedAt.secsTo(sentAt) >= 1)
+        return modified;
     // A weak tag names a file only roughly: no range may be asked of it, but another tag is
     // another file.
     return isWeakValidator(tag) && isSendableValidator(tag) ? tag : QByteArray();

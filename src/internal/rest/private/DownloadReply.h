@@ -37,7 +37,9 @@ qint64 wholeLengthOfRange(int httpCode, const QByteArray &contentRange);
 // The validator that names the file an answer sends, as a later request may name it back
 // ("If-Range"): its entity tag when that is a strong one, or else its modification date, or else
 // its weak entity tag, which only compares; empty when it names none in a form a request may carry.
-QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified);
+// A modification date names a file only when the answer's own "Date" (`date`) is a second or more
+// after it: another file put in place within that second would bear the same.
+QByteArray validatorOf(const QByteArray &entityTag, const QByteArray &lastModified, const QByteArray &date);
 
 // Whether an answer's entity tag or modification date, of the kind of `validator`, names another
 // file than `validator` does, or names none of that kind; false when `validator` is empty. A weak

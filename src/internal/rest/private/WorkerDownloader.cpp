@@ -226,12 +226,13 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
         return;
     const QByteArray entityTag = head.headers.fieldValue("ETag");
     const QByteArray lastModified = head.headers.fieldValue("Last-Modified");
+    const QByteArray date = head.headers.fieldValue("Date");
     switch (verdict) {
     case BodyVerdict::Wait:
         break;
     case BodyVerdict::Write: {
         if (offset <= 0) {
-            nameFile(validatorOf(entityTag, lastModified), expectedBytes);
+            nameFile(validatorOf(entityTag, lastModified, date), expectedBytes);
             break;
         }
         // A service that does not heed "If-Range" sends the rest of whatever file it has now: the
@@ -244,7 +245,7 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
             return;
         }
         // A file that was not named before is named now for the next resumption.
-        const QByteArray validator = resumedValidator.isEmpty() ? validatorOf(entityTag, lastModified) : resumedValidator;
+        const QByteArray validator = resumedValidator.isEmpty() ? validatorOf(entityTag, lastModified, date) : resumedValidator;
         const qint64 length = resumedLength >= 0 ? resumedLength : wholeLength;
         if (validator != resumedValidator || length != resumedLength)
             nameFile(validator, length);
@@ -258,7 +259,7 @@ void WorkerDownloader::on_head(const HopEvents::Head &head)
             return;
         }
         Q_EMIT restarted();
-        nameFile(validatorOf(entityTag, lastModified), expectedBytes);
+        nameFile(validatorOf(entityTag, lastModified, date), expectedBytes);
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
