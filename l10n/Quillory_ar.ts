@@ -2976,6 +2976,10 @@
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
+        <source>These files and folders could not be placed in the project:%1</source>
+        <translation>تعذّر وضع هذه الملفات والمجلدات في المشروع:%1</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>

@@ -2960,6 +2960,10 @@
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
+        <source>These files and folders could not be placed in the project:%1</source>
+        <translation>Diese Dateien und Ordner konnten nicht in das Projekt übernommen werden:%1</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>

@@ -2960,6 +2960,10 @@
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
+        <source>These files and folders could not be placed in the project:%1</source>
+        <translation>These files and folders could not be placed in the project:%1</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>and %1 more</translation>

@@ -2960,6 +2960,10 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
     <message>
+        <source>These files and folders could not be placed in the project:%1</source>
+        <translation>Ces fichiers et dossiers n’ont pas pu être placés dans le projet :%1</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>

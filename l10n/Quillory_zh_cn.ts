@@ -2956,6 +2956,10 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
+        <source>These files and folders could not be placed in the project:%1</source>
+        <translation>无法将以下文件和文件夹放入项目：%1</translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/private/MessageLists.cpp" line="-35"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>

@@ -50,7 +50,26 @@ void queueStep(IProjectProcessingTask &task, const CustomTask &node, const Sdk &
         task.appendCopyFileNoReplace(source, node.dstPath, node.tag);
 }
 
+void collectDemoSources(const CustomTask &node, const Sdk &sdk, const Config &config, QStringList &sources)
+{
+    if (!appliesTo(node, sdk, config))
+        return;
+    const bool copies = node.type == CustomTask::Type::CopyFile || node.type == CustomTask::Type::CopyDir;
+    if (copies && node.source == CustomTask::Source::Demo)
+        sources << node.srcPath;
+    for (const CustomTask &child : node.children)
+        collectDemoSources(child, sdk, config, sources);
+}
+
 } // namespace
+
+QStringList customDemoSources(const Config &config, const Sdk &sdk)
+{
+    QStringList sources;
+    for (const CustomTask &node : SdkMetaProvider::getCustomTasks(sdk.internalVersion))
+        collectDemoSources(node, sdk, config, sources);
+    return sources;
+}
 
 void executeCustomTask(IProjectProcessingTask &task, const CustomTask &node, const Sdk &sdk,
                        const Config &config, const tl::optional<Demo> &demo)

@@ -19,6 +19,8 @@ namespace Pr::Private {
 // left out alone. Sources are not looked at: a missing one fails when its subtask runs.
 void appendCustomDataTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
                            const tl::optional<Demo> &demo);
+// What those steps copy from the demo, relative to the demo's folder, in the tree's order.
+QStringList customDemoSources(const Config &config, const Sdk &sdk);
 // One node of such a tree and, when its conditions hold, the nodes below it.
 void executeCustomTask(IProjectProcessingTask &task, const CustomTask &node, const Sdk &sdk,
                        const Config &config, const tl::optional<Demo> &demo);

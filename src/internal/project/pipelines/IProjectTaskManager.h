@@ -86,8 +86,10 @@ Q_SIGNALS:
     // project folder.
     void undeletedFiles(QString project_id, QStringList paths);
     // Just before taskFinished of a creation, configure or cross-OS upgrade whose project file was
-    // written but some of whose steps failed: `count` of them, each named in the log.
-    void stepsFailed(QString project_id, Pr::ProjectTaskData data, int count);
+    // written but some of whose steps failed: `count` of them, each named in the log; `paths`
+    // the files and folders, relative to the project folder, that those of them that place one
+    // were to place.
+    void stepsFailed(QString project_id, Pr::ProjectTaskData data, int count, QStringList paths);
     // Just before taskFinished of a task that kept files the user changed: each path, relative to
     // the project folder, with the side file that holds the program's version.
     void changesKept(QString project_id, Pr::ProjectTaskData data, QVector<QPair<QString, QString>> kept);

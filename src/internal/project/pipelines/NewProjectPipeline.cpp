@@ -4,6 +4,8 @@
 #include "private/FinishedCreation.h"
 #include "private/PipelineSteps.h"
 
+#include <project/BuildKeys.h>
+#include <project/Logging.h>
 #include <project/PluginRules.h>
 #include <project/Rules.h>
 #include <project/content/Addons.h>
@@ -24,9 +26,12 @@
 #include <project/provider/PackageProvider.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 
+#include <fs/Utils.h>
 #include <utils/Host.h>
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace Pr::Factory {
 
@@ -41,6 +46,30 @@ QString defaultWorldOf(const Config &config, const tl::optional<Demo> &demo)
     if (demo->fromSamplesPack)
         return demo->name;
     return getDemoDefaultWorldName(*demo).value_or(config.name);
+}
+
+// A samples pack names one precision in its manifest, while the files that the SDK's steps copy
+// from it may be there in the other one only: its project takes a precision whose files the pack
+// holds, the named one where it holds those of both or of neither.
+void takePrecisionThePackHolds(Config &config, Demo &pack, const Sdk &sdk, const Fs::IFileSystem &fs)
+{
+    const auto holds = [&](Precision precision) {
+        Config asked = config;
+        asked.precision = precision;
+        const QStringList sources = customDemoSources(asked, sdk);
+        return std::all_of(sources.cbegin(), sources.cend(),
+                           [&](const QString &source) { return fs.isFile(Fs::join(pack.path, source)); });
+    };
+    if (config.precision == Precision::Both || holds(config.precision))
+        return;
+    const Precision other = config.precision == Precision::Double ? Precision::Float : Precision::Double;
+    if (!holds(other))
+        return;
+    qCInfo(log_cat).noquote() << QStringLiteral("The samples pack in %1 holds its files in %2 precision only: "
+                                                "the project takes it")
+                                     .arg(pack.path, toString(other));
+    config.precision = other;
+    pack.precision = other;
 }
 
 void appendBuilders(IProjectProcessingTask &task, Config &config, const Sdk &sdk,
@@ -76,12 +105,16 @@ void appendNewProjectTasks(IProjectProcessingTask &task, Config &config,
                            const QString &projectFilePath, const Sdk &sdk,
                            const tl::optional<Demo> &demo, const IPackageLookup &provider)
 {
+    tl::optional<Demo> source = demo;
+    if (source && source->fromSamplesPack)
+        takePrecisionThePackHolds(config, *source, sdk, task.fs());
     appendUnique(config.plugins, getDefaultPlugins(config, sdk));
-    config.defaultWorld = defaultWorldOf(config, demo);
+    config.defaultWorld = defaultWorldOf(config, source);
     // Named once for the data files, the project file and the build files alike.
     config.defaultWorld = buildableDefaultWorld(config);
-    config.startingWorld = demo ? demo->startingWorld : QStringLiteral("default");
-    const tl::optional<Demo> source = demo ? demo : makeDemoFromTemplate(config, provider);
+    config.startingWorld = source ? source->startingWorld : QStringLiteral("default");
+    if (!source)
+        source = makeDemoFromTemplate(config, provider);
     appendBuilders(task, config, sdk, source, provider);
     toBrakmorPluginNames(sdk.internalVersion, config.plugins);
 

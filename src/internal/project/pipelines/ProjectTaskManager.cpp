@@ -232,6 +232,7 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const bool failed = task && task->hasFailed();
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     const int failedSteps = failed ? 0 : failed_steps(id);
+    const QStringList failedPaths = failed ? QStringList() : failed_paths(id);
     const QVector<QPair<QString, QString>> kept = kept_changes(id);
     const QStringList stood = kept_standing_entries(id);
     // A creation adds everything, and so does an upgrade of what its SDK brings; what a configure
@@ -244,7 +245,7 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     if (failed)
         Q_EMIT taskIncomplete(id, data);
     if (failedSteps > 0)
-        Q_EMIT stepsFailed(id, data, failedSteps);
+        Q_EMIT stepsFailed(id, data, failedSteps, failedPaths);
     if (!stood.isEmpty())
         Q_EMIT entriesStood(id, data, stood);
     if (!kept.isEmpty())
@@ -291,6 +292,13 @@ int ProjectTaskManager::failed_steps(const QString &id) const
 {
     const auto it = tasks_.find(id);
     return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->failedSteps() : 0;
+}
+
+QStringList ProjectTaskManager::failed_paths(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->failedPaths()
+                                                          : QStringList();
 }
 
 QVector<QPair<QString, QString>> ProjectTaskManager::kept_changes(const QString &id) const

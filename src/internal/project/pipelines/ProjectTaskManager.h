@@ -102,6 +102,8 @@ private:
     bool contains_task(const QString &id) const;
     // The failed steps of the id's task; 0 for a task that counts none.
     int failed_steps(const QString &id) const;
+    // What they were to place; none for a task that counts none.
+    QStringList failed_paths(const QString &id) const;
     // The files the user changed that the id's task kept, each with its side file; none for a
     // task that keeps none.
     QVector<QPair<QString, QString>> kept_changes(const QString &id) const;

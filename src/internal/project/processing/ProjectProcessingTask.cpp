@@ -137,6 +137,11 @@ int ProjectProcessingTask::failedSteps() const
     return failed_steps_;
 }
 
+QStringList ProjectProcessingTask::failedPaths() const
+{
+    return failed_paths_;
+}
+
 QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
 {
     const FileList &list = state_->fileList;
@@ -366,6 +371,7 @@ void ProjectProcessingTask::appendCopy(const char *operation, CopySource source,
 void ProjectProcessingTask::on_job_done()
 {
     failed_steps_ = job_->failedSteps();
+    failed_paths_ = job_->failedPaths();
     project_file_failed_ = job_->projectFileFailed();
     if (failed_steps_ != 0)
         qCWarning(log_cat).noquote()

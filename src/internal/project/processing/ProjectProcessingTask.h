@@ -47,6 +47,9 @@ public:
     const MigrationReport &migrationReport() const override;
     // The subtasks whose run failed; complete once the task has ended.
     int failedSteps() const;
+    // The files and folders, relative to the project folder, that failed subtasks were to place;
+    // complete once the task has ended.
+    QStringList failedPaths() const;
     // The recorded files the user changed, kept as they are, each with the side file that holds
     // the program's version (see CopyFileTask), then those the run would have removed, with no
     // side file; complete once the task has ended.
@@ -118,6 +121,7 @@ private:
     quint32 progress_ = 0;
     bool cancellable_;
     int failed_steps_ = 0;
+    QStringList failed_paths_;
     bool project_file_failed_ = false;
 };
 

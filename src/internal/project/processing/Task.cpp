@@ -27,6 +27,11 @@ bool Task::letsProgramsWrite() const
     return false;
 }
 
+QString Task::placedPath() const
+{
+    return {};
+}
+
 AsyncTask::AsyncTask(QObject *parent)
     : Task(parent)
 {

@@ -36,6 +36,9 @@ public:
     // subtask runs too, for the edits made before its programs start, which stay the user's: a
     // path it names once it ran must be one it named then.
     virtual bool programsMayRewrite(const QString &relative) const;
+    // A subtask: the file or folder it places, relative to the project folder, which a run that
+    // ends with failed steps names; empty for one that places no single entry.
+    virtual QString placedPath() const;
 };
 
 // A task that works in the background and ends with exactly one of finished or cancelled, as its

@@ -146,6 +146,75 @@ private Q_SLOTS:
             QCOMPARE(runs.first().arguments, Pr::createArgs(opts));
         }
     }
+
+    // The SDKs of 2.21 and later copy the animation scripts of the project's precision from the
+    // samples pack: a pack that holds them in one precision only makes its project in that one,
+    // whatever its manifest names, and a pack that holds both or neither keeps the named one.
+    void samplesPackProjectTakesThePrecisionThePackHolds_data()
+    {
+        QTest::addColumn<QStringList>("packScripts");
+        QTest::addColumn<Pr::Precision>("named");
+        QTest::addColumn<Pr::Precision>("made");
+        QTest::addColumn<QStringList>("unplaced");
+        const QStringList floats{"bin/anim_scripts/libBrakmorAnimScripts_x64.so",
+                                 "bin/anim_scripts/libBrakmorAnimScripts_x64d.so"};
+        const QStringList doubles{"bin/anim_scripts/libBrakmorAnimScripts_double_x64.so",
+                                  "bin/anim_scripts/libBrakmorAnimScripts_double_x64d.so"};
+        QTest::newRow("float only, double named")
+            << floats << Pr::Precision::Double << Pr::Precision::Float << QStringList();
+        QTest::newRow("double only, float named")
+            << doubles << Pr::Precision::Float << Pr::Precision::Double << QStringList();
+        QTest::newRow("both, double named")
+            << floats + doubles << Pr::Precision::Double << Pr::Precision::Double << QStringList();
+        QTest::newRow("neither, double named") << QStringList() << Pr::Precision::Double << Pr::Precision::Double
+                                               << doubles;
+    }
+
+    void samplesPackProjectTakesThePrecisionThePackHolds()
+    {
+        QFETCH(QStringList, packScripts);
+        QFETCH(Pr::Precision, named);
+        QFETCH(Pr::Precision, made);
+        QFETCH(QStringList, unplaced);
+        QTemporaryDir tmp;
+        Fakes::PipelineFixture fixture(completeSdk(58, "2.21.0"));
+        QVERIFY(fixture.installSdk());
+        // What else the generation copies from the SDK, so that only the pack may lack a file.
+        QVERIFY(Fakes::makeTree(fixture.sdkTree.path(),
+                                {"data/.editor2/ferrow/urls.json", "data/plugins/Brakmor/Ferrow/"}));
+        Fakes::DemoTree::Description packDescription;
+        packDescription.name = "modern_samples";
+        packDescription.samplesPack = true;
+        const Fakes::DemoTree pack(packDescription);
+        QVERIFY(pack.isValid());
+        QVERIFY(Fakes::makeTree(pack.path(), QStringList{"modern_samples.sample", "data/modern_samples/"} + packScripts));
+        Pr::Demo demo = pack.demo();
+        demo.precision = named;
+        const QString root = tmp.filePath("projects/pack");
+        const QString projectFile = root + "/pack.project";
+        Pr::Config request = fixture.request(root, ID);
+        request.precision = named;
+        Pr::ProjectTaskManager manager(fixture.packages.fs, fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QStringList failed;
+        connect(&manager, &Pr::IProjectTaskManager::stepsFailed, this,
+                [&failed](const QString &, const Pr::ProjectTaskData &, int, const QStringList &paths) {
+                    failed += paths;
+                });
+
+        QVERIFY(manager.createNewProjectTask(request, projectFile, demo));
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.withoutProgress(), QStringList({"taskStarted " + ID, "taskFinished " + ID}));
+        QCOMPARE(failed, unplaced);
+        const auto project = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile)).object());
+        QVERIFY(project);
+        QCOMPARE(project->settings.precision, made);
+        for (const QString &script : packScripts) {
+            if (script.contains("_double") == (made == Pr::Precision::Double))
+                QCOMPARE(Fakes::readFile(root + "/" + script), Fakes::readFile(pack.filePath(script)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ProjectContentRun)

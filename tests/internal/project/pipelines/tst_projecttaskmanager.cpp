@@ -339,7 +339,8 @@ private Q_SLOTS:
     }
 
     // A creation or configure whose project file was written but some of whose steps failed says
-    // how many just before its end; one without failed steps says nothing.
+    // how many, and what they could not place, just before its end; one without failed steps says
+    // nothing.
     void failedStepsAreCounted_data()
     {
         QTest::addColumn<QString>("operation");
@@ -366,10 +367,12 @@ private Q_SLOTS:
             m_fixture->packages.fs.failCopiesOf(m_fixture->sdkTree.filePath("bin/brs_x64"),
                                                 Fs::Error::ReadFailed);
         QVector<int> counts;
+        QStringList paths;
         connect(m_manager.get(), &Pr::IProjectTaskManager::stepsFailed, this,
-                [&](const QString &id, const Pr::ProjectTaskData &, int count) {
+                [&](const QString &id, const Pr::ProjectTaskData &, int count, const QStringList &failed) {
                     m_signals->seen.append("stepsFailed " + id);
                     counts.append(count);
+                    paths += failed;
                 });
 
         QVERIFY(call(operation, request(), projectFile(), projectOn(ID, m_fixture->sdkTree.sdk())));
@@ -383,6 +386,7 @@ private Q_SLOTS:
         }
         QCOMPARE(ends, QStringList({"taskStarted p-1", "stepsFailed p-1", "taskFinished p-1"}));
         QCOMPARE(counts, QVector<int>{1});
+        QCOMPARE(paths, QStringList{"bin/brs_x64"});
     }
 
     // A configure leaves every recorded file the user changed as it is and writes the program's

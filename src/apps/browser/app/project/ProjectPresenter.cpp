@@ -110,6 +110,17 @@ QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
         .arg(Private::isolatedPath(folder), list);
 }
 
+// What failed steps were to place, as the end of the message that counts them.
+QString unplacedFilesText(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return {};
+    const QString list = Private::listedInAMessage(
+        paths.size(), [&paths](int index) { return Private::isolatedPath(paths.at(index)); });
+    return QStringLiteral("<br><br>")
+           + QObject::tr("These files and folders could not be placed in the project:%1").arg(list);
+}
+
 QJsonObject mountFile(const QString &dataPath, bool archive, const QString &version)
 {
     QJsonObject object{{QStringLiteral("data_path"), dataPath},
@@ -550,7 +561,8 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
     // The path begins a line of its own, so that it wraps only between its own parts and never
     // after its first slash, which no break may precede.
     const QString logPath = QStringLiteral("<br>") + Private::isolatedPath(m_logFilePath);
-    m_notifier.warning(title, text.arg(Private::isolatedName(name), logPath));
+    m_notifier.warning(title, text.arg(Private::isolatedName(name), logPath)
+                                  + unplacedFilesText(m_creator.failedPaths(project_id)));
 }
 
 // One message for what the run left of the user's and what it added that the project did not

@@ -198,6 +198,12 @@ int ProjectCreator::failedSteps(const QString &project_id) const
     return entry ? entry->failedSteps : 0;
 }
 
+QStringList ProjectCreator::failedPaths(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? entry->failedPaths : QStringList();
+}
+
 QVector<QPair<QString, QString>> ProjectCreator::keptChanges(const QString &project_id) const
 {
     const Entry *entry = find_entry(project_id);
@@ -589,10 +595,12 @@ void ProjectCreator::on_task_manager_incomplete(const QString &project_id, const
 }
 
 void ProjectCreator::on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
-                                                  int count)
+                                                  int count, const QStringList &paths)
 {
-    if (Entry *entry = own_task_entry(project_id, data.type))
+    if (Entry *entry = own_task_entry(project_id, data.type)) {
         entry->failedSteps = count;
+        entry->failedPaths = paths;
+    }
 }
 
 void ProjectCreator::on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,

@@ -133,8 +133,10 @@ public:
         bool templateDownloadOwned = false;
         // Set just before taskFailed.
         tl::optional<CreationFailure> failure;
-        // The project task's steps that failed; set just before taskFinished.
+        // The project task's steps that failed, and what those that place a file or folder were
+        // to place; set just before taskFinished.
         int failedSteps = 0;
+        QStringList failedPaths;
         // The files the user changed that the task kept, each with its side file; set just before
         // taskFinished.
         QVector<QPair<QString, QString>> keptChanges;
@@ -188,6 +190,9 @@ public:
     // How many steps of the project task failed, each named in the log; answers only while its
     // taskFinished is being emitted.
     int failedSteps(const QString &project_id) const;
+    // The files and folders, relative to the project folder, that failed steps were to place;
+    // answers only while its taskFinished is being emitted.
+    QStringList failedPaths(const QString &project_id) const;
     // The files the user changed that the project task kept, each with the side file holding the
     // program's version; answers only while its taskFinished is being emitted.
     QVector<QPair<QString, QString>> keptChanges(const QString &project_id) const;
@@ -284,7 +289,7 @@ private:
                                   uint current, uint total);
     void on_task_manager_incomplete(const QString &project_id, const Pr::ProjectTaskData &data);
     void on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
-                                      int count);
+                                      int count, const QStringList &paths);
     void on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,
                                       const QVector<QPair<QString, QString>> &kept);
     void on_task_manager_files_added(const QString &project_id, const Pr::ProjectTaskData &data,

@@ -68,6 +68,11 @@ bool CopyFileTask::hasFailed() const
     return m_failed;
 }
 
+QString CopyFileTask::placedPath() const
+{
+    return m_relative;
+}
+
 CopyBinaryFileTask::~CopyBinaryFileTask() = default;
 
 CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
@@ -119,6 +124,11 @@ bool CopyDirTask::hasFailed() const
     return m_failed;
 }
 
+QString CopyDirTask::placedPath() const
+{
+    return m_relative;
+}
+
 CreateDirTask::CreateDirTask(QString root, QString relative, QString tag, FileList &fileList,
                              Utils::OsType os, const Fs::IFileSystem &fs)
     : m_root(std::move(root))
@@ -146,6 +156,11 @@ void CreateDirTask::run()
 bool CreateDirTask::hasFailed() const
 {
     return m_failed;
+}
+
+QString CreateDirTask::placedPath() const
+{
+    return m_relative;
 }
 
 } // namespace Pr::Private

@@ -27,6 +27,7 @@ public:
     void run() override;
     qint64 diskSpaceUsage() const override;
     bool hasFailed() const override;
+    QString placedPath() const override;
 
     void copy();
     void record();
@@ -98,6 +99,7 @@ public:
     // Whether the folder could not be copied whole: a file or link that failed or was refused
     // fails it too.
     bool hasFailed() const override;
+    QString placedPath() const override;
 
 private:
     CopySource m_source;
@@ -127,6 +129,7 @@ public:
 
     void run() override;
     bool hasFailed() const override;
+    QString placedPath() const override;
 
 private:
     QString m_root;

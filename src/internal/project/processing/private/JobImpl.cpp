@@ -129,6 +129,8 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             const Task &task = *tasks_[i];
             if (task.hasFailed()) {
                 ++failed_steps_;
+                if (const QString path = task.placedPath(); !path.isEmpty())
+                    failed_paths_ << path;
                 if (qobject_cast<const SaveProjectTask *>(&task))
                     project_file_failed_ = true;
             }
@@ -224,6 +226,11 @@ int JobImpl::size() const
 int JobImpl::failedSteps() const
 {
     return failed_steps_.load();
+}
+
+QStringList JobImpl::failedPaths() const
+{
+    return failed_paths_;
 }
 
 bool JobImpl::projectFileFailed() const

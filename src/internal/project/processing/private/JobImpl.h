@@ -56,6 +56,9 @@ public:
     int size() const;
     // The subtasks whose run failed; complete once the job is done.
     int failedSteps() const;
+    // What those of them that place a file or folder were to place, in queue order; complete once
+    // the job is done.
+    QStringList failedPaths() const;
     // Whether a project file could not be saved; complete once the job is done.
     bool projectFileFailed() const;
     // Whether the rollback ran; complete once the job is done.
@@ -79,6 +82,8 @@ private:
     std::vector<std::unique_ptr<Task>> tasks_;
     std::atomic_bool cancelled_{false};
     std::atomic_int failed_steps_{0};
+    // Written on the worker thread only, read once the job is done.
+    QStringList failed_paths_;
     std::atomic_bool project_file_failed_{false};
     std::function<void()> rollback_;
     std::atomic_bool rolled_back_{false};

@@ -419,36 +419,58 @@ private Q_SLOTS:
     }
 
     // A creation or configure some of whose steps failed says so on the project's row and in a
-    // message that names the log, in the program's English; one without failed steps says nothing.
+    // message that names the log and what could not be placed, in the program's English; one
+    // without failed steps says nothing.
     void failedStepsShowOnTheRowAndInAMessage_data()
     {
         QTest::addColumn<QString>("task");
         QTest::addColumn<int>("failed");
+        QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QStringList>("messages");
         // The path on a line of its own, in a left-to-right isolate, which a right-to-left
         // sentence keeps whole.
         const QString log =
             QString::fromUtf8("; the log says what failed: <b><br>\u2066/logs/browser_0.log\u2069</b>");
+        const QString unplaced = "<br><br>These files and folders could not be placed in the project:";
+        QStringList twelve;
+        QString firstTen;
+        for (int i = 1; i <= 12; ++i) {
+            twelve << QString("data/f%1.txt").arg(i);
+            if (i <= 10)
+                firstTen += QString::fromUtf8("<br>\u2066data/f%1.txt\u2069").arg(i);
+        }
         QTest::newRow("creation, six steps failed")
-            << "new" << 6
+            << "new" << 6 << QStringList()
             << QStringList{"warning|Project Created with Problems|The project <b>\u2068Game\u2069</b> was created with "
                            "6 problems" + log};
         QTest::newRow("creation, one step failed")
-            << "new" << 1
+            << "new" << 1 << QStringList()
             << QStringList{"warning|Project Created with Problems|The project <b>\u2068Game\u2069</b> was created with "
                            "1 problem" + log};
+        QTest::newRow("creation, two files not placed")
+            << "new" << 3
+            << QStringList{"bin/anim_scripts/libBrakmorAnimScripts_double_x64.so", "bin/<b>&.so"}
+            << QStringList{"warning|Project Created with Problems|The project <b>\u2068Game\u2069</b> was created with "
+                           "3 problems" + log + unplaced
+                           + QString::fromUtf8("<br>\u2066bin/anim_scripts/libBrakmorAnimScripts_double_x64.so\u2069"
+                                               "<br>\u2066bin/&lt;b&gt;&amp;.so\u2069")};
+        QTest::newRow("configure, twelve files not placed")
+            << "configure" << 12 << twelve
+            << QStringList{"warning|Project Configured with Problems|The project <b>\u2068Game\u2069</b> was configured "
+                           "with 12 problems" + log + unplaced + firstTen + "<br>and 2 more"};
         QTest::newRow("configure, two steps failed")
-            << "configure" << 2
+            << "configure" << 2 << QStringList()
             << QStringList{"warning|Project Configured with Problems|The project <b>\u2068Game\u2069</b> was configured "
                            "with 2 problems" + log};
-        QTest::newRow("creation, every step done") << "new" << 0 << QStringList();
-        QTest::newRow("configure, every step done") << "configure" << 0 << QStringList();
+        QTest::newRow("creation, every step done") << "new" << 0 << QStringList() << QStringList();
+        QTest::newRow("configure, every step done") << "configure" << 0 << QStringList() << QStringList();
     }
 
     void failedStepsShowOnTheRowAndInAMessage()
     {
         QFETCH(QString, task);
         QFETCH(int, failed);
+        QFETCH(QStringList, paths);
         QFETCH(QStringList, messages);
         QTranslator english;
         QVERIFY(english.load(":/l10n/Quillory_en.qm"));
@@ -477,7 +499,7 @@ private Q_SLOTS:
 
         f.tasks.end(id);
         if (failed > 0)
-            Q_EMIT f.tasks.stepsFailed(id, data, failed);
+            Q_EMIT f.tasks.stepsFailed(id, data, failed, paths);
         Q_EMIT f.tasks.taskFinished(id, data);
 
         QCOMPARE(f.openTasks(), 0);

@@ -313,7 +313,7 @@ struct Creator
     void managerFinished(Pr::TaskType type) { Q_EMIT manager.taskFinished(PROJECT_ID, data(type)); }
     void managerCancelled(Pr::TaskType type) { Q_EMIT manager.taskCancelled(PROJECT_ID, data(type)); }
     void managerIncomplete(Pr::TaskType type) { Q_EMIT manager.taskIncomplete(PROJECT_ID, data(type)); }
-    void managerStepsFailed(Pr::TaskType type, int count) { Q_EMIT manager.stepsFailed(PROJECT_ID, data(type), count); }
+    void managerStepsFailed(Pr::TaskType type, int count) { Q_EMIT manager.stepsFailed(PROJECT_ID, data(type), count, {}); }
 
     // The held download of the operation ("downloadSdk", "downloadTemplate"), or null.
     std::shared_ptr<Fakes::ScriptedResource> transfer(const QByteArray &operation) const
