@@ -2,19 +2,30 @@
 
 #include <fs/RegularFile.h>
 
-#include <QFileInfo>
+#include <QFile>
 #include <QJsonDocument>
 
-namespace Pr {
+#include <fcntl.h>
+#include <sys/stat.h>
 
-tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, const QString &id)
+namespace Pr {
+namespace {
+
+// Why the entry did not read as a regular file within the limit.
+Error whyNotRead(int folder, const QString &name)
 {
-    const tl::expected<QByteArray, Fs::Error> bytes =
-        Fs::readRegularFile(filepath, Project::FILE_SIZE_LIMIT, Fs::LinkAtEnd::Refuse);
-    if (!bytes) {
-        const QFileInfo entry(filepath);
-        return tl::make_unexpected(entry.exists() || entry.isSymLink() ? Error::UnsupportedType : Error::FileNotFound);
-    }
+    struct stat entry {};
+    const bool there = ::fstatat(folder, QFile::encodeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+    return there ? Error::UnsupportedType : Error::FileNotFound;
+}
+
+} // namespace
+
+tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &name, const QString &id)
+{
+    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFileBelow(folder, name, Project::FILE_SIZE_LIMIT);
+    if (!bytes)
+        return tl::make_unexpected(whyNotRead(folder, name));
     if (bytes->isEmpty())
         return tl::make_unexpected(Error::Empty);
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);

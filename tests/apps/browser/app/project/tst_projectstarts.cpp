@@ -10,11 +10,17 @@
 #include <project/processing/private/SaveProjectTask.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using Fakes::PresenterFixture;
@@ -232,6 +238,54 @@ private Q_SLOTS:
         QCOMPARE(changed, QString("Changed"));
         if (state == "edited by hand")
             QCOMPARE(written->settings.defaultWorld, QString("by hand"));
+    }
+
+    // The project folder exchanged again and again with a link to another project's folder, whose
+    // file has the same name, while the project file is saved or renamed: the file checked is the
+    // file written, so the other project's file is never written. Many rounds, since one exchange
+    // may miss the moment between the check and the write.
+    void aFolderSwappedForAnotherProjectsIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "save";
+        QTest::newRow("rename") << "rename";
+    }
+
+    void aFolderSwappedForAnotherProjectsIsNeverWritten()
+    {
+        QFETCH(QString, action);
+        const QString id = addGame();
+        const Pr::Project listed = *f().projects->find(id);
+        QJsonObject other = QJsonDocument::fromJson(projectFileBytes()).object();
+        other.insert("id", "another-id");
+        const QString otherFile = f().path("other/Game/Game.project");
+        QVERIFY(Fakes::writeFile(otherFile, QJsonDocument(other).toJson()));
+        QVERIFY(QFile::link(f().path("other/Game"), f().path("projects/Link")));
+        const QStringList outside = Fakes::snapshotTree(f().path("other"));
+        const QByteArray folder = QFile::encodeName(f().path("projects/Game"));
+        const QByteArray link = QFile::encodeName(f().path("projects/Link"));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop)
+                ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        });
+        for (int round = 0; round < 500 && Fakes::snapshotTree(f().path("other")) == outside; ++round) {
+            const QString name = QStringLiteral("Changed %1").arg(round);
+            if (action == "save") {
+                Pr::Project saved = listed;
+                saved.settings.displayName = name;
+                Pr::Private::FileList files;
+                Pr::Private::SaveProjectTask(saved, projectFile(), files, f().packages.fs, listed).run();
+            } else {
+                f().presenter->renameProject(id, name);
+            }
+        }
+        stop = true;
+        swapper.join();
+        if (QFileInfo(f().path("projects/Game")).isSymLink())
+            ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        QCOMPARE(Fakes::snapshotTree(f().path("other")), outside);
+        QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(projectFileBytes()).object()));
     }
 
     void aNullIdeSettingClearsTheStoredOne()
