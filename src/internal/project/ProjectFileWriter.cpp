@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <fcntl.h>
 
 namespace Pr {
@@ -38,7 +40,7 @@ tl::expected<Fs::Descriptor, Error> openFolderOf(const QString &filepath)
     const int folder =
         ::open(QFile::encodeName(QFileInfo(filepath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return tl::make_unexpected(Error::FileNotFound);
+        return tl::make_unexpected(whyNotOpened(errno));
     return Fs::Descriptor(folder);
 }
 

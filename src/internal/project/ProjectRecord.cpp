@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -15,8 +17,11 @@ namespace {
 Error whyNotRead(int folder, const QString &name)
 {
     struct stat entry {};
-    const bool there = ::fstatat(folder, QFile::encodeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
-    return there ? Error::UnsupportedType : Error::FileNotFound;
+    if (::fstatat(folder, QFile::encodeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return whyNotOpened(errno);
+    // A regular file within the limit fails to open only where it is closed to this user.
+    const bool readableKind = S_ISREG(entry.st_mode) && entry.st_size <= Project::FILE_SIZE_LIMIT;
+    return readableKind ? Error::NotReadable : Error::UnsupportedType;
 }
 
 } // namespace
@@ -37,6 +42,13 @@ tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &
     if (project->id != id)
         return tl::make_unexpected(Error::OtherProject);
     return ProjectRecord{std::move(*project), Project::extractFileList(document.object())};
+}
+
+Error whyNotOpened(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return Error::FileNotFound;
+    return error == EACCES || error == EPERM ? Error::NotReadable : Error::UnsupportedType;
 }
 
 } // namespace Pr

@@ -3,6 +3,7 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
@@ -286,6 +287,45 @@ private Q_SLOTS:
             ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
         QCOMPARE(Fakes::snapshotTree(f().path("other")), outside);
         QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(projectFileBytes()).object()));
+    }
+
+    // A project file that the user may not read, or whose folder the user may not enter, stays as
+    // it is, and the rename says why: not that the file is missing or of a kind no tool reads.
+    void aFileClosedToTheUserIsSaidToBeSo_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("file not readable") << "projects/Game/Game.project" << 0200;
+        QTest::newRow("folder not enterable") << "projects/Game" << 0600;
+        QTest::newRow("folder closed") << "projects/Game" << 0;
+    }
+
+    void aFileClosedToTheUserIsSaidToBeSo()
+    {
+        // Root reads what its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QFETCH(QString, closed);
+        QFETCH(int, mode);
+        const QString id = addGame();
+        const QStringList before = Fakes::snapshotTree(f().path("projects"));
+        const QByteArray entry = QFile::encodeName(f().path(closed));
+        struct stat opened {};
+        QVERIFY(::stat(entry.constData(), &opened) == 0);
+        QVERIFY(::chmod(entry.constData(), mode_t(mode)) == 0);
+
+        f().presenter->renameProject(id, "Changed");
+
+        QVERIFY(::chmod(entry.constData(), opened.st_mode & 07777) == 0);
+        QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Rename failed"));
+        QVERIFY2(f().notes.messages[0].text.contains(
+                     "was left as it is and not saved: it may not be read by you: see the permissions of the "
+                     "file and of its folder."),
+                 qPrintable(f().notes.messages[0].text));
     }
 
     void aNullIdeSettingClearsTheStoredOne()
