@@ -81,6 +81,8 @@ private:
             return Fakes::writeFile(file, recordWith("project_settings", "default_world", "by hand"));
         if (state == "other shape")
             return Fakes::writeFile(file, QJsonDocument(QJsonArray{record}).toJson());
+        if (state == "malformed file list")
+            return Fakes::writeFile(file, recordWith("project_settings", "files", QJsonArray{QJsonObject{{"tags", "x"}}}));
         if (state == "not JSON")
             return Fakes::writeFile(file, QJsonDocument(record).toJson().left(40));
         if (state == "link")
@@ -135,7 +137,7 @@ private Q_SLOTS:
     // Every road that writes the project file writes only over this project's record, keeping
     // what the user edited by hand; anything else there stays as it stands and the action says
     // that it was not saved, and why. Only the run's save, which holds the whole record, writes
-    // a file removed or emptied anew.
+    // a file removed or emptied anew, and one whose file list is malformed with its own list.
     void theProjectFileIsWrittenOnlyOverItsOwnRecord_data()
     {
         QTest::addColumn<QString>("state");
@@ -149,6 +151,7 @@ private Q_SLOTS:
             {"unknown setting value", "is damaged, half edited or not a project file"},
             {"other shape", "is damaged, half edited or not a project file"},
             {"not JSON", "is damaged, half edited or not a project file"},
+            {"malformed file list", "is damaged, half edited or not a project file"},
             {"link", "is not a file Quillory can read: a link, a pipe, or too large"},
             {"pipe", "is not a file Quillory can read: a link, a pipe, or too large"},
             {"emptied", "is empty"},
@@ -158,7 +161,8 @@ private Q_SLOTS:
         for (const char *action : {"save", "rename", "run", "editor", "ide"}) {
             for (const auto &state : states) {
                 const bool writtenAnew = QByteArray(action) == "save"
-                    && (QByteArray(state.first) == "emptied" || QByteArray(state.first) == "removed");
+                    && (QByteArray(state.first) == "emptied" || QByteArray(state.first) == "removed"
+                        || QByteArray(state.first) == "malformed file list");
                 QTest::addRow("%s, %s", state.first, action)
                     << state.first << action << (writtenAnew ? "" : state.second);
             }
