@@ -36,6 +36,17 @@ Descriptor openHolder(const QFileInfo &entry)
     return Descriptor(::open(QFile::encodeName(entry.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+// The data as the whole content of the file, which takes its place only once all is written.
+tl::expected<void, Error> saveWhole(SaveFile &file, const QByteArray &data)
+{
+    if (!file.open())
+        return tl::make_unexpected(Error::DestinationOpenFailed);
+    file.device().write(data);
+    if (!file.commit())
+        return tl::make_unexpected(Error::WriteFailed);
+    return {};
+}
+
 } // namespace
 
 FileSystem::FileSystem(Cf::IConfigFile &config)
@@ -205,12 +216,13 @@ tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path, qint64
 tl::expected<void, Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
 {
     SaveFile file(path);
-    if (!file.open())
-        return tl::make_unexpected(Error::DestinationOpenFailed);
-    file.device().write(data);
-    if (!file.commit())
-        return tl::make_unexpected(Error::WriteFailed);
-    return {};
+    return saveWhole(file, data);
+}
+
+tl::expected<void, Error> FileSystem::writeFileBelow(int folder, const QString &name, const QByteArray &data) const
+{
+    SaveFile file(folder, name);
+    return saveWhole(file, data);
 }
 
 bool FileSystem::isFile(const QString &path) const

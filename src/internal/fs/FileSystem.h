@@ -48,6 +48,7 @@ public:
     bool isFileAttributeWritable(const QString &path) const override;
     tl::expected<QByteArray, Error> readFile(const QString &path, qint64 maxSize) const override;
     tl::expected<void, Error> writeFile(const QString &path, const QByteArray &data) const override;
+    tl::expected<void, Error> writeFileBelow(int folder, const QString &name, const QByteArray &data) const override;
     Q_INVOKABLE bool isFile(const QString &path) const override;
     Q_INVOKABLE bool isDir(const QString &path) const override;
     bool isDirEmpty(const QString &folder) const override;

@@ -72,6 +72,9 @@ public:
     // Replaces the file in one step (see SaveFile), in the folder opened for it: a failed write
     // leaves the old content. A link at the path is replaced by the file, never written through.
     virtual tl::expected<void, Error> writeFile(const QString &path, const QByteArray &data) const = 0;
+    // The same for the file `name` of the open folder: what is written is in that folder whatever
+    // its path leads to by now.
+    virtual tl::expected<void, Error> writeFileBelow(int folder, const QString &name, const QByteArray &data) const = 0;
     // Whether anything exists at the path.
     virtual bool isFile(const QString &path) const = 0;
     virtual bool isDir(const QString &path) const = 0;

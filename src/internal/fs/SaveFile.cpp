@@ -26,6 +26,13 @@ QByteArray temporaryName(const QByteArray &name)
 
 SaveFile::SaveFile(QString path)
     : m_path(std::move(path))
+    , m_name(QFile::encodeName(QFileInfo(m_path).fileName()))
+{
+}
+
+SaveFile::SaveFile(int folder, const QString &name)
+    : m_name(QFile::encodeName(name))
+    , m_folder(::fcntl(folder, F_DUPFD_CLOEXEC, 0))
 {
 }
 
@@ -38,19 +45,19 @@ SaveFile::~SaveFile()
 
 bool SaveFile::open()
 {
-    const QFileInfo entry(m_path);
-    m_folder.reset(::open(QFile::encodeName(entry.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!m_path.isEmpty())
+        m_folder.reset(::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (m_folder.get() < 0)
         return false;
-    const QByteArray name = QFile::encodeName(entry.fileName());
     // A folder of the name is not replaced.
     struct stat replaced {};
-    const bool existed = ::fstatat(m_folder.get(), name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool existed = ::fstatat(m_folder.get(), m_name.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && S_ISDIR(replaced.st_mode))
         return false;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        const QByteArray temporary = temporaryName(name);
+        const QByteArray temporary = temporaryName(m_name);
         fd = ::openat(m_folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0)
             m_temporary = temporary;
@@ -81,9 +88,7 @@ bool SaveFile::commit()
         return false;
     m_file.close();
     // Moving over a link or a pipe replaces it itself.
-    if (::renameat(m_folder.get(), m_temporary.constData(), m_folder.get(),
-                   QFile::encodeName(QFileInfo(m_path).fileName()).constData())
-        != 0)
+    if (::renameat(m_folder.get(), m_temporary.constData(), m_folder.get(), m_name.constData()) != 0)
         return false;
     m_temporary.clear();
     return true;

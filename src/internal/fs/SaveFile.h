@@ -23,6 +23,8 @@ public:
     static constexpr int TEMPORARY_NAME_EXTRA_BYTES = 8;
 
     explicit SaveFile(QString path);
+    // The file `name` in the open folder, wherever the folder's path leads by now.
+    SaveFile(int folder, const QString &name);
     ~SaveFile();
     SaveFile(const SaveFile &) = delete;
     SaveFile &operator=(const SaveFile &) = delete;
@@ -34,7 +36,9 @@ public:
     bool commit();
 
 private:
+    // Empty where the folder was given open.
     QString m_path;
+    QByteArray m_name;
     Descriptor m_folder;
     QByteArray m_temporary;
     QFile m_file;

@@ -30,6 +30,8 @@ enum class Error : quint8 {
     NoSdkForOs = 19,
     // A project file that holds the record of another project than the one it was read for.
     OtherProject = 20,
+    // A file that this user may not read, or whose folder this user may not enter.
+    NotReadable = 21,
 };
 
 // The user text of a failed project creation; empty for the codes whose texts the project pages

@@ -17,7 +17,8 @@ namespace Pr {
 // The one writer of a project file. Over a file that exists it writes only where the file as it
 // stands reads as the record of the project it was read for (readProjectRecord); anything else
 // there (an edit half made, another project, a newer program's file, a link, a pipe) is the user's
-// and stays byte for byte, and the result says why.
+// and stays byte for byte, and the result says why. The file is read and written in its folder
+// opened once for both, so that a folder swapped meanwhile for another's is never written.
 class ProjectFileWriter
 {
 public:
@@ -37,7 +38,8 @@ public:
     tl::expected<Project, Error> update(const QString &filepath, const Project &found, const Project &written) const;
 
 private:
-    tl::expected<void, Error> write(const QString &filepath, const Project &project,
+    // The file of the path written in the folder opened for it.
+    tl::expected<void, Error> write(int folder, const QString &filepath, const Project &project,
                                     const Private::FileList &files) const;
 
     const Fs::IFileSystem *m_fs;

@@ -2,19 +2,36 @@
 
 #include <fs/RegularFile.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
-namespace Pr {
+#include <cerrno>
 
-tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, const QString &id)
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace Pr {
+namespace {
+
+// Why the entry did not read as a regular file within the limit.
+Error whyNotRead(int folder, const QString &name)
 {
-    const tl::expected<QByteArray, Fs::Error> bytes =
-        Fs::readRegularFile(filepath, Project::FILE_SIZE_LIMIT, Fs::LinkAtEnd::Refuse);
-    if (!bytes) {
-        const QFileInfo entry(filepath);
-        return tl::make_unexpected(entry.exists() || entry.isSymLink() ? Error::UnsupportedType : Error::FileNotFound);
-    }
+    struct stat entry {};
+    if (::fstatat(folder, QFile::encodeName(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return whyNotOpened(errno);
+    // A regular file within the limit fails to open only where it is closed to this user.
+    const bool readableKind = S_ISREG(entry.st_mode) && entry.st_size <= Project::FILE_SIZE_LIMIT;
+    return readableKind ? Error::NotReadable : Error::UnsupportedType;
+}
+
+} // namespace
+
+tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &name, const QString &id)
+{
+    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFileBelow(folder, name, Project::FILE_SIZE_LIMIT);
+    if (!bytes)
+        return tl::make_unexpected(whyNotRead(folder, name));
     if (bytes->isEmpty())
         return tl::make_unexpected(Error::Empty);
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
@@ -28,12 +45,31 @@ tl::expected<ProjectRecord, Error> readProjectRecord(const QString &filepath, co
     return ProjectRecord{std::move(*project), Project::extractFileList(document.object())};
 }
 
+tl::expected<Fs::Descriptor, Error> openFolderOf(const QString &filepath)
+{
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(filepath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return tl::make_unexpected(whyNotOpened(errno));
+    return Fs::Descriptor(folder);
+}
+
 tl::expected<ProjectRecord, Error> readProjectRecordToChange(const QString &filepath, const QString &id)
 {
-    tl::expected<ProjectRecord, Error> record = readProjectRecord(filepath, id);
+    const tl::expected<Fs::Descriptor, Error> folder = openFolderOf(filepath);
+    if (!folder)
+        return tl::make_unexpected(folder.error());
+    tl::expected<ProjectRecord, Error> record = readProjectRecord(folder->get(), QFileInfo(filepath).fileName(), id);
     if (record && !record->files)
         return tl::make_unexpected(record->files.error());
     return record;
+}
+
+Error whyNotOpened(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return Error::FileNotFound;
+    return error == EACCES || error == EPERM ? Error::NotReadable : Error::UnsupportedType;
 }
 
 } // namespace Pr

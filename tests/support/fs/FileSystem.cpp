@@ -179,6 +179,15 @@ tl::expected<void, Fs::Error> FileSystem::writeFile(const QString &path, const Q
     return Fs::FileSystem::writeFile(path, data);
 }
 
+tl::expected<void, Fs::Error> FileSystem::writeFileBelow(int folder, const QString &name, const QByteArray &data) const
+{
+    if (isReadOnlyBelow(folder, name))
+        return tl::make_unexpected(Fs::Error::DestinationOpenFailed);
+    if (m_writeError)
+        return tl::make_unexpected(*m_writeError);
+    return Fs::FileSystem::writeFileBelow(folder, name, data);
+}
+
 bool FileSystem::mkDir(const QString &folder) const
 {
     if (isReadOnly(folder) && !isDir(folder))

@@ -58,6 +58,8 @@ public:
     bool isFileAttributeWritable(const QString &path) const override;
     tl::expected<QByteArray, Fs::Error> readFile(const QString &path, qint64 maxSize) const override;
     tl::expected<void, Fs::Error> writeFile(const QString &path, const QByteArray &data) const override;
+    // Fails as writeFile on the path that the folder has now.
+    tl::expected<void, Fs::Error> writeFileBelow(int folder, const QString &name, const QByteArray &data) const override;
     bool mkDir(const QString &folder) const override;
     bool removeDir(const QString &folder) const override;
     bool removeFile(const QString &path) const override;

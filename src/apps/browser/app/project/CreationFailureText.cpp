@@ -25,6 +25,7 @@ QString taskRefusedText(const tl::optional<Pr::Error> &error)
     case Pr::Error::OtherProject:
     case Pr::Error::Empty:
     case Pr::Error::UnsupportedType:
+    case Pr::Error::NotReadable:
         return QObject::tr("The project file could not be read as it stands now: %1. Nothing in the project "
                            "folder was changed.")
             .arg(projectFileReason(*error));

@@ -204,6 +204,8 @@ QString projectFileNotSavedReason(Pr::Error error)
         return trApp(QT_TRANSLATE_NOOP("App", "is empty"));
     case Pr::Error::FileNotFound:
         return trApp(QT_TRANSLATE_NOOP("App", "is missing"));
+    case Pr::Error::NotReadable:
+        return trApp(QT_TRANSLATE_NOOP("App", "may not be read by you: see the permissions of the file and of its folder"));
     case Pr::Error::UnsupportedType:
         return trApp(QT_TRANSLATE_NOOP("App", "is not a file Quillory can read: a link, a pipe, or too large"));
     case Pr::Error::WriteFailed:
@@ -255,6 +257,7 @@ QString projectFileReason(Pr::Error error)
         return QObject::tr("this project is already added");
     case Pr::Error::FileNotFound:
     case Pr::Error::UnsupportedType:
+    case Pr::Error::NotReadable:
         return QObject::tr("the file cannot be read");
     case Pr::Error::Invalid:
         return QObject::tr("the project name is not a valid file name");

@@ -3,6 +3,7 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
@@ -10,11 +11,17 @@
 #include <project/processing/private/SaveProjectTask.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using Fakes::PresenterFixture;
@@ -74,6 +81,8 @@ private:
             return Fakes::writeFile(file, recordWith("project_settings", "default_world", "by hand"));
         if (state == "other shape")
             return Fakes::writeFile(file, QJsonDocument(QJsonArray{record}).toJson());
+        if (state == "malformed file list")
+            return Fakes::writeFile(file, recordWith("project_settings", "files", QJsonArray{QJsonObject{{"tags", "x"}}}));
         if (state == "not JSON")
             return Fakes::writeFile(file, QJsonDocument(record).toJson().left(40));
         if (state == "link")
@@ -128,7 +137,7 @@ private Q_SLOTS:
     // Every road that writes the project file writes only over this project's record, keeping
     // what the user edited by hand; anything else there stays as it stands and the action says
     // that it was not saved, and why. Only the run's save, which holds the whole record, writes
-    // a file removed or emptied anew.
+    // a file removed or emptied anew, and one whose file list is malformed with its own list.
     void theProjectFileIsWrittenOnlyOverItsOwnRecord_data()
     {
         QTest::addColumn<QString>("state");
@@ -142,6 +151,7 @@ private Q_SLOTS:
             {"unknown setting value", "is damaged, half edited or not a project file"},
             {"other shape", "is damaged, half edited or not a project file"},
             {"not JSON", "is damaged, half edited or not a project file"},
+            {"malformed file list", "is damaged, half edited or not a project file"},
             {"link", "is not a file Quillory can read: a link, a pipe, or too large"},
             {"pipe", "is not a file Quillory can read: a link, a pipe, or too large"},
             {"emptied", "is empty"},
@@ -151,7 +161,8 @@ private Q_SLOTS:
         for (const char *action : {"save", "rename", "run", "editor", "ide"}) {
             for (const auto &state : states) {
                 const bool writtenAnew = QByteArray(action) == "save"
-                    && (QByteArray(state.first) == "emptied" || QByteArray(state.first) == "removed");
+                    && (QByteArray(state.first) == "emptied" || QByteArray(state.first) == "removed"
+                        || QByteArray(state.first) == "malformed file list");
                 QTest::addRow("%s, %s", state.first, action)
                     << state.first << action << (writtenAnew ? "" : state.second);
             }
@@ -236,6 +247,93 @@ private Q_SLOTS:
         QCOMPARE(changed, QString("Changed"));
         if (state == "edited by hand")
             QCOMPARE(written->settings.defaultWorld, QString("by hand"));
+    }
+
+    // The project folder exchanged again and again with a link to another project's folder, whose
+    // file has the same name, while the project file is saved or renamed: the file checked is the
+    // file written, so the other project's file is never written. Many rounds, since one exchange
+    // may miss the moment between the check and the write.
+    void aFolderSwappedForAnotherProjectsIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "save";
+        QTest::newRow("rename") << "rename";
+    }
+
+    void aFolderSwappedForAnotherProjectsIsNeverWritten()
+    {
+        QFETCH(QString, action);
+        const QString id = addGame();
+        const Pr::Project listed = *f().projects->find(id);
+        QJsonObject other = QJsonDocument::fromJson(projectFileBytes()).object();
+        other.insert("id", "another-id");
+        const QString otherFile = f().path("other/Game/Game.project");
+        QVERIFY(Fakes::writeFile(otherFile, QJsonDocument(other).toJson()));
+        QVERIFY(QFile::link(f().path("other/Game"), f().path("projects/Link")));
+        const QStringList outside = Fakes::snapshotTree(f().path("other"));
+        const QByteArray folder = QFile::encodeName(f().path("projects/Game"));
+        const QByteArray link = QFile::encodeName(f().path("projects/Link"));
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop)
+                ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        });
+        for (int round = 0; round < 500 && Fakes::snapshotTree(f().path("other")) == outside; ++round) {
+            const QString name = QStringLiteral("Changed %1").arg(round);
+            if (action == "save") {
+                Pr::Project saved = listed;
+                saved.settings.displayName = name;
+                Pr::Private::FileList files;
+                Pr::Private::SaveProjectTask(saved, projectFile(), files, f().packages.fs, listed).run();
+            } else {
+                f().presenter->renameProject(id, name);
+            }
+        }
+        stop = true;
+        swapper.join();
+        if (QFileInfo(f().path("projects/Game")).isSymLink())
+            ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        QCOMPARE(Fakes::snapshotTree(f().path("other")), outside);
+        QVERIFY(Pr::Project::fromJson(QJsonDocument::fromJson(projectFileBytes()).object()));
+    }
+
+    // A project file that the user may not read, or whose folder the user may not enter, stays as
+    // it is, and the rename says why: not that the file is missing or of a kind no tool reads.
+    void aFileClosedToTheUserIsSaidToBeSo_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("file not readable") << "projects/Game/Game.project" << 0200;
+        QTest::newRow("folder not enterable") << "projects/Game" << 0600;
+        QTest::newRow("folder closed") << "projects/Game" << 0;
+    }
+
+    void aFileClosedToTheUserIsSaidToBeSo()
+    {
+        // Root reads what its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QFETCH(QString, closed);
+        QFETCH(int, mode);
+        const QString id = addGame();
+        const QStringList before = Fakes::snapshotTree(f().path("projects"));
+        const QByteArray entry = QFile::encodeName(f().path(closed));
+        struct stat opened {};
+        QVERIFY(::stat(entry.constData(), &opened) == 0);
+        QVERIFY(::chmod(entry.constData(), mode_t(mode)) == 0);
+
+        f().presenter->renameProject(id, "Changed");
+
+        QVERIFY(::chmod(entry.constData(), opened.st_mode & 07777) == 0);
+        QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Rename failed"));
+        QVERIFY2(f().notes.messages[0].text.contains(
+                     "was left as it is and not saved: it may not be read by you: see the permissions of the "
+                     "file and of its folder."),
+                 qPrintable(f().notes.messages[0].text));
     }
 
     void aNullIdeSettingClearsTheStoredOne()
