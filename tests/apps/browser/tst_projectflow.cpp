@@ -1108,7 +1108,8 @@ private Q_SLOTS:
     }
 
     // A creation some of whose steps failed (the SDK lost its script interpreter) says so on the
-    // project's card and in a message that names the program's log, which says what failed.
+    // project's card and in a message that names what could not be placed and the program's log,
+    // which says what failed.
     void aCreationWithAFailedStepSaysSoOnItsCard()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -1136,8 +1137,12 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY2(card.contains(QStringLiteral("Created with 1 problem")), qPrintable(card.join('|')));
-        QCOMPARE(messages, QStringList{"Project Created with Problems: The project <b>\u2068My Game\u2069</b> was created with 1 problem; "
-                                       "the log says what failed: <b><br>\u2066" + log + "\u2069</b>"});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith("Project Created with Problems: The project <b>\u2068My Game\u2069</b> was created with 1 problem; "
+                                        "the log says what failed: <b><br>\u2066" + log + "\u2069</b><br><br>"),
+                 qPrintable(messages[0]));
+        // It names what could not be placed, too.
+        QVERIFY2(messages[0].contains("bin/brs_x64"), qPrintable(messages[0]));
         const QString logged = QString::fromUtf8(Fakes::readFile(log));
         QVERIFY(logged.contains(QRegularExpression(QStringLiteral("1 of \\d+ project steps failed"))));
         QVERIFY(logged.contains(QStringLiteral("brs_x64")));
