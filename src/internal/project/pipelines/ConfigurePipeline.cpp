@@ -324,9 +324,11 @@ Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, con
     if (!sdk)
         return tl::make_unexpected(sdk.error());
     auto build = [config, projectFilePath, project, fileList = std::move(fileList), flags, dropCrossOs,
-                  crossOsUpgrade, sdk = *sdk, packages = provider.snapshot(), fs = &fs]() mutable {
+                  crossOsUpgrade, sdk = *sdk, packages = provider.snapshot(), sources = provider.installedFolders(),
+                  fs = &fs]() mutable {
         auto task = std::make_unique<ProjectProcessingTask>(
             config.path, std::make_unique<FileList>(std::move(fileList)), *fs, Utils::Host::osType(), false);
+        task->setSourceFolders(std::move(sources));
         appendConfigureTasks(*task, config, projectFilePath, project, sdk, flags, dropCrossOs,
                              crossOsUpgrade, packages);
         return task;

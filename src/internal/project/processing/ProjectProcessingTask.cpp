@@ -212,6 +212,12 @@ void ProjectProcessingTask::completesCreationOf(const QString &projectId)
     state_->completedProjectId = projectId;
 }
 
+void ProjectProcessingTask::setSourceFolders(QStringList folders)
+{
+    BASE_ASSERT(!job_, return);
+    state_->sourceFolders = std::move(folders);
+}
+
 QString ProjectProcessingTask::rootPath() const
 {
     return root_path_;

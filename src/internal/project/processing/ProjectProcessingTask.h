@@ -69,6 +69,9 @@ public:
     // The task completes the creation of the project, whose file a run that a kill ended saved:
     // the journal that run left goes with this one. Set before run.
     void completesCreationOf(const QString &projectId);
+    // The folders that steps copy from, the installed SDKs and packages: only a file in one of them
+    // tells that a copied journal's copy is the program's (RunJournal). Set before run.
+    void setSourceFolders(QStringList folders);
 
     QString rootPath() const override;
     const Fs::IFileSystem &fs() const override;

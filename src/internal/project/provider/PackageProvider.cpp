@@ -239,6 +239,23 @@ PackageSnapshot PackageProvider::snapshot() const
     return snapshot;
 }
 
+QStringList PackageProvider::installedFolders() const
+{
+    QStringList folders;
+    for (auto it = m_sdks.begin(); it != m_sdks.end(); ++it)
+        folders << toSdk(*it).path;
+    for (auto it = m_addons.begin(); it != m_addons.end(); ++it)
+        folders << it->path;
+    for (auto it = m_assets.begin(); it != m_assets.end(); ++it)
+        folders << it->path;
+    for (auto it = m_demos.begin(); it != m_demos.end(); ++it)
+        folders << toDemo(*it).path;
+    for (auto it = m_templates.begin(); it != m_templates.end(); ++it)
+        folders << toTemplateVersion(*it).path;
+    folders.removeAll(QString());
+    return folders;
+}
+
 QVector<Sdk> PackageProvider::sdks() const
 {
     QVector<Sdk> sdks = convertAll<Sdk>(m_sdks, &toSdk);

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -54,6 +55,8 @@ public:
     // What a task built off the GUI thread looks up: the add-ons, assets, demos and template
     // versions installed now.
     PackageSnapshot snapshot() const;
+    // The folders of every SDK and package installed now: the only places a step copies from.
+    QStringList installedFolders() const;
 
     // In no defined order. sdks() leaves out the editor-only SDKs.
     QVector<Sdk> sdks() const;

@@ -800,7 +800,8 @@ private Q_SLOTS:
 
     // A journal that came with a copy of a folder of this project, naming a path the project file
     // does not record: only a placement that writes there what already stands there takes it, or a
-    // source the journal names that holds it too.
+    // source the journal names in an installed SDK that holds it too; a file elsewhere holding it
+    // (a backup of the user's, the original of a copied folder) tells nothing.
     void aCopiedJournalTakesNoUnrecordedFileOfTheUsers_data()
     {
         QTest::addColumn<QByteArray>("users");
@@ -811,6 +812,7 @@ private Q_SLOTS:
         const QByteArray own = "// the user's own header, years of work\n";
         QTest::newRow("naming the user's content") << own << own << QByteArray();
         QTest::newRow("naming the user's content and a source of other content") << own << own << sdks;
+        QTest::newRow("naming the user's content and a file elsewhere holding it") << own << own << own;
         QTest::newRow("naming the SDK's content") << own << sdks << QByteArray();
         QTest::newRow("the user's content is the SDK's") << sdks << sdks << QByteArray();
     }

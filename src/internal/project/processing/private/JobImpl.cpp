@@ -98,7 +98,8 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     // so that one completing it after a kill knows the temporaries that the kill left.
     if (!state_->journalRoot.isEmpty()
         && (!state_->fileList.isEmpty() || savesProjectFile() || !state_->completedProjectId.isEmpty())) {
-        journal.emplace(state_->journalRoot, savesProjectFile() ? savedProjectId() : state_->completedProjectId);
+        journal.emplace(state_->journalRoot, savesProjectFile() ? savedProjectId() : state_->completedProjectId,
+                        state_->sourceFolders);
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
         started = journal->takeOver(state_->fileList);

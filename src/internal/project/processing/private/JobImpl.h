@@ -6,6 +6,7 @@
 
 #include <tbb/QJob.h>
 
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -28,6 +29,8 @@ struct ProcessingState
     // The project whose creation the run completes, its file saved by the run a kill ended: the
     // journal that run left is taken over and ended with this one.
     QString completedProjectId;
+    // The folders the steps copy from (RunJournal).
+    QStringList sourceFolders;
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole

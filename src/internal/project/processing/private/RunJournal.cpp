@@ -397,10 +397,13 @@ QByteArray identityAt(const QString &root, const QString &path, const PlacedStat
 }
 
 // What the file a journal names as the source of an entry holds now: nothing to tell where it names
-// none or none stands there, else whether it holds what the journal says was placed.
+// none or none stands there, else whether it holds what the journal says was placed. A file outside
+// the folders steps copy from that holds it tells nothing either: the user's own copies (a backup,
+// the original of a copied folder, a file the user's equals) are no witness of what was placed.
 enum class SourceHolds { Unknown, Placed, Other };
 
-SourceHolds sourceHolds(const QString &root, const QString &path, const JournalEntry &entry)
+SourceHolds sourceHolds(const QString &root, const QString &path, const JournalEntry &entry,
+                        const QStringList &sourceFolders)
 {
     if (entry.source.isEmpty())
         return SourceHolds::Unknown;
@@ -417,7 +420,14 @@ SourceHolds sourceHolds(const QString &root, const QString &path, const JournalE
         || (atPath && atPath->device == quint64(status.st_dev) && atPath->inode == quint64(status.st_ino))) {
         return SourceHolds::Other;
     }
-    return Fs::contentDigest(file.get(), status.st_size) == entry.digest ? SourceHolds::Placed : SourceHolds::Other;
+    if (Fs::contentDigest(file.get(), status.st_size) != entry.digest)
+        return SourceHolds::Other;
+    // Where the file read lies, by the system's own name of it, whatever its path leads to by now.
+    const QString read = QStringLiteral("/proc/self/fd/%1").arg(file.get());
+    const bool copiedFrom = std::any_of(sourceFolders.cbegin(), sourceFolders.cend(), [&read](const QString &folder) {
+        return Fs::nestingByPath(read, folder) == Fs::Nesting::Inside;
+    });
+    return copiedFrom ? SourceHolds::Placed : SourceHolds::Unknown;
 }
 
 // What a journal that came with a copy of this project's folder tells: the content the killed run
@@ -427,9 +437,9 @@ SourceHolds sourceHolds(const QString &root, const QString &path, const JournalE
 // placed there (`unrecorded`): a placement of the run that writes that very content there replaces
 // it, and nothing else of the run takes it for the program's. The temporaries it names that the copy holds are the killed
 // run's, to be removed.
-void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEntry>> &entries,
-                    const QStringList &order, FileList &list, QStringList &leftTemporaries, QByteArray &writing,
-                    QStringList &unrecorded)
+void takeOverCopied(const QString &root, const QStringList &sourceFolders,
+                    const QHash<QString, QVector<JournalEntry>> &entries, const QStringList &order, FileList &list,
+                    QStringList &leftTemporaries, QByteArray &writing, QStringList &unrecorded)
 {
     for (const QString &path : order) {
         for (const JournalEntry &entry : entries[path]) {
@@ -444,7 +454,7 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
             // A copy the killed run made of a file that still holds what it copied, and that the
             // entry holds: the program's whatever the next step places, as the record the killed
             // run did not save would have had it.
-            if (sourceHolds(root, path, last) == SourceHolds::Placed
+            if (sourceHolds(root, path, last, sourceFolders) == SourceHolds::Placed
                 && holdsWhatARunPlaced(root, path, asPlaced(last.placed, last.digest))) {
                 list.add(path);
                 list.setHash(path, last.placed.stamp());
@@ -459,7 +469,7 @@ void takeOverCopied(const QString &root, const QHash<QString, QVector<JournalEnt
         // Nor is a copy believed whose source holds other content than it claims.
         if (last.digest.isEmpty() || recorded.isEmpty()
             || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })
-            || sourceHolds(root, path, last) == SourceHolds::Other) {
+            || sourceHolds(root, path, last, sourceFolders) == SourceHolds::Other) {
             continue;
         }
         // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
@@ -568,10 +578,11 @@ bool operator==(const PlacedState &lhs, const PlacedState &rhs)
         && lhs.modifiedSeconds == rhs.modifiedSeconds && lhs.modifiedNanoseconds == rhs.modifiedNanoseconds;
 }
 
-RunJournal::RunJournal(QString root, QString projectId)
+RunJournal::RunJournal(QString root, QString projectId, QStringList sourceFolders)
     : m_root(std::move(root))
     , m_path(Fs::join(m_root, QLatin1String(RUN_JOURNAL)))
     , m_projectId(std::move(projectId))
+    , m_sourceFolders(std::move(sourceFolders))
 {
 }
 
@@ -676,7 +687,7 @@ bool RunJournal::takeOver(FileList &list)
         const QHash<QString, QVector<JournalEntry>> &words = copied ? entries : claims;
         const QStringList &wordOrder = copied ? order : claimed;
         QStringList unrecorded;
-        takeOverCopied(m_root, words, wordOrder, list, leftTemporaries, writing, unrecorded);
+        takeOverCopied(m_root, m_sourceFolders, words, wordOrder, list, leftTemporaries, writing, unrecorded);
         for (const QString &path : qAsConst(unrecorded))
             m_placed.insert(path, {words[path].constLast().placed, words[path].constLast().digest, true,
                                    words[path].constLast().source});

@@ -48,8 +48,10 @@ struct PlacedState
 class RunJournal
 {
 public:
-    // The root as given to the run; the id of the project whose file the run saves.
-    RunJournal(QString root, QString projectId);
+    // The root as given to the run; the id of the project whose file the run saves; the folders
+    // its steps copy from (the installed SDKs and packages), the only places where a file a copied
+    // journal names as a copy's source tells what the program placed.
+    RunJournal(QString root, QString projectId, QStringList sourceFolders = {});
 
     // Applies what an earlier run that did not end placed to the file list, and starts this run's
     // journal with those entries, so that a kill of this run too loses none of them. The folders it
@@ -62,15 +64,16 @@ public:
     // change. A journal made in another folder or for another project id (the folder copied, and
     // imported beside the original under a new id) tells by content alone: at the places the
     // project file records, unless the file it names as the copy's source holds other content;
-    // where it records none, as the program's where that source still holds what the entry holds,
-    // else as this run's own placement; and the folders it made as the program's where they hold
-    // only the program's entries. A journal of an earlier form made elsewhere (paths alone and a
-    // damaged first line included), or one that cannot be read as a regular file of a sane size,
-    // changes no stamp and adds no entry, with a warning. The new journal is made under a name of its own (O_EXCL, no
-    // link followed) and renamed over whatever file or link held the name, which is never written
-    // through. The temporaries that a kill left, the journal's own included, are removed. False,
-    // with a message, when this run can keep no journal: something else holds its name, or it
-    // cannot be written. Then the run must write nothing.
+    // where it records none, as the program's where that source, in one of the folders steps copy
+    // from, still holds what the entry holds, else as this run's own placement; and the folders it
+    // made as the program's where they hold only the program's entries. A journal of an earlier
+    // form made elsewhere (paths alone and a damaged first line included), or one that cannot be
+    // read as a regular file of a sane size, changes no stamp and adds no entry, with a warning.
+    // The new journal is made under a name of its own (O_EXCL, no link followed) and renamed over
+    // whatever file or link held the name, which is never written through. The temporaries that a
+    // kill left, the journal's own included, are removed. False, with a message, when this run can
+    // keep no journal: something else holds its name, or it cannot be written. Then the run must
+    // write nothing.
     bool takeOver(FileList &list);
     // Adds each path with the temporary name beside it in one write: that its entry is about to
     // be written there, so that the next run removes one a kill left (Writing); or, once written
@@ -142,6 +145,7 @@ private:
     QString m_root;
     QString m_path;
     QString m_projectId;
+    QStringList m_sourceFolders;
     QMutex m_mutex;
     // The journal this run made, written through this descriptor only.
     Fs::Descriptor m_file;
