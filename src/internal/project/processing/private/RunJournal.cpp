@@ -402,8 +402,12 @@ QByteArray identityAt(const QString &root, const QString &path, const PlacedStat
 // the original of a copied folder, a file the user's equals) are no witness of what was placed.
 enum class SourceHolds { Unknown, Placed, Other };
 
+// The digests of the sources read, by device, inode, size and time: a journal may name one large
+// file of an SDK on every line, and each is read once.
+using SourceDigests = QHash<QByteArray, QByteArray>;
+
 SourceHolds sourceHolds(const QString &root, const QString &path, const JournalEntry &entry,
-                        const QStringList &sourceFolders)
+                        const QStringList &sourceFolders, SourceDigests &digests)
 {
     if (entry.source.isEmpty())
         return SourceHolds::Unknown;
@@ -420,12 +424,18 @@ SourceHolds sourceHolds(const QString &root, const QString &path, const JournalE
         || (atPath && atPath->device == quint64(status.st_dev) && atPath->inode == quint64(status.st_ino))) {
         return SourceHolds::Other;
     }
-    if (Fs::contentDigest(file.get(), status.st_size) != entry.digest)
+    const QByteArray read = QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino))
+        + ':' + QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec))
+        + '.' + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+    auto known = digests.find(read);
+    if (known == digests.end())
+        known = digests.insert(read, Fs::contentDigest(file.get(), status.st_size));
+    if (*known != entry.digest)
         return SourceHolds::Other;
     // Where the file read lies, by the system's own name of it, whatever its path leads to by now.
-    const QString read = QStringLiteral("/proc/self/fd/%1").arg(file.get());
-    const bool copiedFrom = std::any_of(sourceFolders.cbegin(), sourceFolders.cend(), [&read](const QString &folder) {
-        return Fs::nestingByPath(read, folder) == Fs::Nesting::Inside;
+    const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.get());
+    const bool copiedFrom = std::any_of(sourceFolders.cbegin(), sourceFolders.cend(), [&opened](const QString &folder) {
+        return Fs::nestingByPath(opened, folder) == Fs::Nesting::Inside;
     });
     return copiedFrom ? SourceHolds::Placed : SourceHolds::Unknown;
 }
@@ -441,6 +451,7 @@ void takeOverCopied(const QString &root, const QStringList &sourceFolders,
                     const QHash<QString, QVector<JournalEntry>> &entries, const QStringList &order, FileList &list,
                     QStringList &leftTemporaries, QByteArray &writing, QStringList &unrecorded)
 {
+    SourceDigests digests;
     for (const QString &path : order) {
         for (const JournalEntry &entry : entries[path]) {
             const QString temporary = Fs::join(Fs::getPath(Fs::join(root, path)), entry.temporary);
@@ -454,8 +465,8 @@ void takeOverCopied(const QString &root, const QStringList &sourceFolders,
             // A copy the killed run made of a file that still holds what it copied, and that the
             // entry holds: the program's whatever the next step places, as the record the killed
             // run did not save would have had it.
-            if (sourceHolds(root, path, last, sourceFolders) == SourceHolds::Placed
-                && holdsWhatARunPlaced(root, path, asPlaced(last.placed, last.digest))) {
+            if (holdsWhatARunPlaced(root, path, asPlaced(last.placed, last.digest))
+                && sourceHolds(root, path, last, sourceFolders, digests) == SourceHolds::Placed) {
                 list.add(path);
                 list.setHash(path, last.placed.stamp());
                 list.setDigest(path, last.digest);
@@ -469,7 +480,7 @@ void takeOverCopied(const QString &root, const QStringList &sourceFolders,
         // Nor is a copy believed whose source holds other content than it claims.
         if (last.digest.isEmpty() || recorded.isEmpty()
             || !std::all_of(recorded.begin(), recorded.end(), [](QChar c) { return c.isDigit(); })
-            || sourceHolds(root, path, last, sourceFolders) == SourceHolds::Other) {
+            || sourceHolds(root, path, last, sourceFolders, digests) == SourceHolds::Other) {
             continue;
         }
         // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
