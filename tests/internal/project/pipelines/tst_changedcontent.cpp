@@ -1191,6 +1191,41 @@ private Q_SLOTS:
         QCOMPARE(written->files.getHash(EDITOR).value_or(QString()),
                  QString::number(ms) + QString::number(qint64(status.st_size)));
     }
+
+    // A user's launch script that holds just the filled script but is another name of a file
+    // outside the project (a hard link) stays the user's, with the filled script beside it: taken
+    // back, the step that makes the script runnable would change the file outside.
+    void aFileWithAnotherNameIsNotTakenBack()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("linked/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        const QString script = root + '/' + LAUNCH_SCRIPT;
+        const QString elsewhere = path("linked/elsewhere.sh");
+        QVERIFY(QFile::copy(script, elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0644) == 0);
+        QVERIFY(QFile::remove(script));
+        QVERIFY(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(script).constData()) == 0);
+        // As an earlier program recorded it, changed since: the user's.
+        auto saved = readProject(root);
+        QVERIFY(saved);
+        saved->files.setHash(LAUNCH_SCRIPT, QStringLiteral("1000"));
+        saved->files.setDigest(LAUNCH_SCRIPT, {});
+        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(saved->project, saved->files)));
+        const QStringList outside = Fakes::snapshotTree(path("linked")).filter(QRegularExpression("^elsewhere"));
+        const QByteArray filled = Fakes::readFile(script);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(Fakes::snapshotTree(path("linked")).filter(QRegularExpression("^elsewhere")), outside);
+        QCOMPARE(keptChanges(seen), QStringList({LAUNCH_SCRIPT + "=>" + LAUNCH_SCRIPT + ".new"}));
+        QCOMPARE(Fakes::readFile(script + ".new"), filled);
+        struct stat linked {};
+        QVERIFY(::stat(QFile::encodeName(script).constData(), &linked) == 0);
+        QCOMPARE(int(linked.st_nlink), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ChangedContent)
