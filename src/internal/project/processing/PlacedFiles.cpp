@@ -188,8 +188,8 @@ bool mayBeTaken(const struct stat &standing)
 
 // Whether the entry of the user's that sent the placement beside it holds just what was written:
 // the same kind of entry with the same content, which is all the judge (ownerOf) tells the
-// program's entries by. A side file would only be a copy of it. The identity of what was written
-// is taken where the writer gave none.
+// program's entries by; one of another size is not read. A side file would only be a copy of it.
+// The identity of what was written is taken where the writer gave none.
 bool standsAsWritten(Placement &placement)
 {
     if (placement.written == placement.relative)
@@ -199,7 +199,8 @@ bool standsAsWritten(Placement &placement)
     struct stat standing {};
     if (::fstatat(placement.folder, placement.name.constData(), &written, AT_SYMLINK_NOFOLLOW) != 0
         || ::fstatat(placement.folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0
-        || (written.st_mode & S_IFMT) != (standing.st_mode & S_IFMT) || !mayBeTaken(standing)) {
+        || (written.st_mode & S_IFMT) != (standing.st_mode & S_IFMT) || written.st_size != standing.st_size
+        || !mayBeTaken(standing)) {
         return false;
     }
     if (placement.identity.isEmpty())
@@ -340,7 +341,7 @@ bool takeBackBesideRewrite(int folder, const QString &shownFolder, const QString
     const QByteArray place = lastNameOf(relative);
     struct stat standing {};
     if (::fstatat(folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
-        || !mayBeTaken(standing)) {
+        || standing.st_size != content.size() || !mayBeTaken(standing)) {
         return false;
     }
     const QByteArray digest = Fs::contentDigest(content);
