@@ -178,10 +178,18 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
                      Fs::join(shownFolder, name), {}, claimed, QString()};
 }
 
+// Whether the user's entry standing at a place may become the program's. A file with another name
+// stays the user's: what the program later does to its own file in place (makes a script
+// runnable) would reach that other name, which may be outside the project.
+bool mayBeTaken(const struct stat &standing)
+{
+    return !S_ISREG(standing.st_mode) || standing.st_nlink == 1;
+}
+
 // Whether the entry of the user's that sent the placement beside it holds just what was written:
 // the same kind of entry with the same content, which is all the judge (ownerOf) tells the
-// program's entries by. A side file would only be a copy of it. The identity of what was written
-// is taken where the writer gave none.
+// program's entries by; one of another size is not read. A side file would only be a copy of it.
+// The identity of what was written is taken where the writer gave none.
 bool standsAsWritten(Placement &placement)
 {
     if (placement.written == placement.relative)
@@ -191,7 +199,8 @@ bool standsAsWritten(Placement &placement)
     struct stat standing {};
     if (::fstatat(placement.folder, placement.name.constData(), &written, AT_SYMLINK_NOFOLLOW) != 0
         || ::fstatat(placement.folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0
-        || (written.st_mode & S_IFMT) != (standing.st_mode & S_IFMT)) {
+        || (written.st_mode & S_IFMT) != (standing.st_mode & S_IFMT) || written.st_size != standing.st_size
+        || !mayBeTaken(standing)) {
         return false;
     }
     if (placement.identity.isEmpty())
@@ -331,8 +340,10 @@ bool takeBackBesideRewrite(int folder, const QString &shownFolder, const QString
 {
     const QByteArray place = lastNameOf(relative);
     struct stat standing {};
-    if (::fstatat(folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode))
+    if (::fstatat(folder, place.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(standing.st_mode)
+        || standing.st_size != content.size() || !mayBeTaken(standing)) {
         return false;
+    }
     const QByteArray digest = Fs::contentDigest(content);
     if (identityOf(folder, place, standing) != digest || ownerOf(folder, side, list) != Owner::Program
         || ::unlinkat(folder, lastNameOf(side).constData(), 0) != 0) {

@@ -20,8 +20,8 @@
 // that the next run would take for the user's. A link at the place is replaced, never written
 // through, nor is a folder on the way that became one since the place was found. A change of the
 // user's that already holds just what is written gets nothing beside it: it is taken where it
-// stands as what the run placed. No other code of the project tasks writes a project file or
-// places a link.
+// stands as what the run placed, unless it is a file with another name (a hard link). No other
+// code of the project tasks writes a project file or places a link.
 namespace Pr::Private {
 
 // Writes the whole content of a new file at the temporary path it is given, creating it there and
@@ -87,7 +87,8 @@ void recordPlacedFile(FileList &list, const QString &relative, const QString &pl
 // Rewrites a file of the project with what the transformation makes of its content, through the
 // door: a file the user changed keeps its content, and the transformed text of it goes to its
 // side file. A file the run already diverted is rewritten at its side file, unless the user's file
-// holds just the rewritten text: the side file then goes, and the file is the program's again. The file is read
+// holds just the rewritten text and has no other name: the side file then goes, and the file is
+// the program's again. The file is read
 // through its folder, opened by the door, and never through a link: a link at the file that leads
 // to a file of the project is resolved first, any other fails the rewrite and stays. A missing
 // file is left missing and is no failure; a transformation that changes nothing writes nothing.

@@ -88,6 +88,20 @@ bool setModified(const QString &path, const QDateTime &time)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// Has the project file record the files as an earlier program recorded them, changed since: a
+// stamp they do not have and no digest, which makes each the user's.
+bool recordAsChangedEarlier(const QString &root, const QStringList &files)
+{
+    auto saved = readProject(root);
+    if (!saved)
+        return false;
+    for (const QString &file : files) {
+        saved->files.setHash(file, QStringLiteral("1000"));
+        saved->files.setDigest(file, {});
+    }
+    return Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(saved->project, saved->files));
+}
+
 // The tree as a user sees it, but for the project file, whose stamps tell the times.
 QStringList withoutProjectFile(const QString &root)
 {
@@ -1166,14 +1180,10 @@ private Q_SLOTS:
         const QString root = path("identical/demo");
         QVERIFY(!configured(manager, seen, root).isEmpty());
         const QStringList configuredTree = withoutProjectFile(root);
-        auto saved = readProject(root);
-        QVERIFY(saved);
-        for (const QString &file : recordedFiles(root)) {
+        const QStringList recorded = recordedFiles(root);
+        for (const QString &file : recorded)
             QVERIFY(setModified(root + '/' + file, QDateTime::currentDateTimeUtc().addSecs(60)));
-            saved->files.setHash(file, QStringLiteral("1000"));
-            saved->files.setDigest(file, {});
-        }
-        QVERIFY(Fakes::writeFile(root + '/' + PROJECT_FILE, Pr::Project::toText(saved->project, saved->files)));
+        QVERIFY(recordAsChangedEarlier(root, recorded));
         seen.seen.clear();
 
         QVERIFY(configure(manager, seen, root));
@@ -1190,6 +1200,78 @@ private Q_SLOTS:
         const qint64 ms = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
         QCOMPARE(written->files.getHash(EDITOR).value_or(QString()),
                  QString::number(ms) + QString::number(qint64(status.st_size)));
+    }
+
+    // A user's file at a place the run writes, or fills, is compared with what was written only
+    // where both have one size: a large one of the user's (a sparse image, say) is not read whole
+    // for it.
+    void aFileOfAnotherSizeIsNotReadToBeTakenBack_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("copied") << EDITOR;
+        QTest::newRow("copied and filled") << LAUNCH_SCRIPT;
+    }
+
+    void aFileOfAnotherSizeIsNotReadToBeTakenBack()
+    {
+        QFETCH(QString, place);
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("sized/" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + "/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        const QString file = root + '/' + place;
+        {
+            QFile large(file);
+            QVERIFY(large.open(QIODevice::ReadWrite));
+            QVERIFY(large.resize(qint64(64) << 20));
+        }
+        QVERIFY(recordAsChangedEarlier(root, {place}));
+        const QString canonical = QFileInfo(file).canonicalFilePath();
+        QAtomicInt read;
+        Pr::Private::setAfterContentRead([&] {
+            const QDir fds(QStringLiteral("/proc/self/fd"));
+            for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+                if (QFile::symLinkTarget(fds.filePath(fd)) == canonical)
+                    read.storeRelaxed(1);
+            }
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(read.loadRelaxed(), 0);
+        QCOMPARE(keptChanges(seen), QStringList({place + "=>" + place + ".new"}));
+    }
+
+    // A user's launch script that holds just the filled script but is another name of a file
+    // outside the project (a hard link) stays the user's, with the filled script beside it: taken
+    // back, the step that makes the script runnable would change the file outside.
+    void aFileWithAnotherNameIsNotTakenBack()
+    {
+        Pr::ProjectTaskManager manager(m_fixture.packages.fs, m_fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        const QString root = path("linked/demo");
+        QVERIFY(!configured(manager, seen, root).isEmpty());
+        const QString script = root + '/' + LAUNCH_SCRIPT;
+        const QString elsewhere = path("linked/elsewhere.sh");
+        QVERIFY(QFile::copy(script, elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0644) == 0);
+        QVERIFY(QFile::remove(script));
+        QVERIFY(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(script).constData()) == 0);
+        QVERIFY(recordAsChangedEarlier(root, {LAUNCH_SCRIPT}));
+        const QStringList outside = Fakes::snapshotTree(path("linked")).filter(QRegularExpression("^elsewhere"));
+        const QByteArray filled = Fakes::readFile(script);
+        seen.seen.clear();
+
+        QVERIFY(configure(manager, seen, root));
+
+        QCOMPARE(Fakes::snapshotTree(path("linked")).filter(QRegularExpression("^elsewhere")), outside);
+        QCOMPARE(keptChanges(seen), QStringList({LAUNCH_SCRIPT + "=>" + LAUNCH_SCRIPT + ".new"}));
+        QCOMPARE(Fakes::readFile(script + ".new"), filled);
+        struct stat linked {};
+        QVERIFY(::stat(QFile::encodeName(script).constData(), &linked) == 0);
+        QCOMPARE(int(linked.st_nlink), 2);
     }
 };
 
