@@ -310,6 +310,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>may not be read by you: see the permissions of the file and of its folder</source>
+        <translation>لا يحق لك قراءته: راجع أذونات الملف ومجلده</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>is not a file Quillory can read: a link, a pipe, or too large</source>
         <translation>ليس ملفًا يستطيع Quillory قراءته: رابط أو أنبوب أو ملف كبير جدًا</translation>
     </message>
@@ -2581,7 +2586,7 @@
         <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project request is not valid.</source>
         <translation>طلب المشروع غير صالح.</translation>
     </message>
@@ -2697,7 +2702,7 @@
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
@@ -2712,7 +2717,7 @@
         <translation>تُركت هذه المشاريع الموجودة داخل مجلد المشروع كما هي، مع جميع ملفاتها:%1</translation>
     </message>
     <message>
-        <location line="+491"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
@@ -2728,7 +2733,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-79"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2762,7 +2767,7 @@
         </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
@@ -2818,12 +2823,12 @@
         <translation>أضاف الإعداد إلى &lt;b&gt;%1&lt;/b&gt; هذه الروابط التي لم تكن فيه:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-511"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>تبقى هذه المشاريع الموجودة داخل المجلد المحذوف، مع المجلدات التي تحتويها:%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+349"/>
         <source>Other Projects Kept</source>
         <translation>أُبقيت المشاريع الأخرى</translation>
     </message>
@@ -2833,7 +2838,7 @@
         <translation>ملفات &lt;b&gt;%1&lt;/b&gt; هذه ملفاتك، وقد تُركت حيث كان البرنامج سيحذفها:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+164"/>
         <source>Files Added to the Project</source>
         <translation>ملفات أُضيفت إلى المشروع</translation>
     </message>
@@ -2858,7 +2863,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>الملف تالف أو ليس ملف مشروع</translation>
@@ -2966,16 +2971,17 @@
         <translation>لم تُحذف مشاريع الأمثلة</translation>
     </message>
     <message>
-        <location line="-683"/>
+        <location line="-684"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-374"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>These files and folders could not be placed in the project:%1</source>
         <translation>تعذّر وضع هذه الملفات والمجلدات في المشروع:%1</translation>
     </message>
@@ -2985,7 +2991,7 @@
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+356"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2995,7 +3001,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+549"/>
         <source>The project was not renamed; its file was left as it is.</source>
         <translation>لم تُغيَّر تسمية المشروع؛ تُرك ملفه كما هو.</translation>
     </message>
@@ -3031,7 +3037,7 @@
         <translation>الملف يحتوي على مشروع آخر</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى: هذا المجلد داخل مجلد المشروع %1.</translation>
     </message>
@@ -3138,7 +3144,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

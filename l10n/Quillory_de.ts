@@ -310,6 +310,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>may not be read by you: see the permissions of the file and of its folder</source>
+        <translation>darf von Ihnen nicht gelesen werden: Prüfen Sie die Berechtigungen der Datei und ihres Ordners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>is not a file Quillory can read: a link, a pipe, or too large</source>
         <translation>ist keine Datei, die Quillory lesen kann: ein Link, eine Pipe oder zu groß</translation>
     </message>
@@ -2573,7 +2578,7 @@
         <translation>Das vom Projekt benötigte SDK ist nicht installiert.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project request is not valid.</source>
         <translation>Die Projektanforderung ist ungültig.</translation>
     </message>
@@ -2689,7 +2694,7 @@
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -2704,7 +2709,7 @@
         <translation>Diese Projekte im Ordner des Projekts wurden unverändert gelassen, mit allen ihren Dateien:%1</translation>
     </message>
     <message>
-        <location line="+491"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
@@ -2720,7 +2725,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-79"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2746,7 +2751,7 @@
         </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
@@ -2802,12 +2807,12 @@
         <translation>Die Konfiguration hat &lt;b&gt;%1&lt;/b&gt; diese Verknüpfungen hinzugefügt, die es noch nicht hatte:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-511"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Diese Projekte im gelöschten Ordner bleiben erhalten, mit den Ordnern, die sie enthalten:%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+349"/>
         <source>Other Projects Kept</source>
         <translation>Andere Projekte behalten</translation>
     </message>
@@ -2817,7 +2822,7 @@
         <translation>Diese Dateien von &lt;b&gt;%1&lt;/b&gt; gehören Ihnen und wurden dort gelassen, wo das Programm sie entfernt hätte:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+164"/>
         <source>Files Added to the Project</source>
         <translation>Dem Projekt hinzugefügte Dateien</translation>
     </message>
@@ -2842,7 +2847,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>die Datei ist beschädigt oder keine Projektdatei</translation>
@@ -2950,16 +2955,17 @@
         <translation>Beispielprojekte nicht gelöscht</translation>
     </message>
     <message>
-        <location line="-683"/>
+        <location line="-684"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-374"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>These files and folders could not be placed in the project:%1</source>
         <translation>Diese Dateien und Ordner konnten nicht in das Projekt übernommen werden:%1</translation>
     </message>
@@ -2969,7 +2975,7 @@
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+356"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2979,7 +2985,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+549"/>
         <source>The project was not renamed; its file was left as it is.</source>
         <translation>Das Projekt wurde nicht umbenannt; seine Datei blieb unverändert.</translation>
     </message>
@@ -3015,7 +3021,7 @@
         <translation>die Datei enthält ein anderes Projekt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen: Dieser liegt im Ordner des Projekts %1.</translation>
     </message>
@@ -3122,7 +3128,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

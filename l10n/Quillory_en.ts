@@ -310,6 +310,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>may not be read by you: see the permissions of the file and of its folder</source>
+        <translation>may not be read by you: see the permissions of the file and of its folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>is not a file Quillory can read: a link, a pipe, or too large</source>
         <translation>is not a file Quillory can read: a link, a pipe, or too large</translation>
     </message>
@@ -2573,7 +2578,7 @@
         <translation>The SDK the project needs is not installed.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project request is not valid.</source>
         <translation>The project request is not valid.</translation>
     </message>
@@ -2689,7 +2694,7 @@
         <translation>this project is already added</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -2704,7 +2709,7 @@
         <translation>These projects inside the project&apos;s folder were left as they are, with all their files:%1</translation>
     </message>
     <message>
-        <location line="+491"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
@@ -2720,7 +2725,7 @@
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-79"/>
         <source>Project Created with Problems</source>
         <translation>Project Created with Problems</translation>
     </message>
@@ -2746,7 +2751,7 @@
         </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Your Changes Were Kept</translation>
@@ -2802,12 +2807,12 @@
         <translation>The configuration added these links to &lt;b&gt;%1&lt;/b&gt;, which it did not have:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-511"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>These projects inside the deleted folder stay, with the folders that hold them:%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+349"/>
         <source>Other Projects Kept</source>
         <translation>Other Projects Kept</translation>
     </message>
@@ -2817,7 +2822,7 @@
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; are yours, and were left where the program would have removed them:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+164"/>
         <source>Files Added to the Project</source>
         <translation>Files Added to the Project</translation>
     </message>
@@ -2842,7 +2847,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>the file is damaged or is not a project file</translation>
@@ -2950,16 +2955,17 @@
         <translation>Sample Projects Not Deleted</translation>
     </message>
     <message>
-        <location line="-683"/>
+        <location line="-684"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-374"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>These files and folders could not be placed in the project:%1</source>
         <translation>These files and folders could not be placed in the project:%1</translation>
     </message>
@@ -2969,7 +2975,7 @@
         <translation>and %1 more</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+356"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</translation>
     </message>
@@ -2979,7 +2985,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+549"/>
         <source>The project was not renamed; its file was left as it is.</source>
         <translation>The project was not renamed; its file was left as it is.</translation>
     </message>
@@ -3015,7 +3021,7 @@
         <translation>the file holds another project</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</translation>
     </message>
@@ -3122,7 +3128,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

@@ -310,6 +310,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>may not be read by you: see the permissions of the file and of its folder</source>
+        <translation>недоступен вам для чтения: проверьте права доступа к файлу и его папке</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>is not a file Quillory can read: a link, a pipe, or too large</source>
         <translation>не является файлом, который Quillory может прочитать: это ссылка, канал или слишком большой файл</translation>
     </message>
@@ -2575,7 +2580,7 @@
         <translation>SDK, необходимый проекту, не установлен.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project request is not valid.</source>
         <translation>Запрос проекта недействителен.</translation>
     </message>
@@ -2691,7 +2696,7 @@
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
@@ -2706,7 +2711,7 @@
         <translation>Эти проекты внутри папки проекта оставлены как есть, со всеми их файлами:%1</translation>
     </message>
     <message>
-        <location line="+491"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
@@ -2722,7 +2727,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-79"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2750,7 +2755,7 @@
         </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
@@ -2806,12 +2811,12 @@
         <translation>Настройка добавила в &lt;b&gt;%1&lt;/b&gt; эти ссылки, которых в нём не было:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-511"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>Эти проекты внутри удалённой папки остаются вместе с папками, в которых они лежат:%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+349"/>
         <source>Other Projects Kept</source>
         <translation>Другие проекты сохранены</translation>
     </message>
@@ -2821,7 +2826,7 @@
         <translation>Эти файлы проекта &lt;b&gt;%1&lt;/b&gt; принадлежат вам и оставлены там, где программа удалила бы их:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+164"/>
         <source>Files Added to the Project</source>
         <translation>Файлы, добавленные в проект</translation>
     </message>
@@ -2846,7 +2851,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>файл повреждён или не является файлом проекта</translation>
@@ -2954,16 +2959,17 @@
         <translation>Проекты из примеров не удалены</translation>
     </message>
     <message>
-        <location line="-683"/>
+        <location line="-684"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-374"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>These files and folders could not be placed in the project:%1</source>
         <translation>Эти файлы и папки не удалось поместить в проект:%1</translation>
     </message>
@@ -2973,7 +2979,7 @@
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+356"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2983,7 +2989,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+549"/>
         <source>The project was not renamed; its file was left as it is.</source>
         <translation>Проект не переименован; его файл оставлен как есть.</translation>
     </message>
@@ -3019,7 +3025,7 @@
         <translation>файл содержит другой проект</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Папка резервной копии должна находиться вне папок других проектов: эта папка находится внутри папки проекта %1.</translation>
     </message>
@@ -3126,7 +3132,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>

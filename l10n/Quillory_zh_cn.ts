@@ -310,6 +310,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>may not be read by you: see the permissions of the file and of its folder</source>
+        <translation>您无权读取：请检查该文件及其文件夹的权限</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>is not a file Quillory can read: a link, a pipe, or too large</source>
         <translation>不是 Quillory 能读取的文件：链接、管道或文件过大</translation>
     </message>
@@ -2571,7 +2576,7 @@
         <translation>项目所需的 SDK 未安装。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The project request is not valid.</source>
         <translation>项目请求无效。</translation>
     </message>
@@ -2687,7 +2692,7 @@
         <translation>此项目已添加</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be read</source>
         <translation>无法读取该文件</translation>
     </message>
@@ -2702,7 +2707,7 @@
         <translation>项目文件夹中的这些项目保持原样，其所有文件均已保留：%1</translation>
     </message>
     <message>
-        <location line="+491"/>
+        <location line="+503"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
@@ -2718,7 +2723,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-79"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2742,7 +2747,7 @@
         </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+2"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
@@ -2798,12 +2803,12 @@
         <translation>配置向 &lt;b&gt;%1&lt;/b&gt; 添加了以下原本没有的链接：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-499"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-511"/>
         <source>These projects inside the deleted folder stay, with the folders that hold them:%1</source>
         <translation>已删除文件夹中的这些项目会保留，包含它们的文件夹也会保留：%1</translation>
     </message>
     <message>
-        <location line="+338"/>
+        <location line="+349"/>
         <source>Other Projects Kept</source>
         <translation>已保留其他项目</translation>
     </message>
@@ -2813,7 +2818,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 的这些文件属于您，已保留在程序原本会删除它们的位置：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+164"/>
         <source>Files Added to the Project</source>
         <translation>已添加到项目的文件</translation>
     </message>
@@ -2838,7 +2843,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>文件已损坏或不是项目文件</translation>
@@ -2946,16 +2951,17 @@
         <translation>示例项目未删除</translation>
     </message>
     <message>
-        <location line="-683"/>
+        <location line="-684"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-374"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>These files and folders could not be placed in the project:%1</source>
         <translation>无法将以下文件和文件夹放入项目：%1</translation>
     </message>
@@ -2965,7 +2971,7 @@
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+357"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+356"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2975,7 +2981,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+549"/>
         <source>The project was not renamed; its file was left as it is.</source>
         <translation>项目未重命名；其文件保持原样。</translation>
     </message>
@@ -3011,7 +3017,7 @@
         <translation>该文件包含另一个项目</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>备份文件夹必须位于其他项目的文件夹之外：此文件夹位于项目 %1 的文件夹内。</translation>
     </message>
@@ -3118,7 +3124,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-91"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>
