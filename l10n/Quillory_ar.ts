@@ -2702,12 +2702,12 @@
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>رمز الخطأ %1</translation>
     </message>
@@ -2863,7 +2863,7 @@
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>الملف تالف أو ليس ملف مشروع</translation>
@@ -3037,7 +3037,12 @@
         <translation>الملف يحتوي على مشروع آخر</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>لا يحق لك قراءة الملف: راجع أذونات الملف ومجلده</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلدات المشاريع الأخرى: هذا المجلد داخل مجلد المشروع %1.</translation>
     </message>
@@ -3144,7 +3149,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

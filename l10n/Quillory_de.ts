@@ -2694,12 +2694,12 @@
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>Fehlercode %1</translation>
     </message>
@@ -2847,7 +2847,7 @@
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>die Datei ist beschädigt oder keine Projektdatei</translation>
@@ -3021,7 +3021,12 @@
         <translation>die Datei enthält ein anderes Projekt</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>Sie dürfen die Datei nicht lesen: Prüfen Sie die Berechtigungen der Datei und ihres Ordners</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Der Sicherungsordner muss außerhalb der Ordner anderer Projekte liegen: Dieser liegt im Ordner des Projekts %1.</translation>
     </message>
@@ -3128,7 +3133,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

@@ -2694,12 +2694,12 @@
         <translation>this project is already added</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>error code %1</translation>
     </message>
@@ -2847,7 +2847,7 @@
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>the file is damaged or is not a project file</translation>
@@ -3021,7 +3021,12 @@
         <translation>the file holds another project</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>you may not read the file: see the permissions of the file and of its folder</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</translation>
     </message>
@@ -3128,7 +3133,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

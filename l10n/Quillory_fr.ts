@@ -2694,12 +2694,12 @@
         <translation>ce projet est déjà ajouté</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>code d’erreur %1</translation>
     </message>
@@ -2847,7 +2847,7 @@
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>le fichier est endommagé ou n’est pas un fichier de projet</translation>
@@ -3021,7 +3021,12 @@
         <translation>le fichier contient un autre projet</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>vous ne pouvez pas lire le fichier : vérifiez les autorisations du fichier et de son dossier</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors des dossiers des autres projets : celui-ci se trouve dans le dossier du projet %1.</translation>
     </message>
@@ -3128,7 +3133,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>

@@ -2696,12 +2696,12 @@
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>код ошибки %1</translation>
     </message>
@@ -2851,7 +2851,7 @@
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>файл повреждён или не является файлом проекта</translation>
@@ -3025,7 +3025,12 @@
         <translation>файл содержит другой проект</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>у вас нет права читать файл: проверьте права доступа к файлу и его папке</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>Папка резервной копии должна находиться вне папок других проектов: эта папка находится внутри папки проекта %1.</translation>
     </message>
@@ -3132,7 +3137,7 @@
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>

@@ -2692,12 +2692,12 @@
         <translation>此项目已添加</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>the file cannot be read</source>
         <translation>无法读取该文件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>error code %1</source>
         <translation>错误代码 %1</translation>
     </message>
@@ -2843,7 +2843,7 @@
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <location line="+4"/>
         <source>the file is damaged or is not a project file</source>
         <translation>文件已损坏或不是项目文件</translation>
@@ -3017,7 +3017,12 @@
         <translation>该文件包含另一个项目</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>you may not read the file: see the permissions of the file and of its folder</source>
+        <translation>您无权读取该文件：请检查该文件及其文件夹的权限</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The backup folder must be outside the folders of other projects: this one is inside the folder of project %1.</source>
         <translation>备份文件夹必须位于其他项目的文件夹之外：此文件夹位于项目 %1 的文件夹内。</translation>
     </message>
@@ -3124,7 +3129,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-94"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-95"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>

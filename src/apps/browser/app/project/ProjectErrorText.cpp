@@ -257,8 +257,9 @@ QString projectFileReason(Pr::Error error)
         return QObject::tr("this project is already added");
     case Pr::Error::FileNotFound:
     case Pr::Error::UnsupportedType:
-    case Pr::Error::NotReadable:
         return QObject::tr("the file cannot be read");
+    case Pr::Error::NotReadable:
+        return QObject::tr("you may not read the file: see the permissions of the file and of its folder");
     case Pr::Error::Invalid:
         return QObject::tr("the project name is not a valid file name");
     default:

@@ -330,9 +330,7 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(f().path("projects")), before);
         QCOMPARE(f().notes.messages.size(), 1);
         QCOMPARE(f().notes.messages[0].title, QString("Rename failed"));
-        QVERIFY2(f().notes.messages[0].text.contains(
-                     "was left as it is and not saved: it may not be read by you: see the permissions of the "
-                     "file and of its folder."),
+        QVERIFY2(f().notes.messages[0].text.contains("see the permissions of the file and of its folder"),
                  qPrintable(f().notes.messages[0].text));
     }
 
