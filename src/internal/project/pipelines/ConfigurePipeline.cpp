@@ -155,17 +155,25 @@ bool isFolderOf(const QString &folder, const QString &file)
 }
 
 // Refuses a request for another project or another folder than the project file's, since the
-// deletions resolve against the request's folder; one whose project file does not read as this
-// project's record now, since the run would judge every file of the folder by another's list of
-// placed files, or by one it no longer has; and one whose SDK is not installed.
+// deletions resolve against the request's folder, and one whose SDK is not installed.
 tl::expected<Sdk, Error> checkConfigureRequest(const Config &config, const QString &projectFilePath,
                                                const Project &project, const PackageProvider &provider)
 {
     if (config.id != project.id || !isFolderOf(config.path, projectFilePath))
         return tl::make_unexpected(Error::Invalid);
-    if (const auto standing = readProjectRecordToChange(projectFilePath, project.id); !standing)
-        return tl::make_unexpected(standing.error());
     return findRequestedSdk(config, provider);
+}
+
+// Refuses a project file that does not read as this project's record by the time the task is
+// built, since the run would judge every file of the folder by another's list of placed files, or
+// by one it no longer has. The whole file is read: not on the GUI thread.
+std::function<tl::expected<void, Error>()> recordCheck(const QString &projectFilePath, const QString &id)
+{
+    return [projectFilePath, id]() -> tl::expected<void, Error> {
+        if (const auto standing = readProjectRecordToChange(projectFilePath, id); !standing)
+            return tl::make_unexpected(standing.error());
+        return {};
+    };
 }
 
 } // namespace
@@ -333,7 +341,7 @@ Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, con
                              crossOsUpgrade, packages);
         return task;
     };
-    return PreparedTask{std::move(build), {}};
+    return PreparedTask{std::move(build), {}, recordCheck(projectFilePath, project.id)};
 }
 
 Prepared prepareCrossOsUpgradeTask(Config config, QString projectFilePath, const Project &project,

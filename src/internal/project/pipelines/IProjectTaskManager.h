@@ -22,7 +22,8 @@ namespace Pr {
 
 // The running project tasks: one task per project id at a time, its start, progress and end.
 // A create operation either starts a task, which then ends with exactly one taskFinished or
-// taskCancelled, or refuses with an error and emits nothing. Every signal is emitted in the GUI
+// taskCancelled, or refuses with an error and emits nothing. A check that reads the project's
+// folder runs once the task started, off the GUI thread; its refusal is taskRefused. Every signal is emitted in the GUI
 // thread; connect directly.
 class IProjectTaskManager : public QObject
 {
@@ -82,6 +83,10 @@ Q_SIGNALS:
     // Just before taskFinished of a task that failed: a project file not written, a backup not
     // made, a folder not removed. The project stays as it was registered.
     void taskIncomplete(QString project_id, Pr::ProjectTaskData data);
+    // Just before taskCancelled of a task that a check reading the project's folder refused once
+    // it had started (the project file not this project's record now, say): nothing of it ran, and
+    // nothing in the folder changed.
+    void taskRefused(QString project_id, Pr::ProjectTaskData data, Pr::Error error);
     // Just before taskIncomplete of a removal that could not delete these paths, relative to the
     // project folder.
     void undeletedFiles(QString project_id, QStringList paths);

@@ -175,8 +175,8 @@ void ProjectTaskManager::on_task_started(const QString &id, std::unique_ptr<Asyn
 void ProjectTaskManager::start_build(const QString &id, bool migrates, Factory::PreparedTask prepared,
                                      QElapsedTimer timer, const ProjectTaskData &data)
 {
-    auto build = std::make_shared<Private::TaskBuild>(std::move(prepared.build),
-                                                      std::move(prepared.undo), thread());
+    auto build = std::make_shared<Private::TaskBuild>(std::move(prepared.build), std::move(prepared.undo),
+                                                      thread(), std::move(prepared.check));
     TaskEntry entry;
     entry.timer = timer;
     entry.build = build;
@@ -199,11 +199,17 @@ void ProjectTaskManager::on_task_built(const QString &id, bool migrates, const P
     BASE_ASSERT(it != tasks_.end() && it->second.build, return);
     TaskEntry &entry = it->second;
     std::unique_ptr<Private::ProjectProcessingTask> task = entry.build->take();
+    const tl::optional<Error> refusal = entry.build->refusal();
     entry.build.reset();
     if (!task) {
-        // Dropped by a cancel: ends as a cancelled creation does, its progress back at 0.
+        // Dropped by a cancel, or refused by its check: ends as a cancelled creation does, its
+        // progress back at 0.
         erase_task(id);
+        if (refusal)
+            refuse("on_task_built", id, *refusal);
         Q_EMIT taskProgressChanged(id, data, 0, 100);
+        if (refusal)
+            Q_EMIT taskRefused(id, data, *refusal);
         Q_EMIT taskCancelled(id, data);
         return;
     }

@@ -30,7 +30,8 @@ class IProjectProcessingTask;
 }
 
 // Turns a request into a project task that nobody has started yet. The checks that refuse a
-// request run on the caller's thread; the queue of a creation or configure, which lists the SDK,
+// request run on the caller's thread, but for those that read a whole project file, which the GUI
+// thread would wait for; the queue of a creation or configure, which lists the SDK,
 // template and project folders, is built later from copies, off the GUI thread. Apart from the new
 // project's folder and its marker, nothing is written before the task runs. A refused request
 // yields an error and no task.
@@ -48,6 +49,9 @@ struct PreparedTask
     // Takes back what the checks made when the task is not going to be built or run: a new
     // project's folder, when they made it, and its marker. Any thread; null when there is nothing.
     std::function<void()> undo;
+    // The checks that read the project's folder, run just before the build on its thread: a
+    // refusal builds nothing. Null when there is none.
+    std::function<tl::expected<void, Error>()> check;
 };
 using Prepared = tl::expected<PreparedTask, Error>;
 
@@ -58,9 +62,9 @@ using Prepared = tl::expected<PreparedTask, Error>;
 Prepared prepareNewProjectTask(Config config, QString projectFilePath, const PackageProvider &provider,
                                const Fs::IFileSystem &fs, const tl::optional<Demo> &demo);
 // Brings the project in line with the request. Invalid when the request is for another project
-// or for another folder than the project file's; the error of readProjectRecordToChange when the
-// project file does not read as this project's record now, with nothing in the folder changed;
-// SdkNotInstalled. The old project file stays until the new one is written.
+// or for another folder than the project file's; SdkNotInstalled. Its check gives the error of
+// readProjectRecordToChange when the project file does not read as this project's record by then,
+// with nothing in the folder changed. The old project file stays until the new one is written.
 Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
                                      Private::FileList fileList, MigrationFlags flags,
                                      bool dropCrossOs, const PackageProvider &provider,

@@ -19,6 +19,9 @@ ManagerSignals::ManagerSignals(Pr::IProjectTaskManager &manager)
     QObject::connect(&manager, &M::taskFinished, word("taskFinished"));
     QObject::connect(&manager, &M::taskCancelled, word("taskCancelled"));
     QObject::connect(&manager, &M::taskIncomplete, word("taskIncomplete"));
+    QObject::connect(&manager, &M::taskRefused, [this](const QString &id, const Pr::ProjectTaskData &, Pr::Error error) {
+        seen.append(QStringLiteral("taskRefused %1 %2").arg(id).arg(int(error)));
+    });
     QObject::connect(&manager, &M::undeletedFiles, [this](const QString &id, const QStringList &paths) {
         seen.append(QStringLiteral("undeletedFiles %1 %2").arg(id, paths.join(QLatin1Char('|'))));
     });

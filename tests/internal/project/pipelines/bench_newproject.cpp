@@ -380,7 +380,7 @@ int main(int argc, char *argv[])
                                                            Pr::MigrationFlags::None, false));
         })
                                        : -1;
-        out << QStringLiteral("longest GUI-thread stall: creation %1 ms, configure %2 ms (aim < 50 ms)\n")
+        out << QStringLiteral("longest GUI-thread stall: creation %1 ms, configure %2 ms (aim < 30 ms)\n")
                    .arg(creation)
                    .arg(configure);
         QDir(folder).removeRecursively();

@@ -1121,8 +1121,8 @@ private Q_SLOTS:
 
     // A project file that does not read as the project's record (another project's copied over
     // it, one cut short, one of a newer program, a text of the user's) would have the run judge
-    // every file by a list that is not the project's: the task is refused, saying why, and the
-    // folder stays as it is, the file too.
+    // every file by a list that is not the project's: the task is refused once started, off the
+    // GUI thread, saying why, and the folder stays as it is, the file too.
     void aProjectFileThatDoesNotReadAsTheProjectsChangesNothing_data()
     {
         QTest::addColumn<QString>("standing");
@@ -1163,9 +1163,14 @@ private Q_SLOTS:
             Fakes::projectRequest(root, saved->project.id, task == Run::Configure ? "fake-sdk" : "fake-sdk-56"), file,
             saved->project, saved->files, Pr::MigrationFlags(), false);
 
-        QVERIFY(!started);
-        QCOMPARE(started.error(), error);
-        QCOMPARE(seen.seen, QStringList());
+        QVERIFY(started);
+        QVERIFY(seen.waitForEnds());
+        const QString id = saved->project.id;
+        QStringList expected{"taskStarted " + id, QStringLiteral("progress %1 0 100").arg(id),
+                             QStringLiteral("taskRefused %1 %2").arg(id).arg(int(error)), "taskCancelled " + id};
+        if (task == Run::Upgrade)
+            expected.prepend("migrationStarted " + id + " fake-sdk");
+        QCOMPARE(seen.seen, expected);
         QCOMPARE(Fakes::snapshotTree(root), before);
         QCOMPARE(Fakes::readFile(file), bytes);
     }

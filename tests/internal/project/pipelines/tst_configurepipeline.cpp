@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 using Fakes::RecordingBuilder;
 using Pr::Private::FileList;
 using Utils::OsType;
@@ -458,11 +460,19 @@ private Q_SLOTS:
         Fakes::ManagerSignals seen(manager);
         Fakes::LogCapture log;
 
+        // Changed once the run's first step is done: its check, before the queue was built, read
+        // the file as this project's.
+        bool changed = false;
+        QObject::connect(&manager, &Pr::IProjectTaskManager::taskProgressChanged, &manager,
+                         [&](const QString &, const Pr::ProjectTaskData &, uint current, uint) {
+                             if (current > 0 && !std::exchange(changed, true))
+                                 QVERIFY(standing.isEmpty() ? QFile::remove(projectFile())
+                                                            : Fakes::writeFile(projectFile(), standing));
+                         }, Qt::DirectConnection);
         QVERIFY(manager.createConfigureProjectTask(m_fixture->request(root(), ID), projectFile(),
                                                    project({"host"}), m_list, Pr::MigrationFlags::None, false));
-        // The run starts from the event loop, once its queue is built.
-        QVERIFY(standing.isEmpty() ? QFile::remove(projectFile()) : Fakes::writeFile(projectFile(), standing));
         QVERIFY(seen.waitForEnds());
+        QVERIFY(changed);
 
         QCOMPARE(seen.count("taskFinished"), 1);
         if (standing.isEmpty()) {

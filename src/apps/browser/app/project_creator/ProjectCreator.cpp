@@ -57,6 +57,8 @@ ProjectCreator::ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCr
             &ProjectCreator::on_task_manager_progress);
     connect(&task_manager_, &Pr::IProjectTaskManager::taskIncomplete, this,
             &ProjectCreator::on_task_manager_incomplete);
+    connect(&task_manager_, &Pr::IProjectTaskManager::taskRefused, this,
+            &ProjectCreator::on_task_manager_refused);
     connect(&task_manager_, &Pr::IProjectTaskManager::stepsFailed, this,
             &ProjectCreator::on_task_manager_steps_failed);
     connect(&task_manager_, &Pr::IProjectTaskManager::changesKept, this,
@@ -592,6 +594,14 @@ void ProjectCreator::on_task_manager_incomplete(const QString &project_id, const
     const auto reason = entry->stage == Stage::Backup ? CreationFailure::Reason::BackupIncomplete
                                                       : CreationFailure::Reason::TaskIncomplete;
     fail(project_id, CreationFailure{reason, {}, {}});
+}
+
+void ProjectCreator::on_task_manager_refused(const QString &project_id, const Pr::ProjectTaskData &data,
+                                             Pr::Error error)
+{
+    // As a refusal when the task was asked for: it never ran.
+    if (own_task_entry(project_id, data.type))
+        fail(project_id, CreationFailure::taskRefused(error));
 }
 
 void ProjectCreator::on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,

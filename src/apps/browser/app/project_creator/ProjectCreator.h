@@ -288,6 +288,7 @@ private:
     void on_task_manager_progress(const QString &project_id, const Pr::ProjectTaskData &data,
                                   uint current, uint total);
     void on_task_manager_incomplete(const QString &project_id, const Pr::ProjectTaskData &data);
+    void on_task_manager_refused(const QString &project_id, const Pr::ProjectTaskData &data, Pr::Error error);
     void on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
                                       int count, const QStringList &paths);
     void on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,

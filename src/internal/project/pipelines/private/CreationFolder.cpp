@@ -4,6 +4,7 @@
 #include <project/processing/KilledRun.h>
 #include <project/processing/ProjectFolders.h>
 
+#include <fs/FolderRemovalGuard.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -70,10 +71,9 @@ tl::optional<Marker> readMarker(const QString &markerPath, const Fs::IFileSystem
 
 } // namespace
 
-CreationFolder::CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard)
+CreationFolder::CreationFolder(QString folder, bool made)
     : m_folder(std::move(folder))
     , m_made(made)
-    , m_guard(std::move(guard))
 {
 }
 
@@ -111,7 +111,7 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
         }
         made = true;
     }
-    CreationFolder result(folder, made, Fs::FolderRemovalGuard(fs));
+    CreationFolder result(folder, made);
     if (!writeRecordInRoot(folder, QLatin1String(CREATION_MARKER),
                            projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
         qCCritical(log_cat).noquote() << QStringLiteral("Failed to mark destination path (%1)").arg(folder);
@@ -136,7 +136,9 @@ void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSys
 void CreationFolder::undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs,
                           const QStringList &cutShort) const
 {
-    if (!m_guard.allows(m_folder)) {
+    // Looked at only where something goes: finding the user's folders takes the GUI thread
+    // several milliseconds, which each creation would wait for.
+    if (!Fs::FolderRemovalGuard(fs).allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }
@@ -187,7 +189,7 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile, 
 void CreationFolder::undoBeforeRun(const QString &projectId, const QString &projectFile,
                                    const Fs::IFileSystem &fs) const
 {
-    if (!m_guard.allows(m_folder)) {
+    if (!Fs::FolderRemovalGuard(fs).allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }

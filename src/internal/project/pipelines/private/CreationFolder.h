@@ -2,7 +2,6 @@
 
 #include <project/Error.h>
 #include <project/FileList.h>
-#include <fs/FolderRemovalGuard.h>
 
 #include <fs/IFileSystem.h>
 
@@ -34,7 +33,7 @@ public:
     // Removes what the task made: the entries its file list records, the project file and the
     // marker, then the folders that held only those, the folder itself when it was made here.
     // Whatever else is there by then is the user's and stays, with the folders that hold it; a
-    // folder the guard protects stays whole. Links are removed themselves, never followed, and
+    // folder the guard protects (the user's own folders, as they are then) stays whole. Links are removed themselves, never followed, and
     // each entry goes from its folder as the door opens it: nothing is removed through a link
     // that leads out, nor through a folder swapped for one meanwhile. The folders on the way to
     // `cutShort` (places a killed run was writing) go too, when empty. Any thread.
@@ -45,11 +44,10 @@ public:
     void undoBeforeRun(const QString &projectId, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
-    CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard);
+    CreationFolder(QString folder, bool made);
 
     QString m_folder;
     bool m_made;
-    Fs::FolderRemovalGuard m_guard;
 };
 
 } // namespace Pr::Private

@@ -4,9 +4,10 @@
 
 namespace Pr::Private {
 
-TaskBuild::TaskBuild(Build build, std::function<void()> undo, QThread *receiver)
+TaskBuild::TaskBuild(Build build, std::function<void()> undo, QThread *receiver, Check check)
     : m_build(std::move(build))
     , m_undo(std::move(undo))
+    , m_check(std::move(check))
     , m_receiver(receiver)
 {
 }
@@ -15,6 +16,15 @@ void TaskBuild::run()
 {
     if (!advance(State::Building))
         return undoDropped(nullptr);
+    if (const tl::expected<void, Error> checked = m_check ? m_check() : tl::expected<void, Error>(); !checked) {
+        // Nothing is left to take or drop: what the checks made is taken back here, once.
+        std::unique_lock lock(m_mutex);
+        if (m_state != State::Dropped)
+            m_refusal = checked.error();
+        m_state = State::Taken;
+        lock.unlock();
+        return undoDropped(nullptr);
+    }
     std::unique_ptr<ProjectProcessingTask> task = m_build();
     std::unique_lock lock(m_mutex);
     if (m_state == State::Dropped) {
@@ -44,6 +54,12 @@ std::unique_ptr<ProjectProcessingTask> TaskBuild::take()
     std::lock_guard lock(m_mutex);
     m_state = State::Taken;
     return std::move(m_task);
+}
+
+tl::optional<Error> TaskBuild::refusal() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_refusal;
 }
 
 void TaskBuild::drop()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <project/Error.h>
 #include <project/processing/ProjectProcessingTask.h>
+
+#include <tl/expected.hpp>
+#include <tl/optional.hpp>
 
 #include <functional>
 #include <memory>
@@ -18,15 +22,19 @@ class TaskBuild
 {
 public:
     using Build = std::function<std::unique_ptr<ProjectProcessingTask>()>;
+    using Check = std::function<tl::expected<void, Error>()>;
 
-    // `build` makes the task from copies alone; `undo` takes back what the checks made.
-    TaskBuild(Build build, std::function<void()> undo, QThread *receiver);
+    // `build` makes the task from copies alone; `undo` takes back what the checks made; `check`,
+    // when given, may refuse the task just before it is built.
+    TaskBuild(Build build, std::function<void()> undo, QThread *receiver, Check check = {});
 
-    // On a worker: builds the task, unless dropped before or meanwhile, and hands it to the
-    // receiver's thread.
+    // On a worker: checks and builds the task, unless dropped before or meanwhile, and hands it
+    // to the receiver's thread. A refusal builds nothing and takes back what the checks made.
     void run();
-    // The built task, once; null when the build was dropped.
+    // The built task, once; null when the build was dropped or refused.
     std::unique_ptr<ProjectProcessingTask> take();
+    // Why the check refused the task; nothing when it did not. Once the task was taken.
+    tl::optional<Error> refusal() const;
     // Does nothing once the task was taken.
     void drop();
 
@@ -40,10 +48,12 @@ private:
 
     Build m_build;
     std::function<void()> m_undo;
+    Check m_check;
     QThread *const m_receiver;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     State m_state = State::Waiting;
     std::unique_ptr<ProjectProcessingTask> m_task;
+    tl::optional<Error> m_refusal;
 };
 
 } // namespace Pr::Private

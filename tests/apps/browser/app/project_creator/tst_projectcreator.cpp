@@ -313,6 +313,7 @@ struct Creator
     void managerFinished(Pr::TaskType type) { Q_EMIT manager.taskFinished(PROJECT_ID, data(type)); }
     void managerCancelled(Pr::TaskType type) { Q_EMIT manager.taskCancelled(PROJECT_ID, data(type)); }
     void managerIncomplete(Pr::TaskType type) { Q_EMIT manager.taskIncomplete(PROJECT_ID, data(type)); }
+    void managerRefused(Pr::TaskType type, Pr::Error error) { Q_EMIT manager.taskRefused(PROJECT_ID, data(type), error); }
     void managerStepsFailed(Pr::TaskType type, int count) { Q_EMIT manager.stepsFailed(PROJECT_ID, data(type), count, {}); }
 
     // The held download of the operation ("downloadSdk", "downloadTemplate"), or null.
@@ -519,6 +520,17 @@ void tst_ProjectCreator::order_data()
            })
         << QStringList{blockSdk, "started 4", "call createBackupProjectTask", "failed TaskRefused project error 4",
                        unblockSdk, "configure returned 1"};
+
+    QTest::newRow("a configure refused once started: failed with the manager's error, its cancel ignored")
+        << Package::None << Package::None
+        << Steps([](Creator &c) {
+               c.configure(tl::nullopt);
+               c.managerProgress(T::Configure, 0);
+               c.managerRefused(T::Configure, Pr::Error::OtherProject);
+               c.managerCancelled(T::Configure);
+           })
+        << QStringList{blockSdk, "started 2", "call createConfigureProjectTask", "configure returned 1",
+                       "progress 0/100", "failed TaskRefused project error 20", unblockSdk};
 
     QTest::newRow("a name that cannot be written: nothing queued, nothing blocked")
         << Package::Installed << Package::Installed
