@@ -91,10 +91,24 @@ QStringList userFolders(const Fs::IFileSystem &fs, const QString &configHome, co
 } // namespace
 
 FolderRemovalGuard::FolderRemovalGuard(const Fs::IFileSystem &fs)
+    : FolderRemovalGuard(namedFolders(fs))
+{
+}
+
+FolderRemovalGuard::FolderRemovalGuard(const QStringList &named)
+{
+    for (const QString &location : named) {
+        // Qt takes a damaged line of user-dirs.dirs as it stands, which names no folder.
+        if (QDir::isAbsolutePath(location))
+            protect(location);
+    }
+}
+
+QStringList FolderRemovalGuard::namedFolders(const Fs::IFileSystem &fs)
 {
     const QString home = homeFolder();
     const QString configHome = xdgBaseFolder("XDG_CONFIG_HOME", home, QStringLiteral(".config"));
-    const QStringList locations = QStringList{
+    return QStringList{
         home,
         configHome,
         xdgBaseFolder("XDG_DATA_HOME", home, QStringLiteral(".local/share")),
@@ -111,11 +125,6 @@ FolderRemovalGuard::FolderRemovalGuard(const Fs::IFileSystem &fs)
         QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
         QStandardPaths::writableLocation(QStandardPaths::MoviesLocation),
     } + userFolders(fs, configHome, home);
-    for (const QString &location : locations) {
-        // Qt takes a damaged line of user-dirs.dirs as it stands, which names no folder.
-        if (QDir::isAbsolutePath(location))
-            protect(location);
-    }
 }
 
 void FolderRemovalGuard::protect(const QString &location)

@@ -76,7 +76,8 @@ Q_SIGNALS:
     // `total` is 100 for the tasks that write project files.
     void taskProgressChanged(QString project_id, Pr::ProjectTaskData data, uint current,
                              uint total);
-    // A configure task moves the project to an SDK of another version; before its taskStarted.
+    // A configure task moves the project to an SDK of another version: once it passed its checks,
+    // before it runs; a refused one moves nothing.
     void migrationStarted(Pr::Config config, QString sdk_id_from) const;
     // A configure or cross-OS task ended normally; before its taskFinished.
     void migrationFinished(QString project_id, Pr::MigrationReport report);

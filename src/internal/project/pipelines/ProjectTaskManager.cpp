@@ -12,6 +12,8 @@
 #include <tbb/Queue.h>
 #include <utils/Version.h>
 
+#include <utility>
+
 namespace Pr {
 
 namespace {
@@ -71,10 +73,11 @@ tl::expected<void, Error> ProjectTaskManager::createConfigureProjectTask(
     if (!prepared)
         return refuse("createConfigureProjectTask", id, prepared.error());
     const ProjectTaskData data{config.name, config, false, TaskType::Configure, {}};
-    emit_migration_started_if_needed(project, config);
     const bool changesSdk = project.getHostSdk().id.toUtf8() != config.sdkId;
+    auto migration = migration_of(project, config);
     start_build(id, true, std::move(*prepared), timer, data);
     tasks_.at(id).changesSdk = changesSdk;
+    tasks_.at(id).migration = std::move(migration);
     return {};
 }
 
@@ -216,6 +219,8 @@ void ProjectTaskManager::on_task_built(const QString &id, bool migrates, const P
     entry.processingTask = task.get();
     entry.migrationTask = migrates ? task.get() : nullptr;
     entry.task = std::move(task);
+    if (const auto migration = std::exchange(entry.migration, tl::nullopt))
+        Q_EMIT migrationStarted(migration->first, migration->second);
     run_task(id, data);
 }
 
@@ -334,17 +339,18 @@ QStringList ProjectTaskManager::added_entries(const QString &id) const
                                                           : QStringList();
 }
 
-void ProjectTaskManager::emit_migration_started_if_needed(const Project &project,
-                                                          const Config &config) const
+tl::optional<std::pair<Config, QString>> ProjectTaskManager::migration_of(const Project &project,
+                                                                       const Config &config) const
 {
     const tl::expected<Sdk, Error> find_result =
         package_provider_.findSdkById(QString::fromUtf8(config.sdkId.constData()));
-    BASE_ASSERT(find_result, return);
+    BASE_ASSERT(find_result, return tl::nullopt);
     const Sdk from = project.getHostSdk();
     const tl::optional<qint8> order =
         Utils::versionCompare(find_result->version, from.version, Utils::VersionCompareMode::WithSuffix);
     if (order && *order != 0)
-        Q_EMIT migrationStarted(config, from.id);
+        return std::make_pair(config, from.id);
+    return tl::nullopt;
 }
 
 void ProjectTaskManager::emit_migration_finished_if_needed(const QString &id)

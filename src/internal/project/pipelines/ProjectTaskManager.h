@@ -6,11 +6,14 @@
 
 #include <fs/IFileSystem.h>
 
+#include <tl/optional.hpp>
+
 #include <QElapsedTimer>
 #include <QHashFunctions>
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace Pr {
 
@@ -78,6 +81,9 @@ private:
         bool cancellable = false;
         // A configure that moves the project to another SDK: all it places comes with that SDK.
         bool changesSdk = false;
+        // The request and the SDK it moves the project from, for migrationStarted once the task
+        // passed its checks: a refused one moves nothing.
+        tl::optional<std::pair<Config, QString>> migration;
     };
 
     struct IdHash
@@ -112,7 +118,8 @@ private:
     bool changes_sdk(const QString &id) const;
     // What the id's task placed that the project did not have; none for a task that places none.
     QStringList added_entries(const QString &id) const;
-    void emit_migration_started_if_needed(const Project &project, const Config &config) const;
+    // The request and the SDK it moves the project from, when it moves it to an SDK of another version.
+    tl::optional<std::pair<Config, QString>> migration_of(const Project &project, const Config &config) const;
     void emit_migration_finished_if_needed(const QString &id);
     void log_elapsed_time_if_needed(const QString &id, const ProjectTaskData &data) const;
 

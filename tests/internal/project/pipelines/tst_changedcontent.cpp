@@ -1166,10 +1166,8 @@ private Q_SLOTS:
         QVERIFY(started);
         QVERIFY(seen.waitForEnds());
         const QString id = saved->project.id;
-        QStringList expected{"taskStarted " + id, QStringLiteral("progress %1 0 100").arg(id),
+        const QStringList expected{"taskStarted " + id, QStringLiteral("progress %1 0 100").arg(id),
                              QStringLiteral("taskRefused %1 %2").arg(id).arg(int(error)), "taskCancelled " + id};
-        if (task == Run::Upgrade)
-            expected.prepend("migrationStarted " + id + " fake-sdk");
         QCOMPARE(seen.seen, expected);
         QCOMPARE(Fakes::snapshotTree(root), before);
         QCOMPARE(Fakes::readFile(file), bytes);

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(seen.waitForEnds());
 
         QCOMPARE(seen.withoutProgress(),
-                 QStringList({"migrationStarted p-1 fake-sdk", "taskStarted p-1", "migrationFinished p-1",
+                 QStringList({"taskStarted p-1", "migrationStarted p-1 fake-sdk", "migrationFinished p-1",
                               "taskFinished p-1"}));
         const Pr::MigrationReport &report = seen.reports.last();
         QVERIFY(!report.failed);

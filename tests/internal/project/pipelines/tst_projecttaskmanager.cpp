@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(m_signals->waitForEnds());
 
         QCOMPARE(m_signals->withoutProgress(),
-                 QStringList({"migrationStarted p-1 old-sdk", "taskStarted p-1",
+                 QStringList({"taskStarted p-1", "migrationStarted p-1 old-sdk",
                               "migrationFinished p-1", "taskFinished p-1"}));
         QCOMPARE(m_signals->progress(ID).last(), 100u);
         QVERIFY(!m_signals->progress(ID).contains(0));
@@ -273,6 +273,24 @@ private Q_SLOTS:
         QCOMPARE(atEnd, folder.startsWith("made") ? QStringList{"gone"} : usersBefore);
         QVERIFY(log.texts(QtInfoMsg, "Project").filter("Project is created").isEmpty());
         QVERIFY(m_signals->data.first().cancellable);
+    }
+
+    // The user's folders are named on the GUI thread when the creation's folder is prepared, as
+    // the settings name some of them then: made on another thread later, the guard read the settings
+    // while the GUI thread used them, and named another folder, or none.
+    void aCancelledCreationKeepsTheFolderTheSettingsNamedTheUsersWhenItStarted()
+    {
+        m_fixture->packages.fs.setDocumentsLocation(root());
+        const auto restore = qScopeGuard([this] { m_fixture->packages.fs.setDocumentsLocation(QString()); });
+        Fakes::LogCapture log;
+
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        m_fixture->packages.fs.setDocumentsLocation(path("elsewhere"));
+        m_manager->cancelTask(ID);
+        QVERIFY(m_signals->waitForEnds());
+
+        QVERIFY(QFileInfo(root()).isDir());
+        QVERIFY(!log.texts(QtWarningMsg, "Project").filter("Folder removal refused").isEmpty());
     }
 
     // Only a new project may be cancelled: the others end normally.

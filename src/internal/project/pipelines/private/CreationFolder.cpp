@@ -71,9 +71,10 @@ tl::optional<Marker> readMarker(const QString &markerPath, const Fs::IFileSystem
 
 } // namespace
 
-CreationFolder::CreationFolder(QString folder, bool made)
+CreationFolder::CreationFolder(QString folder, bool made, QStringList protectedFolders)
     : m_folder(std::move(folder))
     , m_made(made)
+    , m_protectedFolders(std::move(protectedFolders))
 {
 }
 
@@ -111,7 +112,7 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
         }
         made = true;
     }
-    CreationFolder result(folder, made);
+    CreationFolder result(folder, made, Fs::FolderRemovalGuard::namedFolders(fs));
     if (!writeRecordInRoot(folder, QLatin1String(CREATION_MARKER),
                            projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
         qCCritical(log_cat).noquote() << QStringLiteral("Failed to mark destination path (%1)").arg(folder);
@@ -136,9 +137,9 @@ void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSys
 void CreationFolder::undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs,
                           const QStringList &cutShort) const
 {
-    // Looked at only where something goes: finding the user's folders takes the GUI thread
-    // several milliseconds, which each creation would wait for.
-    if (!Fs::FolderRemovalGuard(fs).allows(m_folder)) {
+    // Looked at only where something goes: looking at the user's folders took the GUI thread
+    // several milliseconds, which each creation waited for.
+    if (!Fs::FolderRemovalGuard(m_protectedFolders).allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }
@@ -189,7 +190,7 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile, 
 void CreationFolder::undoBeforeRun(const QString &projectId, const QString &projectFile,
                                    const Fs::IFileSystem &fs) const
 {
-    if (!Fs::FolderRemovalGuard(fs).allows(m_folder)) {
+    if (!Fs::FolderRemovalGuard(m_protectedFolders).allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }

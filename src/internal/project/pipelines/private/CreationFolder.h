@@ -8,6 +8,7 @@
 #include <tl/expected.hpp>
 
 #include <QString>
+#include <QStringList>
 
 // The folder a new project is made in. While the project is being made the folder holds the
 // marker file with the project's id and, on a second line, "made" when the creation made the
@@ -33,7 +34,8 @@ public:
     // Removes what the task made: the entries its file list records, the project file and the
     // marker, then the folders that held only those, the folder itself when it was made here.
     // Whatever else is there by then is the user's and stays, with the folders that hold it; a
-    // folder the guard protects (the user's own folders, as they are then) stays whole. Links are removed themselves, never followed, and
+    // folder the guard protects (the user's own folders, as named when the folder was prepared)
+    // stays whole. Links are removed themselves, never followed, and
     // each entry goes from its folder as the door opens it: nothing is removed through a link
     // that leads out, nor through a folder swapped for one meanwhile. The folders on the way to
     // `cutShort` (places a killed run was writing) go too, when empty. Any thread.
@@ -44,10 +46,12 @@ public:
     void undoBeforeRun(const QString &projectId, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
-    CreationFolder(QString folder, bool made);
+    CreationFolder(QString folder, bool made, QStringList protectedFolders);
 
     QString m_folder;
     bool m_made;
+    // Named on the GUI thread, whose settings name some; looked at only where something goes.
+    QStringList m_protectedFolders;
 };
 
 } // namespace Pr::Private
