@@ -2,17 +2,24 @@
 #include "PipelineFixture.h"
 
 #include <project/Project.h>
+#include <project/ProjectRecord.h>
 #include <project/content/ProjectFiles.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/processing/FileListTags.h>
 
 #include <fakes/fs/FileTree.h>
+#include <fakes/standins/FakeProgram.h>
 
 #include <fs/Utils.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDirIterator>
 #include <QMetaEnum>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +109,74 @@ private Q_SLOTS:
         }
         for (const QString &entry : Fakes::listTree(parent.path()))
             QVERIFY2(entry.startsWith("demo/"), qPrintable(entry));
+    }
+
+    // A name that the project file holds, edited by hand, reaches the make file of the next run as
+    // the project's name only where the record reads as the project's: the real make, building
+    // and running the application with a stand-in compiler, then runs no command the name holds.
+    void aNameReadBackFromTheProjectFileRunsNoCommandInMake_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("plain") << "demo" << true;
+        QTest::newRow("letters of other scripts, space, hyphen") << QString::fromUtf8("dé mo-ünï_1") << true;
+        QTest::newRow("make's function") << "x$(shell touch MARKER)" << false;
+        QTest::newRow("make's variable") << "x$$(touch MARKER)" << false;
+        QTest::newRow("shell's sequence") << "x;touch MARKER" << false;
+        QTest::newRow("shell's command") << "x`touch MARKER`" << false;
+        QTest::newRow("a line of its own") << "x\n\ttouch MARKER" << false;
+        QTest::newRow("make's comment") << "x # touch MARKER" << false;
+    }
+
+    void aNameReadBackFromTheProjectFileRunsNoCommandInMake()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reads);
+        Fakes::PipelineFixture fixture;
+        QVERIFY(fixture.installSdk());
+        const QTemporaryDir parent;
+        const QString root = parent.filePath("demo");
+        const QString projectFile = Fs::join(root, "demo.project");
+        Pr::Config config = fixture.request(root, ID);
+        config.appApi = AppApi::Cpp_GnuMake;
+        Pr::ProjectTaskManager manager(fixture.packages.fs, fixture.packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QVERIFY(manager.createNewProjectTask(config, projectFile, tl::nullopt));
+        QVERIFY(seen.waitForEnds());
+        QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(projectFile)).object();
+        QJsonObject settings = json.value("project_settings").toObject();
+        settings.insert("name", name);
+        json.insert("project_settings", settings);
+        QVERIFY(Fakes::writeFile(projectFile, QJsonDocument(json).toJson()));
+
+        const int folder = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const auto record = Pr::readProjectRecord(folder, "demo.project", ID);
+        ::close(folder);
+        QCOMPARE(bool(record), reads);
+        if (record) {
+            // The next run's make file, as a configure with that name fills it.
+            Pr::Config renamed = fixture.request(parent.filePath("next"), "p-2");
+            renamed.appApi = AppApi::Cpp_GnuMake;
+            renamed.name = record->project.settings.name;
+            QVERIFY(manager.createNewProjectTask(renamed, parent.filePath("next/next.project"), tl::nullopt));
+            QVERIFY(seen.waitForEnds());
+            QCOMPARE(seen.count("taskFinished"), 2);
+            const QString source = parent.filePath("next/source");
+            QVERIFY(Fakes::makeTree(source, {"main.cpp"}));
+            const QString compiler = Fakes::installFakeProgram(parent.filePath("tools"), "c++");
+            for (const QString &goal : {"print-sources", "all", "run"}) {
+                QProcess make;
+                make.setWorkingDirectory(source);
+                make.start("make", {"CXX=" + compiler, goal});
+                QVERIFY(make.waitForFinished(60000));
+                // Read by make whole: the others may stop where the stand-in leaves no program.
+                if (goal == QLatin1String("print-sources"))
+                    QCOMPARE(make.exitCode(), 0);
+            }
+        }
+        QDirIterator found(parent.path(), {"MARKER"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!found.hasNext(), qPrintable(found.hasNext() ? found.next() : QString()));
     }
 };
 
