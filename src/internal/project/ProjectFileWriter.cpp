@@ -57,11 +57,12 @@ tl::expected<Project, Error> ProjectFileWriter::save(const QString &filepath, co
     const tl::expected<Fs::Descriptor, Error> folder = openFolderOf(filepath);
     if (!folder)
         return tl::make_unexpected(leftAsItIs(filepath, folder.error()));
-    const tl::expected<ProjectRecord, Error> standing =
-        readProjectRecord(folder->get(), QFileInfo(filepath).fileName(), found.id);
+    // The list the file holds is the run's to write: only the project's settings are read.
+    const tl::expected<Project, Error> standing =
+        readRecordedProject(folder->get(), QFileInfo(filepath).fileName(), found.id);
     if (!standing && standing.error() != Error::FileNotFound && standing.error() != Error::Empty)
         return tl::make_unexpected(leftAsItIs(filepath, standing.error()));
-    const Project project = standing ? withEditsSince(found, written, standing->project) : written;
+    const Project project = standing ? withEditsSince(found, written, *standing) : written;
     return write(folder->get(), filepath, project, files).map([&project] { return project; });
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cerrno>
 
@@ -27,7 +28,11 @@ Error whyNotRead(int folder, const QString &name)
 
 } // namespace
 
-tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &name, const QString &id)
+namespace {
+
+// The record's object with the project it holds.
+tl::expected<std::pair<QJsonObject, Project>, Error> readRecordObject(int folder, const QString &name,
+                                                                      const QString &id)
 {
     const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFileBelow(folder, name, Project::FILE_SIZE_LIMIT);
     if (!bytes)
@@ -42,7 +47,23 @@ tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &
         return tl::make_unexpected(project.error());
     if (project->id != id)
         return tl::make_unexpected(Error::OtherProject);
-    return ProjectRecord{std::move(*project), Project::extractFileList(document.object())};
+    return std::make_pair(document.object(), std::move(*project));
+}
+
+} // namespace
+
+tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &name, const QString &id)
+{
+    return readRecordObject(folder, name, id).map([](std::pair<QJsonObject, Project> &&read) {
+        return ProjectRecord{std::move(read.second), Project::extractFileList(read.first)};
+    });
+}
+
+tl::expected<Project, Error> readRecordedProject(int folder, const QString &name, const QString &id)
+{
+    return readRecordObject(folder, name, id).map([](std::pair<QJsonObject, Project> &&read) {
+        return std::move(read.second);
+    });
 }
 
 tl::expected<Fs::Descriptor, Error> openFolderOf(const QString &filepath)

@@ -29,6 +29,8 @@ struct ProjectRecord
 // error of Project::fromRecord (a newer program's version, a name no tool takes, a setting the
 // program does not know).
 tl::expected<ProjectRecord, Error> readProjectRecord(int folder, const QString &name, const QString &id);
+// The same for the project alone, the file list not read.
+tl::expected<Project, Error> readRecordedProject(int folder, const QString &name, const QString &id);
 // Why an entry, or the folder it is in, could not be opened or looked at, from the errno of the
 // call: FileNotFound where it is not there, NotReadable where it is closed to this user,
 // UnsupportedType otherwise.

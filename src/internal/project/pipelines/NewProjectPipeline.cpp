@@ -141,6 +141,7 @@ Prepared prepareNewProjectTask(Config config, QString projectFilePath, const Pac
                                 task->completesCreationOf(id);
                                 return task;
                             },
+                            {},
                             {}};
     }
     const tl::expected<Sdk, Error> sdk = findRequestedSdk(config, provider);
@@ -168,7 +169,7 @@ Prepared prepareNewProjectTask(Config config, QString projectFilePath, const Pac
     auto undo = [fs = &fs, folder = *folder, projectFilePath, id = config.id] {
         folder.undoBeforeRun(id, projectFilePath, *fs);
     };
-    return PreparedTask{std::move(build), std::move(undo)};
+    return PreparedTask{std::move(build), std::move(undo), {}};
 }
 
 void appendSingleCreatedContentTasks(IProjectProcessingTask &task, const Config &config,

@@ -76,12 +76,16 @@ void shareInRuns(int workers, int count, const std::function<void(int index)> &w
     shareRuns(workers, count, eachIndexOf(work));
 }
 
-void shareRuns(int workers, int count, const std::function<void(int first, int end)> &work)
+int runLength(int workers, int count)
 {
     // Short enough that the threads end together, long enough that they seldom meet.
     constexpr int LONGEST_RUN = 256;
-    const int run = std::clamp(count / (std::max(workers, 1) * 16), 1, LONGEST_RUN);
-    share(workers, count, run, work, {});
+    return std::clamp(count / (std::max(workers, 1) * 16), 1, LONGEST_RUN);
+}
+
+void shareRuns(int workers, int count, const std::function<void(int first, int end)> &work)
+{
+    share(workers, count, runLength(workers, count), work, {});
 }
 
 } // namespace Pr::Private

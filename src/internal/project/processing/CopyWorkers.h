@@ -22,6 +22,8 @@ int shareAmongWorkers(int workers, int count, const std::function<void(int index
 // files made side by side in one folder wait for each other on it, so the threads do better in
 // folders of their own.
 void shareInRuns(int workers, int count, const std::function<void(int index)> &work);
+// How many indices each run takes in shareRuns.
+int runLength(int workers, int count);
 // The same handing each thread the whole run it takes, the indices from first up to end: work
 // done for a run as a whole (one look at a folder, one write of the journal) is not done per index.
 void shareRuns(int workers, int count, const std::function<void(int first, int end)> &work);

@@ -118,12 +118,16 @@ QStringList recordedLinks(const QString &root, const FileList &list, const QSet<
     return links;
 }
 
-// A link placed by this copy: where it was asked for and where it went.
+} // namespace
+
+// A link placed by a folder's copy: where it was asked for and where it went.
 struct PlacedLink
 {
     QString relative;
     QString placed;
 };
+
+namespace {
 
 // Links that stay in their source folder may still lead out where they land, through what the
 // project holds: the new ones and those recorded before are looked at again on disk, and those
@@ -200,43 +204,6 @@ tl::optional<QString> copyFoundSource(const OpenedSource &from, const QString &r
     const tl::optional<PlacedFile> placed =
         copyFoundSources({from}, {{relative, QString(), QString()}}, root, list, fs).front();
     return placed ? tl::optional<QString>(placed->written) : tl::nullopt;
-}
-
-struct FileToCopy
-{
-    // Below the copied folder.
-    QString source;
-    QString relative;
-    // The folder the file goes into when it was placed in this copy; else placed when it is copied.
-    QString folder;
-};
-
-// Copies the files of the opened tree on the workers and records those copied in their order;
-// false when one failed.
-bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &files, const QString &root,
-               FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
-{
-    std::vector<tl::optional<PlacedFile>> placed(size_t(files.size()));
-    // A run of files is placed as one batch of the door.
-    shareRuns(workers, int(files.size()), [&](int first, int end) {
-        QVector<OpenedSource> from;
-        QVector<FileToPlace> to;
-        for (int index = first; index < end; ++index) {
-            const FileToCopy &file = files[index];
-            from.append({tree, file.source, Fs::join(shownPath, file.source)});
-            to.append({file.relative, file.folder, QString()});
-        }
-        std::vector<tl::optional<PlacedFile>> run = copyFoundSources(from, to, root, list, fs);
-        std::move(run.begin(), run.end(), placed.begin() + first);
-    });
-    bool complete = true;
-    for (int i = 0; i < files.size(); ++i) {
-        if (const tl::optional<PlacedFile> &file = placed[size_t(i)])
-            recordPlacedFile(list, files[i].relative, file->written, tag, os, file->digest);
-        else
-            complete = false;
-    }
-    return complete;
 }
 
 // Whether nothing is at the entry found, not even a link.
@@ -443,55 +410,87 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
     return PlacedFolder{*made, placed, folder ? standingFolderOwner(root, relative, *at, list) : Owner::Program};
 }
 
-bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
-                   FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                   const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers)
+struct FolderCopy::Tree
 {
-    const QString &folder = source.path();
-    const tl::optional<Fs::FoundEntry> found = source.find("copyDirectory");
-    if (!found)
-        return false;
-    afterSourceCheck();
+    struct File
+    {
+        // Below the copied folder.
+        QString source;
+        QString relative;
+        // The folder the file goes into when it was placed in this copy; else placed when it is
+        // copied.
+        QString folder;
+    };
+
     // Listed and read through the folder the check opened, whatever its path leads to by now.
-    const Fs::Descriptor tree =
-        Fs::openBelow(found->folder.get(), QFile::decodeName(found->name), O_PATH | O_DIRECTORY);
+    Fs::Descriptor folder;
+    QVector<File> files;
+    // What was placed for each file, by the run that copied it.
+    std::vector<tl::optional<PlacedFile>> placed;
+    QVector<PlacedLink> links;
+    int runLength = 1;
+    bool complete = true;
+    bool foldersMade = true;
+};
+
+FolderCopy::FolderCopy(CopySource source, QString root, QString relative, FileList &list, QString tag,
+                       const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os)
+    : m_source(std::move(source))
+    , m_root(std::move(root))
+    , m_relative(std::move(relative))
+    , m_list(list)
+    , m_tag(std::move(tag))
+    , m_fs(fs)
+    , m_filter(std::move(filter))
+    , m_contentOnly(contentOnly)
+    , m_os(os)
+{
+}
+
+FolderCopy::~FolderCopy() = default;
+
+int FolderCopy::prepare(int workers)
+{
+    const QString &folder = m_source.path();
+    const tl::optional<Fs::FoundEntry> found = m_source.find("copyDirectory");
+    if (!found)
+        return 0;
+    afterSourceCheck();
+    Fs::Descriptor tree = Fs::openBelow(found->folder.get(), QFile::decodeName(found->name), O_PATH | O_DIRECTORY);
     if (tree.get() < 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
-        return false;
+        return 0;
     }
-    const tl::optional<PlacedFolder> top = placeFolder(root, relative, list, tag, fs, os);
-    const tl::optional<QString> destination = top ? tl::optional<QString>(top->path) : tl::nullopt;
-    if (!destination) {
+    const tl::optional<PlacedFolder> top = placeFolder(m_root, m_relative, m_list, m_tag, m_fs, m_os);
+    if (!top) {
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)")
-                                            .arg(QFileInfo(Fs::join(root, relative)).absoluteFilePath());
-        return false;
+                                            .arg(QFileInfo(Fs::join(m_root, m_relative)).absoluteFilePath());
+        return 0;
     }
-    if (!contentOnly) {
-        list.addRecursively(top->relative, tag);
-        list.addOsRecursively(top->relative, os);
+    m_tree = std::make_unique<Tree>();
+    m_tree->folder = std::move(tree);
+    if (!m_contentOnly) {
+        m_list.addRecursively(top->relative, m_tag);
+        m_list.addOsRecursively(top->relative, m_os);
     }
     // The user's folder stays theirs whatever the copy puts in it, recorded or not.
     if (top->standing == Owner::User)
-        recordStanding(list, top->relative, top->standing, tag, os);
-    bool complete = true;
-    bool foldersMade = true;
-    QVector<PlacedLink> links;
-    QVector<FileToCopy> files;
+        recordStanding(m_list, top->relative, top->standing, m_tag, m_os);
     // Where each folder landed: two folders in one place take the files of both, whose copies
     // must then keep their order.
-    QSet<QString> placedFolders{*destination};
+    QSet<QString> placedFolders{top->path};
     bool foldersAliased = false;
     // Each source folder with the place its copy was given, checked for links once: its files go
     // there, and only their own names are looked at again, as the copy clears a link there.
-    QHash<QString, QString> placeOfFolder{{QString(), *destination}};
+    QHash<QString, QString> placeOfFolder{{QString(), top->path}};
     // And its path relative to the root: beside the user's entry that stands at its place.
     QHash<QString, QString> relativeOfFolder{{QString(), top->relative}};
-    const Fs::TreeListing listing = Fs::listTreeBelow(tree.get(), folder, filter);
+    const Fs::TreeListing listing = Fs::listTreeBelow(m_tree->folder.get(), folder, m_filter);
     // What cannot be read whole is not copied as though it were empty: the copy fails, naming it.
     for (const QString &unread : listing.unread) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Entry of the copied folder can't be read or named (%1)").arg(Fs::join(folder, unread));
-        complete = false;
+        m_tree->complete = false;
     }
     for (const Fs::TreeEntry &entry : listing.entries) {
         if (listing.unread.contains(entry.relative))
@@ -501,31 +500,83 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         const QString placedFolder = placeOfFolder.value(sourceFolder);
         const QString entryRelative = Fs::join(relativeOfFolder.value(sourceFolder), entry.relative.mid(separator + 1));
         if (entry.kind == Fs::TreeEntry::Kind::Link) {
-            if (const tl::optional<QString> placed =
-                    copyLink(tree.get(), entry.relative, folder, root, entryRelative, list, placedFolder))
-                links.append({entryRelative, *placed});
+            if (const tl::optional<QString> placed = copyLink(m_tree->folder.get(), entry.relative, folder, m_root,
+                                                              entryRelative, m_list, placedFolder))
+                m_tree->links.append({entryRelative, *placed});
             else
-                complete = false;
+                m_tree->complete = false;
         } else if (entry.kind == Fs::TreeEntry::Kind::Folder) {
-            const tl::optional<PlacedFolder> created = placeFolder(root, entryRelative, list, tag, fs, os);
+            const tl::optional<PlacedFolder> created = placeFolder(m_root, entryRelative, m_list, m_tag, m_fs, m_os);
             if (!created) {
-                foldersMade = false;
+                m_tree->foldersMade = false;
                 break;
             }
-            recordStanding(list, created->relative, created->standing, tag, os);
+            recordStanding(m_list, created->relative, created->standing, m_tag, m_os);
             foldersAliased = foldersAliased || placedFolders.contains(created->path);
             placedFolders.insert(created->path);
             placeOfFolder.insert(entry.relative, created->path);
             relativeOfFolder.insert(entry.relative, created->relative);
         } else {
-            files.append({entry.relative, entryRelative, placedFolder});
+            m_tree->files.append({entry.relative, entryRelative, placedFolder});
         }
     }
-    complete = copyFiles(tree.get(), folder, files, root, list, tag, fs, os, foldersAliased ? 1 : workers)
-               && complete;
-    if (!foldersMade)
+    const int count = m_tree->files.size();
+    m_tree->placed.resize(size_t(count));
+    m_tree->runLength = foldersAliased ? std::max(count, 1) : runLength(workers, count);
+    return (count + m_tree->runLength - 1) / m_tree->runLength;
+}
+
+void FolderCopy::copyRun(int index)
+{
+    // A run of files is placed as one batch of the door.
+    const int first = index * m_tree->runLength;
+    const int end = std::min(first + m_tree->runLength, int(m_tree->files.size()));
+    QVector<OpenedSource> from;
+    QVector<FileToPlace> to;
+    for (int i = first; i < end; ++i) {
+        const Tree::File &file = m_tree->files[i];
+        from.append({m_tree->folder.get(), file.source, Fs::join(m_source.path(), file.source)});
+        to.append({file.relative, file.folder, QString()});
+    }
+    std::vector<tl::optional<PlacedFile>> run = copyFoundSources(from, to, m_root, m_list, m_fs);
+    std::move(run.begin(), run.end(), m_tree->placed.begin() + first);
+}
+
+bool FolderCopy::placedLinks() const
+{
+    return m_tree && !m_tree->links.isEmpty();
+}
+
+bool FolderCopy::copyWhole(int workers)
+{
+    const int runs = prepare(workers);
+    shareAmongWorkers(workers, runs, [this](int index) { copyRun(index); });
+    return record();
+}
+
+bool copyDirectory(const CopySource &source, const QString &root, const QString &relative, FileList &list,
+                   const QString &tag, const Fs::IFileSystem &fs, const PathFilter &filter, bool contentOnly,
+                   Utils::OsType os, int workers)
+{
+    return FolderCopy(source, root, relative, list, tag, fs, filter, contentOnly, os).copyWhole(workers);
+}
+
+bool FolderCopy::record()
+{
+    if (!m_tree)
         return false;
-    return (links.isEmpty() || keepLinksInside(links, root, list, tag, fs, os)) && complete;
+    // What the listing held is let go here, on the job's thread, not with the task on another.
+    const std::unique_ptr<Tree> tree = std::move(m_tree);
+    bool complete = tree->complete;
+    for (int i = 0; i < tree->files.size(); ++i) {
+        if (const tl::optional<PlacedFile> &file = tree->placed[size_t(i)])
+            recordPlacedFile(m_list, tree->files[i].relative, file->written, m_tag, m_os, file->digest);
+        else
+            complete = false;
+    }
+    if (!tree->foldersMade)
+        return false;
+    return (tree->links.isEmpty() || keepLinksInside(tree->links, m_root, m_list, m_tag, m_fs, m_os)) && complete;
 }
 
 QByteArray replacedByRegExp(const QByteArray &content, const QString &pattern, const QString &replacement)

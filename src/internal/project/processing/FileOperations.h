@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // The file work under every file subtask of a project task. A destination is the project root
 // plus a path relative to it, which is what the file list records; a link on its way is followed
@@ -107,18 +108,57 @@ tl::optional<PlacedFolder> placeFolder(const QString &root, const QString &relat
 // destination folder and its ancestors are recorded too. The tree is listed and its files opened
 // through the source folder that find() opened, no link below it entered. A recorded file there
 // that the user changed is kept, its copy going to its side file (sideFileOf). The folders and
-// links are made in the order of the listing, the files then copied by the workers (one where
-// folders of the destination are one folder under two names, through links). A file that fails or
-// is refused (a link put in its place since the listing) is logged and skipped, and the copy goes
-// on but fails; a folder that cannot be created ends it, once the files listed before it are
-// copied. Links never lead out: one whose relative target, resolved in the source folder link by
-// link, stays inside it is recreated with the same target, any other is left out; once the tree is
-// copied, every link the list records that leads out of the project on disk is removed, unless it
-// is the user's change. Links go through the door as files do (placeLink); folders are made
+// links are made in the order of the listing, the files then copied by the workers (in one run
+// where folders of the destination are one folder under two names, through links). A file that
+// fails or is refused (a link put in its place since the listing) is logged and skipped, and the
+// copy goes on but fails; a folder that cannot be created ends it, once the files listed before it
+// are copied. Links never lead out: one whose relative target, resolved in the source folder link
+// by link, stays inside it is recreated with the same target, any other is left out; once the tree
+// is copied, every link the list records that leads out of the project on disk is removed, unless
+// it is the user's change. Links go through the door as files do (placeLink); folders are made
 // through it (makeProjectFolder).
-bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
-                   FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                   const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers);
+//
+// In three stages, so that a job's workers take its file copies together with those of the steps
+// beside it: prepare() and record() on the file list's thread, copyRun() on any thread between them.
+class FolderCopy
+{
+public:
+    FolderCopy(CopySource source, QString root, QString relative, FileList &list, QString tag,
+               const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os);
+    ~FolderCopy();
+
+    // Lists the tree and makes its folders and links; the runs of files there are to copy, sized
+    // for the workers.
+    int prepare(int workers);
+    // Copies the files of one run, without recording them.
+    void copyRun(int index);
+    // Whether prepare placed links, which record then checks with every link the list records.
+    bool placedLinks() const;
+    // Records the files copied and checks the links, and lets go what the listing held; whether
+    // the folder was copied whole.
+    bool record();
+    // The three on the calling thread and as many workers in all.
+    bool copyWhole(int workers);
+
+private:
+    // What the listing found and the copies made.
+    struct Tree;
+
+    CopySource m_source;
+    QString m_root;
+    QString m_relative;
+    FileList &m_list;
+    QString m_tag;
+    const Fs::IFileSystem &m_fs;
+    PathFilter m_filter;
+    bool m_contentOnly;
+    Utils::OsType m_os;
+    std::unique_ptr<Tree> m_tree;
+};
+// A folder's copy made whole at once.
+bool copyDirectory(const CopySource &source, const QString &root, const QString &relative, FileList &list,
+                   const QString &tag, const Fs::IFileSystem &fs, const PathFilter &filter, bool contentOnly,
+                   Utils::OsType os, int workers);
 
 // The content of an existing regular file of at most the limit of the files a task rewrites, links
 // followed; nothing, with "Can't open file (<path>)" logged, when it is missing, a folder, a pipe

@@ -165,13 +165,13 @@ private Q_SLOTS:
             const QString source = parent.filePath("next/source");
             QVERIFY(Fakes::makeTree(source, {"main.cpp"}));
             const QString compiler = Fakes::installFakeProgram(parent.filePath("tools"), "c++");
-            for (const QString &goal : {"print-sources", "all", "run"}) {
+            for (const char *goal : {"print-sources", "all", "run"}) {
                 QProcess make;
                 make.setWorkingDirectory(source);
                 make.start("make", {"CXX=" + compiler, goal});
                 QVERIFY(make.waitForFinished(60000));
                 // Read by make whole: the others may stop where the stand-in leaves no program.
-                if (goal == QLatin1String("print-sources"))
+                if (QLatin1String(goal) == QLatin1String("print-sources"))
                     QCOMPARE(make.exitCode(), 0);
             }
         }

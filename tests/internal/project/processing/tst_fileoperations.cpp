@@ -294,7 +294,7 @@ private Q_SLOTS:
                 QVERIFY(Fakes::writeFile(temporary, "abc"));
                 const QByteArray digest = Fs::contentDigest(QByteArray("abc"));
                 journal.notePlacements(FileList::PlacementStage::Written,
-                                       {FileList::Placement{"d/e", temporary, digest, -1}});
+                                       {FileList::Placement{"d/e", temporary, digest, -1, {}}});
                 QCOMPARE(::rename(QFile::encodeName(temporary).constData(),
                                   QFile::encodeName(path("project/d/e")).constData()),
                          0);

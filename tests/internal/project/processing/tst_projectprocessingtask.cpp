@@ -180,6 +180,7 @@ class tst_ProjectProcessingTask : public QObject
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::atomic_int m_completed{0};
     StepTask::Gate m_gate;
+    QStringList m_left;
 
     QString parent() const { return m_tmp->path(); }
     QString root() const { return m_tmp->filePath("p"); }
@@ -1684,6 +1685,153 @@ private Q_SLOTS:
         QCOMPARE(madeAtUndo, recordedAtUndo);
         QVERIFY(madeAtUndo.contains("f5"));
         QVERIFY(madeAtUndo.size() < 40);
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+    }
+
+    // Copies of files and folders and folders made, taken together by the workers where they are
+    // apart, leave the tree, the record and the failures that the same steps leave one at a time
+    // (an action between each two keeps them apart).
+    void stepsTakenTogetherLeaveWhatOneAtATimeLeaves_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<QStringList>("steps");
+
+        const QList<QPair<const char *, QStringList>> rows = {
+            {"files around a folder made and a tree",
+             {"file a bin/a", "file b bin/b", "mkdir bin/plugins", "file c bin/plugins/c", "dir inc include",
+              "file d bin/d"}},
+            {"a folder made where a file was just copied", {"file a x", "mkdir x", "file b y"}},
+            {"a file into a tree copied just before", {"dir inc include", "file a include/h1"}},
+            {"a tree into a folder made just before", {"mkdir d", "dir inc d/include", "file a d/a"}},
+            {"one destination twice", {"mkdir d", "file a d/x", "file b d/x"}},
+            {"a tree over a file copied before it", {"file a include", "dir inc include"}},
+            {"a folder made inside a tree copied before it", {"dir inc include", "mkdir include/sub/deeper"}},
+            {"one folder made twice", {"mkdir d", "mkdir d", "file a d/a"}},
+            {"into a folder not made yet", {"file a e/a", "mkdir e", "dir inc e/include", "file b e/b"}},
+            {"a tree read where a file was just copied", {"mkdir x", "file a x/a", "dir p:x y"}},
+            {"a file read from a tree copied just before", {"dir inc include", "file p:include/h1 h"}},
+            {"trees between files",
+             {"file a bin/a", "dir plain bin/plain", "mkdir bin/plugins", "dir plain bin/plugins/plain", "file b bin/b",
+              "dir inc include", "file c bin/c"}},
+            {"a file into a tree copied just before it", {"dir plain x", "file a x/p1", "file b y"}},
+            {"one tree twice", {"dir plain x", "dir plain x"}},
+            {"a tree read from a tree copied just before it", {"dir plain x", "dir p:x y"}},
+            {"a missing source among them", {"file a a", "file missing b", "dir missing c", "file c d"}},
+            {"a tree at a link of the user's", {"file a real/a", "dir inc alias", "file b real/b"}},
+            {"a file through a link of the user's into a tree", {"file a alias/h1", "dir inc real"}},
+        };
+        for (const auto &row : rows) {
+            for (const int workers : {1, 4})
+                QTest::addRow("%s, %d workers", row.first, workers) << workers << row.second;
+        }
+    }
+
+    void stepsTakenTogetherLeaveWhatOneAtATimeLeaves()
+    {
+        QFETCH(int, workers);
+        QFETCH(QStringList, steps);
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
+        const QStringList sources = {"src/a", "src/b", "src/c", "src/d", "src/inc/h1", "src/inc/sub/h2",
+                                     "src/inc/l -> ./h1", "src/inc/.hidden", "src/plain/p1", "src/plain/s/p2",
+                                     "p/bin/", "p/real/", "p/alias -> ./real"};
+        // The tree, the record and the failed steps a run of the steps leaves.
+        const auto runSteps = [&](bool apart) {
+            QVERIFY(Fakes::makeTree(parent(), sources));
+            auto task = makeTask(m_fs);
+            for (const QString &step : steps) {
+                const QStringList words = step.split(' ');
+                // "p:" reads from the project.
+                const QString from = words[1].startsWith("p:") ? root() + "/" + words[1].mid(2) : source(words[1]);
+                if (apart)
+                    task->append([] {});
+                if (words[0] == "file")
+                    task->appendCopyFile(Pr::Private::CopySource(from), words[2], "t");
+                else if (words[0] == "dir")
+                    task->appendCopyDir(Pr::Private::CopySource(from), words[2], "t", nullptr, false);
+                else
+                    task->appendCreateDir(words[1], "t");
+            }
+            Observer observer(*task);
+            task->run();
+            QVERIFY(observer.waitForEnd());
+            QCOMPARE(observer.finished.size(), 1);
+            m_left << Fakes::snapshotTree(parent()) << QString::fromUtf8(QJsonDocument(FileList::toJson(*task->registry())).toJson())
+                   << QString::number(task->failedSteps());
+            QVERIFY(QDir(parent()).removeRecursively() && QDir().mkpath(parent()));
+        };
+        m_left.clear();
+        runSteps(false);
+        const QStringList together = m_left;
+        m_left.clear();
+        runSteps(true);
+        QCOMPARE(together, m_left);
+    }
+
+    // A cancel while the copies of steps taken together are under way ends those that began, and a
+    // folder's copy whose folders were made with all steps before it, whole and recorded: the undo,
+    // which removes what the list records, leaves the project as it was. No later step starts.
+    void cancelAmongStepsTakenTogether_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
+    void cancelAmongStepsTakenTogether()
+    {
+        QFETCH(int, workers);
+        QStringList sources = {"src/inc/h1", "src/inc/sub/h2", "src/late"};
+        for (int i = 0; i < 8; ++i)
+            sources << QStringLiteral("src/f%1").arg(i);
+        QVERIFY(Fakes::makeTree(parent(), sources + QStringList{"p/user", "p/bin/"}));
+        const QStringList before = Fakes::snapshotTree(root());
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
+        QSet<QString> later{source("inc/h1"), source("inc/sub/h2"), source("late")};
+        for (int i = 2; i < 8; ++i)
+            later << source(QStringLiteral("f%1").arg(i));
+        GatedCopies fs(m_config, source("f1"), later, m_gate);
+        auto task = makeTask(fs);
+        const auto opened = qScopeGuard([this] { m_gate.open.release(); });
+        for (int i = 0; i < 8; ++i)
+            task->appendCopyFile(Pr::Private::CopySource(source(QStringLiteral("f%1").arg(i))), QStringLiteral("bin/f%1").arg(i), "t");
+        task->appendCreateDir("bin/plugins", "t");
+        task->appendCopyDir(Pr::Private::CopySource(source("inc")), "include", "t", nullptr, false);
+        task->appendCopyFile(Pr::Private::CopySource(source("late")), "late", "t");
+        QStringList madeAtUndo;
+        QStringList recordedAtUndo;
+        task->setRollback([&] {
+            madeAtUndo = Fakes::listTree(root());
+            for (auto it = task->registry()->begin(); it != task->registry()->end(); ++it)
+                recordedAtUndo << it.key();
+            for (const QString &entry : qAsConst(recordedAtUndo)) {
+                if (!entry.endsWith('/') && QFileInfo(root() + "/" + entry).isFile()) {
+                    QCOMPARE(Fakes::readFile(root() + "/" + entry).isEmpty(), false);
+                    QFile::remove(root() + "/" + entry);
+                }
+            }
+            for (const QString &folder : {"bin/plugins", "include/sub", "include"})
+                QDir(root()).rmdir(folder);
+        });
+
+        Observer observer(*task);
+        task->run();
+        QVERIFY(m_gate.started.tryAcquire(1, END_WAIT_MS));
+        task->cancel();
+        m_gate.open.release();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), 1);
+        QStringList made;
+        for (const QString &entry : madeAtUndo)
+            made << (entry.endsWith('/') ? entry.chopped(1) : entry);
+        recordedAtUndo << "user" << "bin";
+        made.sort();
+        recordedAtUndo.sort();
+        QCOMPARE(made, recordedAtUndo);
+        QVERIFY(made.contains("include/sub/h2"));
+        QVERIFY(made.contains("bin/f7"));
+        QVERIFY(!made.contains("late"));
         QCOMPARE(Fakes::snapshotTree(root()), before);
     }
 

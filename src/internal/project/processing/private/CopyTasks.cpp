@@ -28,18 +28,48 @@ CopyFileTask::~CopyFileTask() = default;
 
 void CopyFileTask::run()
 {
-    copy();
-    record();
+    copyAt(0);
+    recordCopies();
 }
 
-void CopyFileTask::copy()
+const QString &CopyFileTask::projectRoot() const
+{
+    return m_root;
+}
+
+QString CopyFileTask::readPath() const
+{
+    return m_source.path();
+}
+
+const QString &CopyFileTask::writtenPath() const
+{
+    return m_relative;
+}
+
+SharedCopy::Writes CopyFileTask::writes() const
+{
+    return Writes::Entry;
+}
+
+int CopyFileTask::prepareCopies(int)
+{
+    return 1;
+}
+
+void CopyFileTask::copyAt(int)
 {
     const tl::optional<QString> written = copyUnrecorded();
     m_failed = !written;
     m_written = written.value_or(QString());
 }
 
-void CopyFileTask::record()
+bool CopyFileTask::endsOncePrepared() const
+{
+    return false;
+}
+
+void CopyFileTask::recordCopies()
 {
     if (m_failed)
         return;
@@ -91,15 +121,11 @@ tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,
                          QString tag, const Fs::IFileSystem &fs, PathFilter filter,
                          bool contentOnly, Utils::OsType os, int workers)
-    : m_source(std::move(source))
-    , m_root(std::move(root))
-    , m_relative(std::move(relative))
-    , m_fileList(fileList)
-    , m_tag(std::move(tag))
-    , m_fs(fs)
-    , m_filter(std::move(filter))
-    , m_contentOnly(contentOnly)
-    , m_os(os)
+    : m_sourcePath(source.path())
+    , m_root(root)
+    , m_relative(relative)
+    , m_copy(std::move(source), std::move(root), std::move(relative), fileList, std::move(tag), fs,
+             std::move(filter), contentOnly, os)
     , m_workers(workers)
 {
 }
@@ -108,15 +134,59 @@ CopyDirTask::~CopyDirTask() = default;
 
 void CopyDirTask::run()
 {
-    m_failed = !copyDirectory(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_filter,
-                              m_contentOnly, m_os, m_workers);
+    m_failed = !m_copy.copyWhole(m_workers);
 }
 
 qint64 CopyDirTask::diskSpaceUsage() const
 {
     if (m_diskSpaceUsage < 0)
-        m_diskSpaceUsage = getDirSize(m_source.path());
+        m_diskSpaceUsage = getDirSize(m_sourcePath);
     return m_diskSpaceUsage;
+}
+
+const QString &CopyDirTask::projectRoot() const
+{
+    return m_root;
+}
+
+QString CopyDirTask::readPath() const
+{
+    return m_sourcePath;
+}
+
+const QString &CopyDirTask::writtenPath() const
+{
+    return m_relative;
+}
+
+SharedCopy::Writes CopyDirTask::writes() const
+{
+    return Writes::Entry;
+}
+
+int CopyDirTask::prepareCopies(int workers)
+{
+    return m_copy.prepare(workers);
+}
+
+void CopyDirTask::copyAt(int index)
+{
+    m_copy.copyRun(index);
+}
+
+void CopyDirTask::recordCopies()
+{
+    m_failed = !m_copy.record();
+}
+
+bool CopyDirTask::endsOncePrepared() const
+{
+    return true;
+}
+
+bool CopyDirTask::letsOthersFollow() const
+{
+    return !m_copy.placedLinks();
 }
 
 bool CopyDirTask::hasFailed() const
@@ -161,6 +231,45 @@ bool CreateDirTask::hasFailed() const
 QString CreateDirTask::placedPath() const
 {
     return m_relative;
+}
+
+const QString &CreateDirTask::projectRoot() const
+{
+    return m_root;
+}
+
+QString CreateDirTask::readPath() const
+{
+    return QString();
+}
+
+const QString &CreateDirTask::writtenPath() const
+{
+    return m_relative;
+}
+
+SharedCopy::Writes CreateDirTask::writes() const
+{
+    return Writes::Folder;
+}
+
+int CreateDirTask::prepareCopies(int)
+{
+    run();
+    return 0;
+}
+
+void CreateDirTask::copyAt(int)
+{
+}
+
+void CreateDirTask::recordCopies()
+{
+}
+
+bool CreateDirTask::endsOncePrepared() const
+{
+    return true;
 }
 
 } // namespace Pr::Private

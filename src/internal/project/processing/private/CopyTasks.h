@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedCopy.h"
+
 #include <project/processing/FileOperations.h>
 
 #include <project/FileList.h>
@@ -12,10 +14,10 @@
 namespace Pr::Private {
 
 // Copies one file over the destination; its estimate is the source's size, computed once. Run
-// whole, or as copy on any thread and then record on the file list's thread, which lets the job
-// copy several at once. A recorded destination that the user changed is kept: the copy goes to
-// its side file (sideFileOf), which the later steps of the run write instead.
-class CopyFileTask : public Task
+// whole, or shared: the one copy on any thread, its record on the file list's thread. A recorded
+// destination that the user changed is kept: the copy goes to its side file (sideFileOf), which
+// the later steps of the run write instead.
+class CopyFileTask : public Task, public SharedCopy
 {
     Q_OBJECT
 
@@ -29,12 +31,14 @@ public:
     bool hasFailed() const override;
     QString placedPath() const override;
 
-    void copy();
-    void record();
-    const CopySource &source() const { return m_source; }
-    const QString &root() const { return m_root; }
-    // Relative to the root.
-    const QString &destination() const { return m_relative; }
+    const QString &projectRoot() const override;
+    QString readPath() const override;
+    const QString &writtenPath() const override;
+    Writes writes() const override;
+    int prepareCopies(int workers) override;
+    void copyAt(int index) override;
+    void recordCopies() override;
+    bool endsOncePrepared() const override;
 
 protected:
     // Copies to the destination or its side file: the path written, nothing when it failed.
@@ -83,7 +87,10 @@ protected:
     tl::optional<QString> copyUnrecorded() override;
 };
 
-class CopyDirTask : public Task
+// Copies a folder's tree (FolderCopy). Run whole on its workers, or shared: its folders and links
+// made and its files listed on the job's thread, its runs of files copied by any worker, recorded
+// on the job's thread again.
+class CopyDirTask : public Task, public SharedCopy
 {
     Q_OBJECT
 
@@ -101,16 +108,22 @@ public:
     bool hasFailed() const override;
     QString placedPath() const override;
 
+    const QString &projectRoot() const override;
+    QString readPath() const override;
+    const QString &writtenPath() const override;
+    Writes writes() const override;
+    int prepareCopies(int workers) override;
+    void copyAt(int index) override;
+    void recordCopies() override;
+    bool endsOncePrepared() const override;
+    // Not once it placed links: its record looks at every link the project records.
+    bool letsOthersFollow() const override;
+
 private:
-    CopySource m_source;
+    QString m_sourcePath;
     QString m_root;
     QString m_relative;
-    FileList &m_fileList;
-    QString m_tag;
-    const Fs::IFileSystem &m_fs;
-    PathFilter m_filter;
-    bool m_contentOnly;
-    Utils::OsType m_os;
+    FolderCopy m_copy;
     int m_workers;
     mutable qint64 m_diskSpaceUsage = -1;
     bool m_failed = false;
@@ -118,7 +131,8 @@ private:
 
 // Creates the folder with its missing parents through the door (placeFolder) and records it as
 // the judge says: one that stood there before the run and is not the program's is the user's.
-class CreateDirTask : public Task
+// Shared, it does so when made ready, and copies nothing.
+class CreateDirTask : public Task, public SharedCopy
 {
     Q_OBJECT
 
@@ -130,6 +144,15 @@ public:
     void run() override;
     bool hasFailed() const override;
     QString placedPath() const override;
+
+    const QString &projectRoot() const override;
+    QString readPath() const override;
+    const QString &writtenPath() const override;
+    Writes writes() const override;
+    int prepareCopies(int workers) override;
+    void copyAt(int index) override;
+    void recordCopies() override;
+    bool endsOncePrepared() const override;
 
 private:
     QString m_root;

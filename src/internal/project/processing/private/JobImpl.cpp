@@ -1,6 +1,6 @@
 #include "JobImpl.h"
 
-#include "CopyTasks.h"
+#include "SharedCopy.h"
 #include "RunJournal.h"
 #include "SaveProjectTask.h"
 
@@ -19,29 +19,46 @@ namespace Pr::Private {
 
 namespace {
 
-// Copies taken together at most, so that the percent still moves.
-constexpr std::size_t COPIES_TOGETHER = 256;
+// Steps taken together at most, so that the percent still moves.
+constexpr std::size_t STEPS_TOGETHER = 256;
 
-// The paths that copies taken together read and write, links on the way of a destination
-// followed, so that none of them reaches what another one writes.
-class CopiesApart
+// The paths that steps taken together read and write, links on the way of a destination followed,
+// so that none of them reaches what another one writes. A folder an earlier step made ready takes
+// the later steps' entries below it.
+class StepsApart
 {
 public:
-    // False, adding nothing, when the copy meets one added before.
-    bool add(const CopyFileTask &copy, const QString &root)
+    // False, adding nothing, when the step meets one added before.
+    bool add(const SharedCopy &step)
     {
-        const QString source = QDir::cleanPath(copy.source().path());
-        const tl::optional<QString> folder = Fs::resolveInsideRoot(
-            root, QFileInfo(copy.destination()).path(), Fs::LastLink::Followed);
-        if (!folder)
-            return m_written.isEmpty();
-        const QString destination = QDir::cleanPath(Fs::join(*folder, QFileInfo(copy.destination()).fileName()));
+        if (m_closed)
+            return false;
+        const QString &relative = step.writtenPath();
+        const tl::optional<QString> folder =
+            Fs::resolveInsideRoot(step.projectRoot(), QFileInfo(relative).path(), Fs::LastLink::Followed);
+        // What cannot be told apart goes alone: a folder not there yet is made by a step, whose
+        // order with the others then counts.
+        if (!folder || !QFileInfo(*folder).isDir() || QFileInfo(relative).fileName().isEmpty()) {
+            m_closed = true;
+            return m_steps++ == 0;
+        }
+        const QString destination = QDir::cleanPath(Fs::join(*folder, QFileInfo(relative).fileName()));
+        const QString source = step.readPath().isEmpty() ? QString() : QDir::cleanPath(step.readPath());
         if (meets(destination, m_written, m_writtenFolders) || meets(destination, m_read, m_readFolders)
-            || meets(source, m_written, m_writtenFolders)) {
+            || m_made.contains(destination) || m_madeFolders.contains(destination)) {
             return false;
         }
-        addWithFolders(destination, m_written, m_writtenFolders);
-        addWithFolders(source, m_read, m_readFolders);
+        if (!source.isEmpty()
+            && (meets(source, m_written, m_writtenFolders) || meets(source, m_made, m_madeFolders))) {
+            return false;
+        }
+        if (step.writes() == SharedCopy::Writes::Folder)
+            addWithFolders(destination, m_made, m_madeFolders);
+        else
+            addWithFolders(destination, m_written, m_writtenFolders);
+        if (!source.isEmpty())
+            addWithFolders(source, m_read, m_readFolders);
+        ++m_steps;
         return true;
     }
 
@@ -71,6 +88,10 @@ private:
     QSet<QString> m_writtenFolders;
     QSet<QString> m_read;
     QSet<QString> m_readFolders;
+    QSet<QString> m_made;
+    QSet<QString> m_madeFolders;
+    int m_steps = 0;
+    bool m_closed = false;
 };
 
 } // namespace
@@ -188,24 +209,47 @@ QString JobImpl::savedProjectId() const
 
 std::size_t JobImpl::runFrom(std::size_t first)
 {
-    std::vector<CopyFileTask *> copies;
-    CopiesApart apart;
-    for (std::size_t i = first; i < tasks_.size() && copies.size() < COPIES_TOGETHER; ++i) {
-        auto *copy = qobject_cast<CopyFileTask *>(tasks_[i].get());
-        if (!copy || !apart.add(*copy, copy->root()))
+    std::vector<SharedCopy *> steps;
+    // Where the copies of each step begin among all of them, and where the last ends.
+    std::vector<int> starts{0};
+    StepsApart apart;
+    for (std::size_t i = first; i < tasks_.size() && steps.size() < STEPS_TOGETHER; ++i) {
+        auto *step = dynamic_cast<SharedCopy *>(tasks_[i].get());
+        // Once cancelled, no other step is made ready.
+        if (!step || (!steps.empty() && cancelled_.load()) || !apart.add(*step))
             break;
-        copies.push_back(copy);
+        // Made ready before the next one is looked at: a folder it made is where that one writes.
+        starts.push_back(starts.back() + step->prepareCopies(workers_));
+        steps.push_back(step);
+        if (!step->letsOthersFollow())
+            break;
     }
-    if (copies.empty()) {
+    if (steps.empty()) {
         tasks_[first]->run();
         return 1;
     }
-    const int taken = shareAmongWorkers(
-        workers_, int(copies.size()), [&](int index) { copies[size_t(index)]->copy(); },
-        [this] { return cancelled_.load(); });
-    for (int i = 0; i < taken; ++i)
-        copies[size_t(i)]->record();
-    return std::size_t(taken);
+    std::vector<std::size_t> stepOf;
+    for (std::size_t s = 0; s < steps.size(); ++s)
+        stepOf.insert(stepOf.end(), size_t(starts[s + 1] - starts[s]), s);
+    const auto copyAt = [&](int index) {
+        const std::size_t s = stepOf[size_t(index)];
+        steps[s]->copyAt(index - starts[s]);
+    };
+    const int total = starts.back();
+    const int taken = shareAmongWorkers(workers_, total, copyAt, [this] { return cancelled_.load(); });
+    // A cancel ends each step that began, or that made ready what stays, and every one before it:
+    // the steps run are the first ones in the queue.
+    std::size_t ended = taken == total ? steps.size() : 0;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        if (starts[s] < taken || steps[s]->endsOncePrepared())
+            ended = std::max(ended, s + 1);
+    }
+    const int rest = starts[ended] - taken;
+    if (rest > 0)
+        shareAmongWorkers(workers_, rest, [&](int index) { copyAt(taken + index); });
+    for (std::size_t s = 0; s < ended; ++s)
+        steps[s]->recordCopies();
+    return ended;
 }
 
 void JobImpl::cancel()

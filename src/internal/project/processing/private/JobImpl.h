@@ -34,9 +34,11 @@ struct ProcessingState
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole
-// percents after each one and the cancel flag read between them. Consecutive file copies whose
-// sources and destinations are apart are copied by the workers at once and then recorded in queue
-// order: a cancel lets the copies under way end and starts no other, as between subtasks.
+// percents after each one and the cancel flag read between them. Consecutive copies of files and
+// folders whose sources and destinations are apart (SharedCopy), up to one folder's tree, are made
+// ready in queue order, copied by the workers at once and then recorded in queue order: a cancel
+// lets the copies under way end, and the steps that began or made ready what stays, and starts no
+// other, as between subtasks.
 class JobImpl : public Tbb::QJob
 {
     Q_OBJECT
