@@ -22,8 +22,8 @@ namespace {
 // Steps taken together at most, so that the percent still moves.
 constexpr std::size_t STEPS_TOGETHER = 256;
 
-// The paths that steps taken together read and write, links on the way of a destination followed,
-// so that none of them reaches what another one writes. A folder an earlier step made ready takes
+// The paths that steps taken together read and write, the links on their way followed, so that
+// none of them reaches what another one writes. A folder an earlier step made ready takes
 // the later steps' entries below it.
 class StepsApart
 {
@@ -42,27 +42,45 @@ public:
             m_closed = true;
             return m_steps++ == 0;
         }
-        const QString destination = QDir::cleanPath(Fs::join(*folder, QFileInfo(relative).fileName()));
-        const QString source = step.readPath().isEmpty() ? QString() : QDir::cleanPath(step.readPath());
+        const QString destination = Fs::join(QFileInfo(*folder).canonicalFilePath(), QFileInfo(relative).fileName());
+        const QStringList sources = step.readPath().isEmpty() ? QStringList() : placesOf(step.readPath());
+        if (!step.readPath().isEmpty() && sources.isEmpty()) {
+            m_closed = true;
+            return m_steps++ == 0;
+        }
         if (meets(destination, m_written, m_writtenFolders) || meets(destination, m_read, m_readFolders)
             || m_made.contains(destination) || m_madeFolders.contains(destination)) {
             return false;
         }
-        if (!source.isEmpty()
-            && (meets(source, m_written, m_writtenFolders) || meets(source, m_made, m_madeFolders))) {
-            return false;
+        for (const QString &source : sources) {
+            if (meets(source, m_written, m_writtenFolders) || meets(source, m_made, m_madeFolders))
+                return false;
         }
         if (step.writes() == SharedCopy::Writes::Folder)
             addWithFolders(destination, m_made, m_madeFolders);
         else
             addWithFolders(destination, m_written, m_writtenFolders);
-        if (!source.isEmpty())
+        for (const QString &source : sources)
             addWithFolders(source, m_read, m_readFolders);
         ++m_steps;
         return true;
     }
 
 private:
+    // Where the path is read, every link on the way followed, as the destinations are: its name in
+    // its folder, which a step before it may replace, and where it leads, in the project too, which
+    // a step before it may write. Empty where neither it nor its folder is there.
+    static QStringList placesOf(const QString &path)
+    {
+        const QFileInfo entry(QDir::cleanPath(path));
+        const QString folder = QFileInfo(entry.path()).canonicalFilePath();
+        if (folder.isEmpty())
+            return {};
+        const QString named = Fs::join(folder, entry.fileName());
+        const QString reached = entry.canonicalFilePath();
+        return reached.isEmpty() || reached == named ? QStringList{named} : QStringList{named, reached};
+    }
+
     static bool meets(const QString &path, const QSet<QString> &paths, const QSet<QString> &folders)
     {
         if (paths.contains(path) || folders.contains(path))
