@@ -348,6 +348,10 @@ private Q_SLOTS:
             QTest::addRow("%s: the run's file as placed", journal) << journal << QByteArray() << true;
             QTest::addRow("%s: the user's, of the same size", journal) << journal << QByteArray("xyz") << false;
         }
+        // The copy's file stands at the inode number the journal names, with its times, as one the
+        // copy was given again once the user's replacement freed it would.
+        QTest::newRow("copied, at the placed inode: the user's, of the same size")
+            << "copied, at the placed inode" << QByteArray("xyz") << false;
         QTest::newRow("own: another holding what was placed") << "own" << QByteArray("abc") << true;
         QTest::newRow("own, a name with a backslash: another holding what was placed")
             << "own, backslash" << QByteArray("abc") << true;
@@ -364,7 +368,16 @@ private Q_SLOTS:
         const QString entry = path("project/" + name);
         QVERIFY(placedBeforeAKill(id, name,
                                   journal == "without digest" ? QByteArray() : Fs::contentDigest(QByteArray("abc"))));
-        if (!now.isEmpty()) {
+        const bool atPlacedInode = journal == "copied, at the placed inode";
+        if (atPlacedInode) {
+            struct stat placed {};
+            QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &placed), 0);
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(now) == now.size());
+            file.close();
+            const timespec times[2] = {{0, UTIME_OMIT}, placed.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), times, 0), 0);
+        } else if (!now.isEmpty()) {
             struct stat placed {};
             QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &placed), 0);
             const QString beside = path("project/e.new");
@@ -375,9 +388,14 @@ private Q_SLOTS:
         }
         QString folder = root();
         FileList record;
-        if (journal == "copied") {
+        if (journal.startsWith("copied")) {
             folder = path("copy");
             QCOMPARE(QProcess::execute("cp", {"-a", root(), folder}), 0);
+            if (atPlacedInode) {
+                const QByteArray copied = QFile::encodeName(folder + "/" + name);
+                QCOMPARE(::unlink(copied.constData()), 0);
+                QCOMPARE(::link(QFile::encodeName(entry).constData(), copied.constData()), 0);
+            }
             // The project file the copy carries records e as the program's from an earlier run.
             record.add("e");
             record.setHash("e", "1700000000000003");
