@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -153,7 +154,12 @@ bool holdsWhatARunPlaced(int folder, const QByteArray &name, const struct stat &
     return standsAsPlaced(status, placed) || holdsPlaced(folder, name, status, placed.stamp, placed.digest);
 }
 
-bool holdsWhatARunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed)
+namespace {
+
+// Asks the judgement of the file or link at the relative path below the root, looked at through
+// its folder with no link followed; false for anything else.
+bool judgedFileOrLink(const QString &root, const QString &relative,
+                      const std::function<bool(int folder, const QByteArray &name, const struct stat &status)> &judge)
 {
     const int separator = relative.lastIndexOf(QLatin1Char('/'));
     const Fs::Descriptor folder =
@@ -161,7 +167,23 @@ bool holdsWhatARunPlaced(const QString &root, const QString &relative, const Fil
     struct stat status {};
     const QByteArray name = judgedEntryName(relative);
     return folder.get() >= 0 && ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-           && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && holdsWhatARunPlaced(folder.get(), name, status, placed);
+           && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && judge(folder.get(), name, status);
+}
+
+} // namespace
+
+bool holdsWhatARunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed)
+{
+    return judgedFileOrLink(root, relative, [&placed](int folder, const QByteArray &name, const struct stat &status) {
+        return holdsWhatARunPlaced(folder, name, status, placed);
+    });
+}
+
+bool holdsWhatACopiedRunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed)
+{
+    return judgedFileOrLink(root, relative, [&placed](int folder, const QByteArray &name, const struct stat &status) {
+        return holdsPlaced(folder, name, status, placed.stamp, placed.digest);
+    });
 }
 
 Owner ownerOf(int folder, const QString &relative, const FileList &list)

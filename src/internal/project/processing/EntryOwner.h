@@ -38,6 +38,10 @@ bool standsAsPlaced(const struct stat &status, const FileList::Placed &placed);
 bool holdsWhatARunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed);
 // The same of `name` of the open folder, whose status lstat gave.
 bool holdsWhatARunPlaced(int folder, const QByteArray &name, const struct stat &status, const FileList::Placed &placed);
+// The same by content alone, in a copy of the folder that holds the killed run's journal: no state
+// of an entry there is this folder's, and an inode number the copy was given again, with the
+// times it kept, is no witness of the entry placed.
+bool holdsWhatACopiedRunPlaced(const QString &root, const QString &relative, const FileList::Placed &placed);
 
 // Whose the entry of the recorded (or unrecorded) relative path is, looked at under its last name
 // in the open folder that holds it, no link followed. A project file read without a list of files

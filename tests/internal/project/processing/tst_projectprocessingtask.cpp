@@ -1814,7 +1814,7 @@ private Q_SLOTS:
                     QFile::remove(root() + "/" + entry);
                 }
             }
-            for (const QString &folder : {"bin/plugins", "include/sub", "include"})
+            for (const char *folder : {"bin/plugins", "include/sub", "include"})
                 QDir(root()).rmdir(folder);
         });
 

@@ -14,7 +14,8 @@ namespace Pr::Private {
 
 CopyFileTask::CopyFileTask(CopySource source, QString root, QString relative, FileList &fileList,
                            QString tag, const Fs::IFileSystem &fs, Utils::OsType os)
-    : m_source(std::move(source))
+    : SharedCopy({root, source.path(), relative, Writes::Entry})
+    , m_source(std::move(source))
     , m_root(std::move(root))
     , m_relative(std::move(relative))
     , m_fileList(fileList)
@@ -30,26 +31,6 @@ void CopyFileTask::run()
 {
     copyAt(0);
     recordCopies();
-}
-
-const QString &CopyFileTask::projectRoot() const
-{
-    return m_root;
-}
-
-QString CopyFileTask::readPath() const
-{
-    return m_source.path();
-}
-
-const QString &CopyFileTask::writtenPath() const
-{
-    return m_relative;
-}
-
-SharedCopy::Writes CopyFileTask::writes() const
-{
-    return Writes::Entry;
 }
 
 int CopyFileTask::prepareCopies(int)
@@ -121,9 +102,7 @@ tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,
                          QString tag, const Fs::IFileSystem &fs, PathFilter filter,
                          bool contentOnly, Utils::OsType os, int workers)
-    : m_sourcePath(source.path())
-    , m_root(root)
-    , m_relative(relative)
+    : SharedCopy({root, source.path(), relative, Writes::Entry})
     , m_copy(std::move(source), std::move(root), std::move(relative), fileList, std::move(tag), fs,
              std::move(filter), contentOnly, os)
     , m_workers(workers)
@@ -140,28 +119,8 @@ void CopyDirTask::run()
 qint64 CopyDirTask::diskSpaceUsage() const
 {
     if (m_diskSpaceUsage < 0)
-        m_diskSpaceUsage = getDirSize(m_sourcePath);
+        m_diskSpaceUsage = getDirSize(places().read);
     return m_diskSpaceUsage;
-}
-
-const QString &CopyDirTask::projectRoot() const
-{
-    return m_root;
-}
-
-QString CopyDirTask::readPath() const
-{
-    return m_sourcePath;
-}
-
-const QString &CopyDirTask::writtenPath() const
-{
-    return m_relative;
-}
-
-SharedCopy::Writes CopyDirTask::writes() const
-{
-    return Writes::Entry;
 }
 
 int CopyDirTask::prepareCopies(int workers)
@@ -196,12 +155,13 @@ bool CopyDirTask::hasFailed() const
 
 QString CopyDirTask::placedPath() const
 {
-    return m_relative;
+    return places().written;
 }
 
 CreateDirTask::CreateDirTask(QString root, QString relative, QString tag, FileList &fileList,
                              Utils::OsType os, const Fs::IFileSystem &fs)
-    : m_root(std::move(root))
+    : SharedCopy({root, QString(), relative, Writes::Folder})
+    , m_root(std::move(root))
     , m_relative(std::move(relative))
     , m_tag(std::move(tag))
     , m_fileList(fileList)
@@ -231,26 +191,6 @@ bool CreateDirTask::hasFailed() const
 QString CreateDirTask::placedPath() const
 {
     return m_relative;
-}
-
-const QString &CreateDirTask::projectRoot() const
-{
-    return m_root;
-}
-
-QString CreateDirTask::readPath() const
-{
-    return QString();
-}
-
-const QString &CreateDirTask::writtenPath() const
-{
-    return m_relative;
-}
-
-SharedCopy::Writes CreateDirTask::writes() const
-{
-    return Writes::Folder;
 }
 
 int CreateDirTask::prepareCopies(int)

@@ -31,10 +31,6 @@ public:
     bool hasFailed() const override;
     QString placedPath() const override;
 
-    const QString &projectRoot() const override;
-    QString readPath() const override;
-    const QString &writtenPath() const override;
-    Writes writes() const override;
     int prepareCopies(int workers) override;
     void copyAt(int index) override;
     void recordCopies() override;
@@ -108,10 +104,6 @@ public:
     bool hasFailed() const override;
     QString placedPath() const override;
 
-    const QString &projectRoot() const override;
-    QString readPath() const override;
-    const QString &writtenPath() const override;
-    Writes writes() const override;
     int prepareCopies(int workers) override;
     void copyAt(int index) override;
     void recordCopies() override;
@@ -120,9 +112,6 @@ public:
     bool letsOthersFollow() const override;
 
 private:
-    QString m_sourcePath;
-    QString m_root;
-    QString m_relative;
     FolderCopy m_copy;
     int m_workers;
     mutable qint64 m_diskSpaceUsage = -1;
@@ -145,10 +134,6 @@ public:
     bool hasFailed() const override;
     QString placedPath() const override;
 
-    const QString &projectRoot() const override;
-    QString readPath() const override;
-    const QString &writtenPath() const override;
-    Writes writes() const override;
     int prepareCopies(int workers) override;
     void copyAt(int index) override;
     void recordCopies() override;

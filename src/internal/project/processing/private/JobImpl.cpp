@@ -33,9 +33,10 @@ public:
     {
         if (m_closed)
             return false;
-        const QString &relative = step.writtenPath();
+        const SharedCopy::Places &places = step.places();
+        const QString &relative = places.written;
         const tl::optional<QString> folder =
-            Fs::resolveInsideRoot(step.projectRoot(), QFileInfo(relative).path(), Fs::LastLink::Followed);
+            Fs::resolveInsideRoot(places.projectRoot, QFileInfo(relative).path(), Fs::LastLink::Followed);
         // What cannot be told apart goes alone: a folder not there yet is made by a step, whose
         // order with the others then counts.
         if (!folder || !QFileInfo(*folder).isDir() || QFileInfo(relative).fileName().isEmpty()) {
@@ -43,8 +44,8 @@ public:
             return m_steps++ == 0;
         }
         const QString destination = Fs::join(QFileInfo(*folder).canonicalFilePath(), QFileInfo(relative).fileName());
-        const QStringList sources = step.readPath().isEmpty() ? QStringList() : placesOf(step.readPath());
-        if (!step.readPath().isEmpty() && sources.isEmpty()) {
+        const QStringList sources = places.read.isEmpty() ? QStringList() : placesOf(places.read);
+        if (!places.read.isEmpty() && sources.isEmpty()) {
             m_closed = true;
             return m_steps++ == 0;
         }
@@ -56,7 +57,7 @@ public:
             if (meets(source, m_written, m_writtenFolders) || meets(source, m_made, m_madeFolders))
                 return false;
         }
-        if (step.writes() == SharedCopy::Writes::Folder)
+        if (places.writes == SharedCopy::Writes::Folder)
             addWithFolders(destination, m_made, m_madeFolders);
         else
             addWithFolders(destination, m_written, m_writtenFolders);

@@ -440,16 +440,6 @@ SourceHolds sourceHolds(const QString &root, const QString &path, const JournalE
     return copiedFrom ? SourceHolds::Placed : SourceHolds::Unknown;
 }
 
-// Whether the entry at the path holds the content the copied journal's entry says was placed. In a
-// copy of the folder no state of an entry is this folder's: an inode number the copy was given
-// again, with the times it kept, would pass for the entry placed, so only the content tells.
-bool holdsCopiedContent(const QString &root, const QString &path, const JournalEntry &entry)
-{
-    const tl::optional<PlacedState> now = PlacedState::of(Fs::join(root, path));
-    return now && !entry.digest.isEmpty() && now->size == entry.placed.size
-           && identityAt(root, path, *now) == entry.digest;
-}
-
 // What a journal that came with a copy of this project's folder tells: the content the killed run
 // placed at each path the project file records as a file or link of the program's, which is the
 // program's whatever the copy's times; no more than the record beside it could claim. At a path
@@ -475,7 +465,7 @@ void takeOverCopied(const QString &root, const QStringList &sourceFolders,
             // A copy the killed run made of a file that still holds what it copied, and that the
             // entry holds: the program's whatever the next step places, as the record the killed
             // run did not save would have had it.
-            if (holdsCopiedContent(root, path, last)
+            if (holdsWhatACopiedRunPlaced(root, path, asPlaced(last.placed, last.digest))
                 && sourceHolds(root, path, last, sourceFolders, digests) == SourceHolds::Placed) {
                 list.add(path);
                 list.setHash(path, last.placed.stamp());
@@ -496,7 +486,7 @@ void takeOverCopied(const QString &root, const QStringList &sourceFolders,
         // Times a copy kept are anyone's to give: where the entry bears the killed run's stamp,
         // only its content makes it the program's, as no later judge reads it.
         const tl::optional<PlacedState> now = PlacedState::of(Fs::join(root, path));
-        if (now && now->stamp() == last.placed.stamp() && !holdsCopiedContent(root, path, last))
+        if (now && now->stamp() == last.placed.stamp() && !holdsWhatACopiedRunPlaced(root, path, asPlaced(last.placed, last.digest)))
             continue;
         list.setHash(path, last.placed.stamp());
         list.setDigest(path, last.digest);

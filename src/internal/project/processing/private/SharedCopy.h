@@ -10,8 +10,7 @@ namespace Pr::Private {
 class SharedCopy
 {
 public:
-    // What the step writes at its destination, for the job to take together only steps that are
-    // apart.
+    // What the step writes at its destination.
     enum class Writes {
         // The file, or the folder and all below it.
         Entry,
@@ -19,14 +18,24 @@ public:
         Folder,
     };
 
+    // Where the step reads and writes, for the job to take together only steps that are apart.
+    struct Places
+    {
+        QString projectRoot;
+        // The file or folder read, an absolute path; empty for a step that reads none.
+        QString read;
+        // Relative to the root.
+        QString written;
+        Writes writes = Writes::Entry;
+    };
+
+    explicit SharedCopy(Places places)
+        : m_places(std::move(places))
+    {
+    }
     virtual ~SharedCopy() = default;
 
-    virtual const QString &projectRoot() const = 0;
-    // The file or folder read, an absolute path; empty for a step that reads none.
-    virtual QString readPath() const = 0;
-    // Relative to the root.
-    virtual const QString &writtenPath() const = 0;
-    virtual Writes writes() const = 0;
+    const Places &places() const { return m_places; }
     // Makes the step ready on the job's thread; how many copies it then has.
     virtual int prepareCopies(int workers) = 0;
     // Any thread, each index once.
@@ -39,6 +48,9 @@ public:
     // Whether the steps after it may be taken with it, asked once it was made ready: not where its
     // record looks at more of the project than it writes.
     virtual bool letsOthersFollow() const { return true; }
+
+private:
+    Places m_places;
 };
 
 } // namespace Pr::Private
